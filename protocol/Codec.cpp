@@ -1,0 +1,70 @@
+#include "Codec.h"
+#include "Frames.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace vantrel {
+
+std::uint16_t frameCRC(std::span<const std::uint8_t> frame) {
+    std::uint16_t crc = 0;
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        const bool inChSum = i == cChSumLow || i == cChSumHigh;
+        crc = NewCRC(crc, inChSum ? std::uint8_t{0} : frame[i]);
+    }
+    return crc;
+}
+
+bool fillChecksum(std::span<std::uint8_t> frame) {
+    if (frame.size() <= cChSumHigh)
+        return false;
+    const std::uint16_t c = frameCRC(frame);
+    frame[cChSumLow] = static_cast<std::uint8_t>(c & 0xFF);
+    frame[cChSumHigh] = static_cast<std::uint8_t>(c >> 8);
+    return true;
+}
+
+bool verifyChecksum(std::span<const std::uint8_t> frame) {
+    if (frame.size() <= cChSumHigh)
+        return false;
+    const auto stored = static_cast<std::uint16_t>(frame[cChSumLow] | (frame[cChSumHigh] << 8));
+    return stored == frameCRC(frame);
+}
+
+std::string StrToHex(std::span<const std::uint8_t> str) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string trace;
+    trace.reserve(str.size() * 3);
+    for (std::uint8_t b : str) {
+        trace.push_back(digits[b >> 4]);
+        trace.push_back(digits[b & 0x0F]);
+        trace.push_back(' ');
+    }
+    return trace;
+}
+
+std::uint8_t deviceCharCode(char16_t unit) {
+    const auto it = std::find(plchars.begin(), plchars.end(), unit);
+    if (it != plchars.end())
+        return achars[static_cast<std::size_t>(it - plchars.begin())];
+    return static_cast<std::uint8_t>(unit & 0xFF);
+}
+
+void StringToAnsiCharSS(std::u16string_view str, std::span<std::uint8_t> chars) {
+    if (chars.size() < str.size() + 3)
+        throw std::length_error("text does not fit the frame's text area");
+    std::size_t at = 0;
+    for (char16_t unit : str)
+        chars[at++] = deviceCharCode(unit);
+    chars[at++] = cCR;
+    chars[at++] = cLF;
+    chars[at] = 0;
+}
+
+Bytes deviceText(std::u16string_view str) {
+    Bytes out(str.size() + 3);
+    StringToAnsiCharSS(str, out);
+    return out;
+}
+
+} // namespace vantrel

@@ -1,0 +1,76 @@
+// Checksum, hex trace and device text code: the small codecs every frame passes through.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel {
+
+// A byte string: frames, traces' sources and received spans. Every value, 0 included, is data.
+using Bytes = std::vector<std::uint8_t>;
+
+// CRC-16/XMODEM table (polynomial 0x1021, MSB first), built at compile time.
+inline constexpr std::array<std::uint16_t, 256> cCRC = [] {
+    std::array<std::uint16_t, 256> table{};
+    for (unsigned i = 0; i < 256; ++i) {
+        unsigned crc = i << 8;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x8000U) ? ((crc << 1) ^ 0x1021U) : (crc << 1);
+        table[i] = static_cast<std::uint16_t>(crc & 0xFFFFU);
+    }
+    return table;
+}();
+
+constexpr std::uint16_t NewCRC(std::uint16_t OldCRC, std::uint8_t ch) {
+    const std::uint8_t cv = static_cast<std::uint8_t>(ch ^ (OldCRC >> 8));
+    return static_cast<std::uint16_t>(cCRC[cv] ^ ((OldCRC << 8) & 0xFFFFU));
+}
+
+constexpr std::uint16_t GetCRC(std::span<const std::uint8_t> buf) {
+    std::uint16_t crc = 0;
+    for (std::uint8_t b : buf)
+        crc = NewCRC(crc, b);
+    return crc;
+}
+
+// Offsets of the checksum inside every frame's header.
+inline constexpr std::size_t cChSumLow = 4;
+inline constexpr std::size_t cChSumHigh = 5;
+
+// CRC of a frame as if its checksum bytes were 0 (the frame itself is left as it is).
+std::uint16_t frameCRC(std::span<const std::uint8_t> frame);
+
+// Stores the CRC of the frame (computed over the frame with its checksum bytes at 0) at offsets
+// 4 and 5. Frames shorter than a header are left untouched and reported as false.
+bool fillChecksum(std::span<std::uint8_t> frame);
+
+// True when the frame's stored checksum equals the CRC of the frame with those bytes at 0.
+// A span too short to hold the checksum field never verifies.
+bool verifyChecksum(std::span<const std::uint8_t> frame);
+
+// Two upper-case hex digits and a blank per byte.
+std::string StrToHex(std::span<const std::uint8_t> str);
+
+// The device text code: the 18 Polish letters have places of their own, paired by index.
+inline constexpr std::array<char16_t, 18> plchars = {
+    u'\u0104', u'\u0106', u'\u0118', u'\u0141', u'\u00D3', u'\u0143', u'\u015A', u'\u0179', u'\u017B',
+    u'\u0105', u'\u0107', u'\u0119', u'\u0142', u'\u00F3', u'\u0144', u'\u015B', u'\u017A', u'\u017C'};
+inline constexpr std::array<std::uint8_t, 18> achars = {
+    0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88,
+    0x89, 0x8A, 0x8B, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x91};
+
+// One UTF-16 code unit in the device's 8-bit code.
+std::uint8_t deviceCharCode(char16_t unit);
+
+// Writes the device form of str followed by 13, 10 and 0 into chars. Throws std::length_error
+// when chars has less than str.size() + 3 bytes, so a long text can never run past a record.
+void StringToAnsiCharSS(std::u16string_view str, std::span<std::uint8_t> chars);
+
+// The device form of str followed by 13, 10 and 0.
+Bytes deviceText(std::u16string_view str);
+
+} // namespace vantrel

@@ -1,0 +1,229 @@
+// Wire records of the Vantrel controller protocol.
+//
+// Every record is a byte-exact image of a frame: packed, little-endian, no padding. A frame is
+// built by filling a zeroed record and taking its first Size bytes; the checksum is filled in last
+// (see Crc.h).
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+namespace vantrel {
+
+static_assert(std::endian::native == std::endian::little,
+              "the records below are the wire images and assume a little-endian host");
+
+// Frame bytes and response codes.
+inline constexpr std::uint8_t cBusStart = 27;
+inline constexpr std::uint8_t cCR = 13;
+inline constexpr std::uint8_t cLF = 10;
+
+inline constexpr std::uint8_t rec_ResponseOK = 1;
+inline constexpr std::uint8_t rec_ResponseWrong = 2;
+inline constexpr std::uint8_t rec_ResponseRepeat = 3;
+
+// The command set; a response repeats the code of the request it answers.
+inline constexpr std::uint8_t cmd_TestConnect = 1;
+inline constexpr std::uint8_t cmd_Restart = 2;
+inline constexpr std::uint8_t cmd_UpgreadeCPU = 3;
+inline constexpr std::uint8_t cmd_FillScreen = 4;
+inline constexpr std::uint8_t cmd_getJasnosc = 5;
+inline constexpr std::uint8_t cmd_setJasnosc = 6;
+inline constexpr std::uint8_t cmd_putText = 7;
+inline constexpr std::uint8_t cmd_putTextFrame = 8;
+inline constexpr std::uint8_t cmd_Set9600 = 9;
+inline constexpr std::uint8_t cmd_Set115200 = 10;
+inline constexpr std::uint8_t cmd_ProgramFlashPage = 11;
+inline constexpr std::uint8_t cmd_putLogo = 12;
+inline constexpr std::uint8_t cmd_GetVersion = 13;
+
+inline constexpr std::uint8_t cmd_First = cmd_TestConnect;
+inline constexpr std::uint8_t cmd_Last = cmd_GetVersion;
+
+// Ticks of the watchdog given to every answer.
+inline constexpr int TimerInterval = 100;
+
+// Sizes that frames and their callers share.
+inline constexpr std::size_t cHeaderSize = 8;
+inline constexpr std::size_t cCommandFrameSize = 10;
+inline constexpr std::size_t cJasnoscFrameSize = 12;
+inline constexpr std::size_t cResponseSize = 16;
+inline constexpr std::size_t cTextCapacity = 200;  // room for text in the text records
+inline constexpr std::size_t cMaxTextLength = 199; // text + CR LF + 0 fills that room
+inline constexpr std::size_t cFlashPageData = 256;
+inline constexpr std::size_t cFlashPageFrameSize = 272;
+
+#pragma pack(push, 1)
+
+struct tHeader {
+    std::uint8_t BusStart;
+    std::uint8_t Command;
+    std::uint16_t Size;
+    std::uint16_t ChSum;
+    std::uint8_t Nothing1;
+    std::uint8_t Nothing2;
+};
+
+// Commands without payload: 1, 2, 3, 4, 5, 9, 10, 13.
+struct tSendCommand {
+    tHeader Header;
+    std::uint8_t CR;
+    std::uint8_t LF;
+};
+
+// Command 6 (brightness); command 12 (stored graphic number) uses the same layout.
+struct tSendJasnosc {
+    tHeader Header;
+    std::uint8_t Jasnosc;
+    std::uint8_t ForFuture;
+    std::uint8_t CR;
+    std::uint8_t LF;
+};
+
+// Command 7. The frame is the first 24 + n bytes; the text encoder writes CR LF right after the
+// text, so the record's own CR/LF at the end only matter for a full 200-byte text area.
+struct tSendText {
+    tHeader Header;
+    std::uint32_t Color;
+    std::uint32_t ColorBack;
+    std::int16_t X;
+    std::int16_t Y;
+    std::uint16_t Font;
+    std::uint8_t Text[cTextCapacity];
+    std::uint8_t CR;
+    std::uint8_t LF;
+};
+
+// Command 8. The frame is the first 32 + n bytes.
+struct tSendTextFrame {
+    tHeader Header;
+    std::uint32_t Color;
+    std::uint32_t ColorBack;
+    std::uint16_t Frame;
+    std::uint16_t Font;
+    std::int16_t Left;
+    std::int16_t Top;
+    std::int16_t Width;
+    std::int16_t Height;
+    std::int8_t StepHoriz;
+    std::int8_t StepVert;
+    std::uint8_t Text[cTextCapacity];
+    std::uint8_t CR;
+    std::uint8_t LF;
+};
+
+// Command 11, one page of an update.
+struct tProgramFlashPage {
+    tHeader Header;
+    std::uint32_t address;
+    std::uint16_t ForFuture;
+    std::uint8_t frame[cFlashPageData];
+    std::uint8_t CR;
+    std::uint8_t LF;
+};
+
+// Answer to commands 1 to 6, 9 and 10.
+struct tGetCommand {
+    tHeader Header;
+    std::uint32_t ForFuture1;
+    std::uint8_t Response;
+    std::uint8_t Jasnosc;
+    std::uint8_t CR;
+    std::uint8_t LF;
+};
+
+// Answer to command 13.
+struct tGetVersion {
+    tHeader Header;
+    std::uint32_t Wersja; // firmware version x 100
+    std::uint8_t Response;
+    std::uint8_t WersjaPCB;
+    std::uint8_t CR;
+    std::uint8_t LF;
+};
+
+// Answer to command 11.
+struct tProgramFlashPageConfirm {
+    tHeader Header;
+    std::uint32_t address;
+    std::uint8_t Response;
+    std::uint8_t ForFuture1;
+    std::uint8_t CR;
+    std::uint8_t LF;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(tHeader) == 8);
+static_assert(offsetof(tHeader, BusStart) == 0);
+static_assert(offsetof(tHeader, Command) == 1);
+static_assert(offsetof(tHeader, Size) == 2);
+static_assert(offsetof(tHeader, ChSum) == 4);
+static_assert(offsetof(tHeader, Nothing1) == 6);
+static_assert(offsetof(tHeader, Nothing2) == 7);
+
+static_assert(sizeof(tSendCommand) == cCommandFrameSize);
+static_assert(offsetof(tSendCommand, CR) == 8);
+static_assert(offsetof(tSendCommand, LF) == 9);
+
+static_assert(sizeof(tSendJasnosc) == cJasnoscFrameSize);
+static_assert(offsetof(tSendJasnosc, Jasnosc) == 8);
+static_assert(offsetof(tSendJasnosc, ForFuture) == 9);
+static_assert(offsetof(tSendJasnosc, CR) == 10);
+static_assert(offsetof(tSendJasnosc, LF) == 11);
+
+static_assert(sizeof(tSendText) == 224);
+static_assert(offsetof(tSendText, Color) == 8);
+static_assert(offsetof(tSendText, ColorBack) == 12);
+static_assert(offsetof(tSendText, X) == 16);
+static_assert(offsetof(tSendText, Y) == 18);
+static_assert(offsetof(tSendText, Font) == 20);
+static_assert(offsetof(tSendText, Text) == 22);
+static_assert(offsetof(tSendText, CR) == 222);
+static_assert(offsetof(tSendText, LF) == 223);
+
+static_assert(sizeof(tSendTextFrame) == 232);
+static_assert(offsetof(tSendTextFrame, Color) == 8);
+static_assert(offsetof(tSendTextFrame, ColorBack) == 12);
+static_assert(offsetof(tSendTextFrame, Frame) == 16);
+static_assert(offsetof(tSendTextFrame, Font) == 18);
+static_assert(offsetof(tSendTextFrame, Left) == 20);
+static_assert(offsetof(tSendTextFrame, Top) == 22);
+static_assert(offsetof(tSendTextFrame, Width) == 24);
+static_assert(offsetof(tSendTextFrame, Height) == 26);
+static_assert(offsetof(tSendTextFrame, StepHoriz) == 28);
+static_assert(offsetof(tSendTextFrame, StepVert) == 29);
+static_assert(offsetof(tSendTextFrame, Text) == 30);
+static_assert(offsetof(tSendTextFrame, CR) == 230);
+static_assert(offsetof(tSendTextFrame, LF) == 231);
+
+static_assert(sizeof(tProgramFlashPage) == cFlashPageFrameSize);
+static_assert(offsetof(tProgramFlashPage, address) == 8);
+static_assert(offsetof(tProgramFlashPage, ForFuture) == 12);
+static_assert(offsetof(tProgramFlashPage, frame) == 14);
+static_assert(offsetof(tProgramFlashPage, CR) == 270);
+static_assert(offsetof(tProgramFlashPage, LF) == 271);
+
+static_assert(sizeof(tGetCommand) == cResponseSize);
+static_assert(offsetof(tGetCommand, ForFuture1) == 8);
+static_assert(offsetof(tGetCommand, Response) == 12);
+static_assert(offsetof(tGetCommand, Jasnosc) == 13);
+static_assert(offsetof(tGetCommand, CR) == 14);
+static_assert(offsetof(tGetCommand, LF) == 15);
+
+static_assert(sizeof(tGetVersion) == cResponseSize);
+static_assert(offsetof(tGetVersion, Wersja) == 8);
+static_assert(offsetof(tGetVersion, Response) == 12);
+static_assert(offsetof(tGetVersion, WersjaPCB) == 13);
+static_assert(offsetof(tGetVersion, CR) == 14);
+static_assert(offsetof(tGetVersion, LF) == 15);
+
+static_assert(sizeof(tProgramFlashPageConfirm) == cResponseSize);
+static_assert(offsetof(tProgramFlashPageConfirm, address) == 8);
+static_assert(offsetof(tProgramFlashPageConfirm, Response) == 12);
+static_assert(offsetof(tProgramFlashPageConfirm, ForFuture1) == 13);
+static_assert(offsetof(tProgramFlashPageConfirm, CR) == 14);
+static_assert(offsetof(tProgramFlashPageConfirm, LF) == 15);
+
+} // namespace vantrel
