@@ -1,0 +1,237 @@
+#include "ControllerModel.h"
+
+#include "Build.h"
+#include "DeviceText.h"
+#include "Frames.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vantrel::sim {
+
+namespace {
+
+constexpr std::size_t cTextFrameFixed = offsetof(tSendText, Text) + 2;
+constexpr std::size_t cTextWindowFrameFixed = offsetof(tSendTextFrame, Text) + 2;
+constexpr std::uint8_t cFirstGraphic = 1;
+constexpr std::uint8_t cLastGraphic = 64;
+
+// Whether a frame of this code may have this length; anything else is answered as rejected.
+bool lengthFits(std::uint8_t code, std::size_t size) {
+    switch (code) {
+    case cmd_setJasnosc:
+    case cmd_putLogo:
+        return size == cJasnoscFrameSize;
+    case cmd_putText:
+        return size >= cTextFrameFixed && size <= cTextFrameFixed + cMaxTextLength;
+    case cmd_putTextFrame:
+        return size >= cTextWindowFrameFixed && size <= cTextWindowFrameFixed + cMaxTextLength;
+    case cmd_ProgramFlashPage:
+        return size == cFlashPageFrameSize;
+    default:
+        return size == cCommandFrameSize;
+    }
+}
+
+Bytes accepted(std::uint8_t code) {
+    return responseFrame(code);
+}
+
+Bytes rejected(std::uint8_t code, std::uint32_t value = 0) {
+    return responseFrame(code, value, rec_ResponseWrong);
+}
+
+// The text bytes of a text frame: from the Text field up to the closing CR LF.
+std::u16string frameText(const Bytes& frame, std::size_t textOffset) {
+    return decodeDeviceText(std::span(frame).subspan(textOffset, frame.size() - textOffset - 2));
+}
+
+// Chunks of an answer cut at the plan's positions; positions outside the answer are ignored.
+std::vector<Bytes> cutAt(const Bytes& answer, std::vector<std::size_t> positions) {
+    std::sort(positions.begin(), positions.end());
+    std::vector<Bytes> chunks;
+    std::size_t from = 0;
+    for (std::size_t at : positions) {
+        if (at <= from || at >= answer.size())
+            continue;
+        chunks.emplace_back(answer.begin() + static_cast<std::ptrdiff_t>(from),
+                            answer.begin() + static_cast<std::ptrdiff_t>(at));
+        from = at;
+    }
+    chunks.emplace_back(answer.begin() + static_cast<std::ptrdiff_t>(from), answer.end());
+    return chunks;
+}
+
+} // namespace
+
+ControllerModel::ControllerModel(ModelOptions options)
+    : options_(std::move(options)), flash_(cFlashSize, cErasedByte) {
+    display_.brightness = options_.brightness;
+}
+
+std::vector<Emission> ControllerModel::feed(std::span<const std::uint8_t> fromPc) {
+    std::vector<Emission> out;
+    if (closed_)
+        return out;
+    for (const Bytes& frame : assembler_.push(fromPc)) {
+        handleFrame(frame, out);
+        if (closed_)
+            break;
+    }
+    return out;
+}
+
+void ControllerModel::handleFrame(const Bytes& frame, std::vector<Emission>& out) {
+    HandledFrame record{frame, verifyChecksum(frame), {}, false};
+    if (record.checksumOk) {
+        ++framesHandled_;
+        const auto& faults = options_.faults;
+        const bool hung = faults.stopAfter != 0 && framesHandled_ > faults.stopAfter;
+        if (!hung) {
+            Outcome outcome = carryOut(frame);
+            record.answer = outcome.answer;
+            record.answered = emitAnswer(std::move(outcome.answer), out);
+            // The answer leaves at the old speed; only then does the controller re-clock.
+            speed_ = outcome.speedAfter;
+            closed_ = faults.closeAfter != 0 && framesHandled_ == faults.closeAfter;
+        }
+    }
+    if (options_.onFrame)
+        options_.onFrame(record);
+}
+
+ControllerModel::Outcome ControllerModel::carryOut(const Bytes& frame) {
+    const std::uint8_t code = frame[1];
+    if (!lengthFits(code, frame.size()))
+        return {rejected(code), speed_};
+    switch (code) {
+    case cmd_TestConnect:
+        return {accepted(code), speed_};
+    case cmd_Restart:
+    case cmd_UpgreadeCPU:
+    case cmd_Set9600:
+        // A restarted or reprogrammed controller comes up at its power-on speed.
+        return {accepted(code), cBaud9600};
+    case cmd_Set115200:
+        return {accepted(code), cBaud115200};
+    case cmd_FillScreen:
+        changeDisplay([](DisplayState& d) {
+            const std::uint8_t brightness = d.brightness;
+            d = DisplayState{};
+            d.brightness = brightness;
+        });
+        return {accepted(code), speed_};
+    case cmd_getJasnosc:
+        return {responseFrame(code, 0, rec_ResponseOK, display_.brightness), speed_};
+    case cmd_setJasnosc:
+        return {setBrightness(frame), speed_};
+    case cmd_putText:
+        return {putText(frame), speed_};
+    case cmd_putTextFrame:
+        return {putTextFrame(frame), speed_};
+    case cmd_ProgramFlashPage:
+        return {programPage(frame), speed_};
+    case cmd_putLogo:
+        return {putLogo(frame), speed_};
+    case cmd_GetVersion:
+        return {responseFrame(code, options_.version, rec_ResponseOK, options_.boardVersion),
+                speed_};
+    default:
+        return {rejected(code), speed_};
+    }
+}
+
+Bytes ControllerModel::setBrightness(const Bytes& frame) {
+    const auto request = recordFrom<tSendJasnosc>(frame);
+    if (request.Jasnosc > cMaxBrightness)
+        return rejected(cmd_setJasnosc);
+    changeDisplay([&](DisplayState& d) { d.brightness = request.Jasnosc; });
+    return accepted(cmd_setJasnosc);
+}
+
+Bytes ControllerModel::putText(const Bytes& frame) {
+    const auto request = recordFrom<tSendText>(frame);
+    StaticText text{request.Color, request.ColorBack, request.X,
+                    request.Y,     request.Font,      frameText(frame, offsetof(tSendText, Text))};
+    changeDisplay([&](DisplayState& d) {
+        d.cleared = false;
+        d.graphic.reset();
+        d.staticText = std::move(text);
+    });
+    return accepted(cmd_putText);
+}
+
+Bytes ControllerModel::putTextFrame(const Bytes& frame) {
+    const auto request = recordFrom<tSendTextFrame>(frame);
+    if (request.Frame >= cTextWindowCount)
+        return rejected(cmd_putTextFrame);
+    TextWindow window{request.Color,    request.ColorBack,
+                      request.Font,     request.Left,
+                      request.Top,      request.Width,
+                      request.Height,   request.StepHoriz,
+                      request.StepVert, frameText(frame, offsetof(tSendTextFrame, Text))};
+    changeDisplay([&](DisplayState& d) {
+        d.cleared = false;
+        d.windows[request.Frame] = std::move(window);
+    });
+    return accepted(cmd_putTextFrame);
+}
+
+Bytes ControllerModel::putLogo(const Bytes& frame) {
+    const std::uint8_t number = recordFrom<tSendJasnosc>(frame).Jasnosc;
+    if (number < cFirstGraphic || number > cLastGraphic)
+        return rejected(cmd_putLogo);
+    changeDisplay([&](DisplayState& d) {
+        d.cleared = false;
+        d.staticText.reset();
+        d.graphic = number;
+    });
+    return accepted(cmd_putLogo);
+}
+
+Bytes ControllerModel::programPage(const Bytes& frame) {
+    const auto request = recordFrom<tProgramFlashPage>(frame);
+    const std::uint32_t address = request.address;
+    // Only whole pages inside the memory: a stray address must not wrap onto another page.
+    if (address % cFlashPageData != 0 || address / cFlashPageData >= cFlashPages)
+        return rejected(cmd_ProgramFlashPage, address);
+    std::copy(std::begin(request.frame), std::end(request.frame),
+              flash_.begin() + static_cast<std::ptrdiff_t>(address));
+    return responseFrame(cmd_ProgramFlashPage, address);
+}
+
+void ControllerModel::changeDisplay(const std::function<void(DisplayState&)>& change) {
+    DisplayState next = display_;
+    change(next);
+    if (next == display_)
+        return;
+    display_ = std::move(next);
+    ++displayRevision_;
+}
+
+bool ControllerModel::emitAnswer(Bytes answer, std::vector<Emission>& out) {
+    const FaultPlan& plan = options_.faults;
+    const std::uint64_t n = ++answersGiven_;
+    if (faultHits(plan, Fault::Drop, n))
+        return false;
+    if (faultHits(plan, Fault::Corrupt, n))
+        answer[cChSumHigh] ^= 0xFF;
+    auto delay = options_.turnaround;
+    if (faultHits(plan, Fault::Delay, n))
+        delay += plan.delayBy;
+    if (faultHits(plan, Fault::Noise, n) && plan.noiseBytes != 0) {
+        out.push_back({noiseFor(plan, n), delay, speed_});
+        delay = std::chrono::microseconds{0};
+    }
+    if (!faultHits(plan, Fault::Split, n)) {
+        out.push_back({std::move(answer), delay, speed_});
+        return true;
+    }
+    for (Bytes& chunk : cutAt(answer, plan.splitAt)) {
+        out.push_back({std::move(chunk), delay, speed_});
+        delay = plan.splitGap;
+    }
+    return true;
+}
+
+} // namespace vantrel::sim
