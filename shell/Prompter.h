@@ -1,0 +1,59 @@
+// Every message box, question and file dialog of the programs goes through one prompter, so that
+// tests can answer them and read what the user would have seen.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace vantrel {
+
+struct OpenFileRequest {
+    QString filter;        // e.g. "Plik Vantrel Flash (*.PKS)|*.PKS"
+    QString defaultSuffix; // e.g. "*.PKS"
+    QString fileName;      // name offered at first
+};
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    // A plain notice with an OK button.
+    virtual void message(const QString& text) = 0;
+    // A notice with the information icon and an OK button.
+    virtual void information(const QString& text) = 0;
+    // An error that stopped an operation.
+    virtual void error(const QString& text) = 0;
+    // A Yes/No question before a step that cannot be undone; only Yes answers true.
+    virtual bool confirm(const QString& text) = 0;
+    // The file-open dialog; nothing when the user cancels.
+    virtual std::optional<QString> openFile(const OpenFileRequest& request) = 0;
+};
+
+// The prompter in force: the dialog prompter unless a scope installed another.
+Prompter& prompter();
+
+// Installs a prompter for its lifetime (tests), restoring the previous one after.
+class PrompterScope {
+public:
+    explicit PrompterScope(Prompter& installed);
+    ~PrompterScope();
+    PrompterScope(const PrompterScope&) = delete;
+    PrompterScope& operator=(const PrompterScope&) = delete;
+
+private:
+    Prompter* previous_;
+};
+
+// Shows real boxes and dialogs over the active window.
+class DialogPrompter : public Prompter {
+public:
+    void message(const QString& text) override;
+    void information(const QString& text) override;
+    void error(const QString& text) override;
+    bool confirm(const QString& text) override;
+    std::optional<QString> openFile(const OpenFileRequest& request) override;
+};
+
+// "Text (*.X)|*.X" filters as the dialogs of Qt want them: "Text (*.X)".
+QString qtFileFilter(const QString& filter);
+
+} // namespace vantrel

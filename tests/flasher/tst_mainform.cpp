@@ -1,0 +1,206 @@
+#include "GuardedApplication.h"
+#include "MainUnit.h"
+#include "ScriptedPrompter.h"
+#include "Startup.h"
+#include "ui_MainForm.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+using namespace vantrel;
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void startState();
+    void namedControls_data();
+    void namedControls();
+    void unitDataStartsZeroed();
+    void clearLogEmptiesAndRestartsAtTop();
+    void longLineIsNotWrapped();
+    void windowIsCentred();
+    void styleLoadsOrFallsBack();
+    void handlerExceptionShowsErrorAndGoesOn();
+
+private:
+    std::unique_ptr<TMainForm> form;
+    test::ScriptedPrompter prompts;
+    std::unique_ptr<PrompterScope> scope;
+};
+
+void TestMainForm::init() {
+    prompts = {};
+    scope = std::make_unique<PrompterScope>(prompts);
+    form = std::make_unique<TMainForm>();
+}
+
+void TestMainForm::cleanup() {
+    form.reset();
+    scope.reset();
+}
+
+void TestMainForm::startState() {
+    auto& ui = form->ui();
+    QCOMPARE(form->windowTitle(), QString("Flasher/Tester Vantrel V1.02 2017-06-12"));
+    QCOMPARE(form->size(), QSize(855, 629));
+    QCOMPARE(ui.PageControl->currentWidget(), ui.TabUpdate);
+    QCOMPARE(ui.PageControlText->currentWidget(), ui.TabStatText);
+    QCOMPARE(ui.lStat->text(), QString::fromUtf8("Czekam na Twój ruch...."));
+    QVERIFY(ui.Memo1->toPlainText().isEmpty());
+    QVERIFY(ui.Memo1->isReadOnly());
+    QCOMPARE(ui.Memo1->maximumBlockCount(), 0);
+    QVERIFY(ui.cbAuto->isChecked());
+    QCOMPARE(ui.seJasnosc->value(), 0);
+    QVERIFY(form->Timer1()->isActive());
+    QVERIFY(!form->Timer2()->isActive());
+    QCOMPARE(form->Timer2()->interval(), 40);
+    QCOMPARE(ui.PageControl->height(), 295);
+}
+
+void TestMainForm::namedControls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    const auto row = [](const char* name, const char* caption) {
+        QTest::newRow(name) << QString(name) << QString::fromUtf8(caption);
+    };
+    // Buttons and check boxes by caption, group boxes by title, tabs by their tab text.
+    row("btnOpenClose", "Open");
+    row("btnTestConnection", "Test connection");
+    row("btnRestart", "Restart");
+    row("btnClearScreen", "Czyść ekran");
+    row("gbJasnosc", "Jasność");
+    row("cbAuto", "Automat");
+    row("btnUstaw", "Ustaw");
+    row("btnPobierz", "Pobierz");
+    row("GroupBox2", "Informacja");
+    row("lVersion", "(...)");
+    row("BitBtn2", "Pobierz informacje ze sterownika");
+    row("btshowStruc", "Show Structs");
+    row("btnClearMemo", "Czyść okno z LOGiem");
+    row("tabBasic", "Podstawowe funkcje");
+    row("TabText", "Teksty");
+    row("TabStatText", "Statyczny tekst");
+    row("TabSheet2", "Tekst dynamiczny określony rozmiarem");
+    row("TabGFX", "Grafika");
+    row("TabUpdate", "Aktualizacja");
+    row("cbAnimate", "Animuj statyczny tekst fps:");
+    row("est", "Przykładowy tekst statyczny");
+    row("btnCbstSend", "Wyślij");
+    row("gbRamka", "Rozmiar i położenie okna tekstu");
+    row("gbAnimacja", "Animacja / interwał");
+    row("btnCbsdSend", "Wyślij");
+    row("Label12", "Wybierz grafikę:");
+    row("btnSendLogo", "Wyświetl");
+    row("btnFlash", "Upgreade CPU");
+    row("btnAutoRun", "Flashing GFX");
+    row("BitBtn1", "komenda Upgreade CPU");
+    row("btnSet9600", "Switch from 115200bps to 9600bps");
+    row("btnSetHiSpeed", "Switch from 9600bps to 115200bps");
+    row("GroupBox1", "Dane nadawane/odbierane ze sterownika");
+    // Controls without a caption of their own.
+    for (const char* name :
+         {"Panel1", "cbComName", "cbComSpeed", "seJasnosc", "PageControlText", "stPanelTop",
+          "stPanelClient", "cbstt", "cbstb", "cbst", "sestX", "sestY", "stImage", "cbAnimating",
+          "Panel3", "Panel2", "cbad", "cbsdt", "cbsdb", "cbsd", "sedL", "sedT", "sedW", "sedH",
+          "sedHoriz", "sedVert", "esd", "seLogo", "pBar", "Memo1", "PanelStatus", "lStat"})
+        QTest::newRow(name) << QString(name) << QString();
+}
+
+void TestMainForm::namedControls() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    auto* widget = form->findChild<QWidget*>(name);
+    QVERIFY2(widget, qPrintable(name + " missing"));
+    if (caption.isEmpty())
+        return;
+    QString shown;
+    if (auto* b = qobject_cast<QAbstractButton*>(widget))
+        shown = b->text();
+    else if (auto* g = qobject_cast<QGroupBox*>(widget))
+        shown = g->title();
+    else if (auto* l = qobject_cast<QLabel*>(widget))
+        shown = l->text();
+    else if (auto* e = qobject_cast<QLineEdit*>(widget))
+        shown = e->text();
+    else if (auto* tabs = qobject_cast<QTabWidget*>(widget->parentWidget()->parentWidget()))
+        shown = tabs->tabText(tabs->indexOf(widget));
+    QCOMPARE(shown, caption);
+}
+
+void TestMainForm::unitDataStartsZeroed() {
+    const auto& unit = form->unit();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&unit);
+    QVERIFY(std::all_of(bytes, bytes + sizeof unit, [](std::uint8_t b) { return b == 0; }));
+}
+
+void TestMainForm::clearLogEmptiesAndRestartsAtTop() {
+    form->log("first");
+    form->log("second");
+    QCOMPARE(form->ui().Memo1->blockCount(), 2);
+    QTest::mouseClick(form->ui().btnClearMemo, Qt::LeftButton);
+    QVERIFY(form->ui().Memo1->toPlainText().isEmpty());
+    form->log("after");
+    QCOMPARE(form->ui().Memo1->toPlainText(), QString("after"));
+}
+
+void TestMainForm::longLineIsNotWrapped() {
+    form->show();
+    const QString line = QString("1B ").repeated(400) + " wielkość: 400";
+    form->log(line);
+    QCOMPARE(form->ui().Memo1->document()->lineCount(), 1);
+    QScrollBar* bar = form->ui().Memo1->horizontalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    QCOMPARE(bar->value(), bar->maximum());
+}
+
+void TestMainForm::windowIsCentred() {
+    form->show();
+    centreOnScreen(*form);
+    const QRect screen = form->screen()->availableGeometry();
+    const QPoint delta = form->frameGeometry().center() - screen.center();
+    QVERIFY2(delta.manhattanLength() <= 2, qPrintable(QString("off by %1,%2").arg(delta.x()).arg(delta.y())));
+}
+
+void TestMainForm::styleLoadsOrFallsBack() {
+    qApp->setStyleSheet(QString());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("style .* not loaded"));
+    QVERIFY(!applyStyle(*qApp, ":/style/missing.qss"));
+    QVERIFY(qApp->styleSheet().isEmpty());
+    QVERIFY(applyStyle(*qApp));
+    QVERIFY(qApp->styleSheet().contains("QPushButton"));
+    qApp->setStyleSheet(QString());
+}
+
+void TestMainForm::handlerExceptionShowsErrorAndGoesOn() {
+    int clicks = 0;
+    QPushButton* button = form->ui().btnRestart;
+    connect(button, &QPushButton::clicked, form.get(), [&clicks] {
+        if (++clicks == 1)
+            throw std::runtime_error("port gone");
+    });
+    form->show();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(prompts.texts("error"), QStringList{"port gone"});
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks, 2);
+    QCOMPARE(prompts.texts("error").size(), 1);
+}
+
+static void initFlasherResources() { Q_INIT_RESOURCE(flasher); }
+
+int main(int argc, char** argv) {
+    initFlasherResources();
+    GuardedApplication app(argc, argv);
+    TestMainForm test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainform.moc"
