@@ -1,0 +1,153 @@
+#include "ReceiveAccumulator.h"
+
+#include <algorithm>
+
+namespace vantrel {
+
+namespace {
+
+// Counters may be negative after a rebase; the ring place still follows from the low bits.
+constexpr std::size_t ringIndex(std::int64_t n) {
+    return static_cast<std::size_t>(n & static_cast<std::int64_t>(cRingSize - 1));
+}
+
+constexpr std::int64_t cRing = static_cast<std::int64_t>(cRingSize);
+
+} // namespace
+
+void ReceiveAccumulator::reset() {
+    RS232 = tRS232{};
+}
+
+bool ReceiveAccumulator::feed(std::span<const std::uint8_t> chunk) {
+    bool startTaken = false;
+    for (const std::uint8_t b : chunk)
+        startTaken = store(b) || startTaken;
+    return startTaken;
+}
+
+bool ReceiveAccumulator::store(std::uint8_t b) {
+    // The byte before b may come from the previous chunk; right after a reset there is none.
+    const bool afterCR = RS232.pos != 0 && RS232.buf[ringIndex(std::int64_t{RS232.pos} - 1)] == cCR;
+    RS232.buf[ringIndex(RS232.pos)] = b;
+
+    bool startTaken = false;
+    if (!RS232.pos_start_bool && b == cBusStart) {
+        RS232.pos_start = RS232.pos;
+        RS232.pos_start_bool = true;
+        startTaken = true;
+    }
+    // Every CR LF after the start moves the end, so a chunk's span ends at its last CR LF.
+    if (RS232.pos_start_bool && b == cLF && afterCR) {
+        RS232.pos_CRLF = RS232.pos;
+        RS232.pos_CRLF_bool = true;
+    }
+    if (++RS232.pos == cPosLimit)
+        rebase();
+    return startTaken;
+}
+
+// A line that never carries a start byte, or a start that never sees its CR LF, would otherwise
+// run pos past the int32 range. Moving the counters by a multiple of the ring keeps every ring
+// place; a start or an end further back than cPosLimit is held at that distance, which still
+// leaves its span far too long for the ring.
+void ReceiveAccumulator::rebase() {
+    constexpr std::int32_t by = cPosLimit - static_cast<std::int32_t>(cRingSize);
+    RS232.pos -= by;
+    const std::int32_t oldest = RS232.pos - cPosLimit;
+    if (RS232.pos_start_bool)
+        RS232.pos_start = std::max<std::int32_t>(RS232.pos_start - by, oldest);
+    if (RS232.pos_CRLF_bool)
+        RS232.pos_CRLF = std::max<std::int32_t>(RS232.pos_CRLF - by,
+                                                oldest + static_cast<std::int32_t>(cRingSize));
+}
+
+void ReceiveAccumulator::takeSpan(std::int32_t size) {
+    for (std::int32_t i = 0; i < size; ++i) {
+        const std::uint8_t b = RS232.buf[ringIndex(std::int64_t{RS232.pos_start} + i)];
+        srs232.push_back(b);
+        myCom[static_cast<std::size_t>(i)] = b;
+    }
+    myComSize = size;
+}
+
+std::optional<Recognized> ReceiveAccumulator::RecognizeIncomming() {
+    srs232.clear();
+    if (!RS232.pos_start_bool || !RS232.pos_CRLF_bool)
+        return std::nullopt;
+
+    const std::int64_t size = std::int64_t{RS232.pos_CRLF} - RS232.pos_start + 1;
+    const std::int64_t held = std::int64_t{RS232.pos} - RS232.pos_start;
+    Recognized recognized;
+    recognized.size = static_cast<std::int32_t>(size);
+    if (size > cRing) {
+        recognized.fault = SpanFault::TooLong;
+    } else if (held > cRing) {
+        recognized.fault = SpanFault::Overwritten;
+    } else {
+        takeSpan(recognized.size);
+        recognized.span = srs232;
+        recognized.command = srs232.size() > 1 ? srs232[1] : 0;
+        recognized.fault = srs232.size() < cHeaderSize ? SpanFault::TooShort : SpanFault::None;
+        recognized.checksumOk =
+            recognized.fault == SpanFault::None && verifyChecksum(recognized.span);
+    }
+    // myCom keeps describing srs232, so a lost span leaves nothing to read there.
+    if (recognized.span.empty())
+        myComSize = 0;
+    reset();
+    return recognized;
+}
+
+bool ReceiveAccumulator::pendingFrameComplete(std::span<const std::uint8_t> peeked) const {
+    if (!RS232.pos_start_bool)
+        return false;
+    // The chunk already holds an end, or the start has left the ring: nothing to wait for.
+    const std::int64_t held = std::int64_t{RS232.pos} - RS232.pos_start;
+    if (RS232.pos_CRLF_bool || held > cRing)
+        return true;
+
+    const std::size_t heldBytes = static_cast<std::size_t>(held);
+    const std::size_t total = heldBytes + peeked.size();
+    const auto at = [&](std::size_t i) {
+        return i < heldBytes ? RS232.buf[ringIndex(RS232.pos_start + static_cast<std::int64_t>(i))]
+                             : peeked[i - heldBytes];
+    };
+    const auto endsInCRLF = [&](std::size_t end) {
+        return at(end - 2) == cCR && at(end - 1) == cLF;
+    };
+
+    constexpr std::size_t sizeAt = offsetof(tHeader, Size);
+    if (total < sizeAt + sizeof(tHeader::Size))
+        return false;
+    const std::size_t size = at(sizeAt) | static_cast<std::size_t>(at(sizeAt + 1)) << 8;
+    if (size >= cCommandFrameSize && size <= cRingSize) {
+        if (total < size)
+            return false;
+        if (endsInCRLF(size))
+            return true;
+    }
+    // Size is no frame length, or its bytes do not end a frame: fall back to the first CR LF after
+    // the start byte.
+    for (std::size_t end = 3; end <= total; ++end)
+        if (endsInCRLF(end))
+            return true;
+    return false;
+}
+
+std::vector<std::string> receiveLogLines(const Recognized& recognized) {
+    const std::string size = " Wielkość: " + std::to_string(recognized.size);
+    switch (recognized.fault) {
+    case SpanFault::None:
+        return {StrToHex(recognized.span) + size};
+    case SpanFault::TooShort:
+        return {StrToHex(recognized.span) + size, "Ramka za krótka"};
+    case SpanFault::TooLong:
+        return {"Ramka za długa" + size};
+    case SpanFault::Overwritten:
+        return {"Ramka nadpisana w buforze" + size};
+    }
+    return {};
+}
+
+} // namespace vantrel
