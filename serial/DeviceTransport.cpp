@@ -1,0 +1,135 @@
+#include "DeviceTransport.h"
+
+#include "PortError.h"
+
+#include <QDeadlineTimer>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace vantrel::serial {
+
+namespace {
+
+// Whether the device itself refuses us, as opposed to a busy port or a lock file in the way,
+// which QSerialPort reports under the same error code.
+bool accessDeniedTo(const QString& name) {
+#ifdef Q_OS_LINUX
+    const QByteArray path = devicePath(name).toLocal8Bit();
+    return ::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) == -1 &&
+           errno == EACCES;
+#else
+    Q_UNUSED(name);
+    return false;
+#endif
+}
+
+} // namespace
+
+QString devicePath(const QString& name) {
+#ifdef Q_OS_UNIX
+    if (!name.startsWith(u'/'))
+        return QStringLiteral("/dev/") + name;
+#endif
+    return name;
+}
+
+QString openFailureText(const QString& name, const QString& systemText, bool accessDenied) {
+    QString text = QObject::tr("Cannot open port %1: %2").arg(name, systemText);
+    if (accessDenied)
+        text += QObject::tr(". The system denies this user access to %1; on Linux the user is "
+                            "probably not in the dialout group (sudo usermod -aG dialout $USER, "
+                            "then log in again).")
+                    .arg(devicePath(name));
+    return text;
+}
+
+int writeTimeoutMs(qint64 size, qint32 baud) {
+    // Ten bits a byte on the wire, twice over for a slow driver, and room for a busy system.
+    const qint64 lineMs = baud > 0 ? size * 10 * 1000 / baud : 0;
+    return static_cast<int>(qMin<qint64>(3000 + 2 * lineMs, std::numeric_limits<int>::max()));
+}
+
+DeviceTransport::DeviceTransport(const QString& name, QObject* parent)
+    : Transport(parent), name_(name) {
+    connect(&port_, &QSerialPort::readyRead, this, &Transport::dataArrived);
+    connect(&port_, &QSerialPort::errorOccurred, this, &DeviceTransport::onError);
+}
+
+void DeviceTransport::open(qint32 baud) {
+    port_.setPortName(name_);
+    port_.setBaudRate(baud);
+    port_.setDataBits(QSerialPort::Data8);
+    port_.setParity(QSerialPort::NoParity);
+    port_.setStopBits(QSerialPort::OneStop);
+    port_.setFlowControl(QSerialPort::NoFlowControl);
+    if (!port_.open(QIODevice::ReadWrite)) {
+        const bool denied = port_.error() == QSerialPort::PermissionError && accessDeniedTo(name_);
+        throw PortError(openFailureText(name_, port_.errorString(), denied));
+    }
+    // The controller must see both lines off; a device without them is no failure of ours.
+    setDtr(false);
+    setRts(false);
+}
+
+void DeviceTransport::close() {
+    if (port_.isOpen())
+        port_.close();
+}
+
+void DeviceTransport::setBaudRate(qint32 baud) {
+    if (!port_.setBaudRate(baud))
+        throw PortError(
+            tr("Port %1 refuses %2 bit/s: %3").arg(name_).arg(baud).arg(port_.errorString()));
+}
+
+void DeviceTransport::write(const QByteArray& data) {
+    if (port_.write(data) != data.size())
+        throw PortError(tr("Write to port %1 failed: %2").arg(name_, port_.errorString()));
+    QDeadlineTimer deadline(writeTimeoutMs(data.size(), port_.baudRate()));
+    while (port_.isOpen() && port_.bytesToWrite() > 0) {
+        if (port_.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
+            continue;
+        if (!port_.isOpen())
+            break;
+        throw PortError(tr("Write to port %1 failed: %2").arg(name_, port_.errorString()));
+    }
+    // The line went away while we waited; the owner has already been told.
+    if (!port_.isOpen())
+        throw PortError(tr("Port %1 was lost during a write").arg(name_));
+}
+
+bool DeviceTransport::setRts(bool on) {
+    return acceptLineRequest(port_.setRequestToSend(on));
+}
+
+bool DeviceTransport::setDtr(bool on) {
+    return acceptLineRequest(port_.setDataTerminalReady(on));
+}
+
+ModemLines DeviceTransport::modemLines() const {
+    const QSerialPort::PinoutSignals pins = port_.pinoutSignals();
+    port_.clearError();
+    return {.cts = pins.testFlag(QSerialPort::ClearToSendSignal),
+            .dsr = pins.testFlag(QSerialPort::DataSetReadySignal),
+            .ring = pins.testFlag(QSerialPort::RingIndicatorSignal),
+            .carrierDetect = pins.testFlag(QSerialPort::DataCarrierDetectSignal)};
+}
+
+bool DeviceTransport::acceptLineRequest(bool done) {
+    // A pseudo-terminal has no control lines; leave no stale error behind on the port.
+    if (!done)
+        port_.clearError();
+    return done;
+}
+
+void DeviceTransport::onError(QSerialPort::SerialPortError error) {
+    // A vanished line shows as a read error repeated without end on a pseudo-terminal, and as a
+    // resource error on a real adapter; either way the port is of no more use.
+    if (port_.isOpen() && (error == QSerialPort::ReadError || error == QSerialPort::ResourceError))
+        emit lost(port_.errorString());
+}
+
+} // namespace vantrel::serial

@@ -1,0 +1,38 @@
+// Modem lines and line errors as the terminal program shows them.
+#pragma once
+
+#include <QFlags>
+#include <QMetaType>
+
+namespace vantrel::serial {
+
+struct ModemLines {
+    bool cts = false;
+    bool dsr = false;
+    bool ring = false;
+    bool carrierDetect = false;
+
+    friend bool operator==(const ModemLines&, const ModemLines&) = default;
+};
+
+// Bit k stands for the kind the terminal reports in place k + 1, so the set can travel as one
+// 16-bit value.
+enum class LineError : quint16 {
+    Break = 1 << 0,
+    DeviceNotSelected = 1 << 1,
+    Frame = 1 << 2,
+    IO = 1 << 3,
+    Mode = 1 << 4,
+    OutOfPaper = 1 << 5,
+    Overrun = 1 << 6,
+    DeviceTimeOut = 1 << 7,
+    RxOverflow = 1 << 8,
+    Parity = 1 << 9,
+    TxFull = 1 << 10,
+};
+Q_DECLARE_FLAGS(LineErrors, LineError)
+Q_DECLARE_OPERATORS_FOR_FLAGS(LineErrors)
+
+} // namespace vantrel::serial
+
+Q_DECLARE_METATYPE(vantrel::serial::LineErrors)

@@ -1,0 +1,156 @@
+#include "SerialPort.h"
+
+#include "DeviceTransport.h"
+#include "Transport.h"
+
+#include <QSerialPortInfo>
+
+namespace vantrel::serial {
+
+QStringList SerialPort::availablePorts() {
+    QStringList names;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        names << info.portName();
+    names.sort();
+    names << simPortName;
+    return names;
+}
+
+SerialPort::SerialPort(QObject* parent) : QObject(parent) {}
+
+SerialPort::~SerialPort() {
+    // The program is going away: release the device quietly, nobody listens any more.
+    if (transport_)
+        transport_->close();
+}
+
+void SerialPort::setPortName(const QString& name) {
+    if (name == name_)
+        return;
+    const bool wasOpen = isOpen();
+    close();
+    name_ = name;
+    emit portNameChanged(name_);
+    if (wasOpen)
+        open();
+}
+
+void SerialPort::setBaudRate(qint32 baud) {
+    if (baud == baud_)
+        return;
+    if (transport_)
+        transport_->setBaudRate(baud);
+    baud_ = baud;
+    emit baudRateChanged(baud_);
+}
+
+void SerialPort::open() {
+    if (isOpen())
+        return;
+    if (name_.isEmpty())
+        throw PortError(tr("No serial port chosen"));
+    Transport* transport = makeTransport();
+    try {
+        transport->open(baud_);
+    } catch (...) {
+        delete transport;
+        throw;
+    }
+    transport_ = transport;
+    connect(transport, &Transport::dataArrived, this, &SerialPort::onDataArrived);
+    connect(transport, &Transport::lost, this, &SerialPort::onLost);
+    connect(transport, &Transport::lineErrorsOccurred, this, &SerialPort::lineErrors);
+    emit opened();
+    // Bytes may have been waiting on the line before we listened.
+    if (transport->bytesAvailable() > 0)
+        announceWaitingBytes();
+}
+
+void SerialPort::close() {
+    if (!isOpen())
+        return;
+    retireTransport();
+    emit closed();
+}
+
+void SerialPort::write(const QByteArray& data) {
+    Transport& transport = openTransport();
+    writing_ = true;
+    try {
+        transport.write(data);
+    } catch (...) {
+        writing_ = false;
+        throw;
+    }
+    writing_ = false;
+    emit written(data.size());
+    if (rxDeferred_) {
+        rxDeferred_ = false;
+        QMetaObject::invokeMethod(this, &SerialPort::announceWaitingBytes, Qt::QueuedConnection);
+    }
+}
+
+qint64 SerialPort::bytesAvailable() const {
+    return transport_ ? transport_->bytesAvailable() : 0;
+}
+
+QByteArray SerialPort::read(qint64 max) {
+    return transport_ ? transport_->read(max) : QByteArray();
+}
+
+QByteArray SerialPort::peek(qint64 max) const {
+    return transport_ ? transport_->peek(max) : QByteArray();
+}
+
+bool SerialPort::setRts(bool on) {
+    return openTransport().setRts(on);
+}
+
+bool SerialPort::setDtr(bool on) {
+    return openTransport().setDtr(on);
+}
+
+ModemLines SerialPort::modemLines() const {
+    return transport_ ? transport_->modemLines() : ModemLines{};
+}
+
+Transport* SerialPort::makeTransport() {
+    return new DeviceTransport(name_, this);
+}
+
+Transport& SerialPort::openTransport() const {
+    if (!transport_)
+        throw PortError(tr("Port %1 is not open").arg(name_));
+    return *transport_;
+}
+
+void SerialPort::retireTransport() {
+    Transport* transport = transport_;
+    transport_ = nullptr;
+    transport->disconnect(this);
+    transport->close();
+    transport->deleteLater();
+    rxDeferred_ = false;
+}
+
+void SerialPort::onLost(const QString& reason) {
+    if (!isOpen())
+        return;
+    close();
+    emit portLost(reason);
+}
+
+void SerialPort::onDataArrived() {
+    if (writing_)
+        rxDeferred_ = true;
+    else
+        announceWaitingBytes();
+}
+
+void SerialPort::announceWaitingBytes() {
+    const qint64 count = bytesAvailable();
+    if (count > 0)
+        emit rxChar(static_cast<int>(qMin<qint64>(count, std::numeric_limits<int>::max())));
+}
+
+} // namespace vantrel::serial

@@ -1,0 +1,94 @@
+// The serial port both programs talk through: a real device by list name ("ttyUSB0", "COM3") or
+// by full path ("/dev/pts/4"), or the in-process simulated controller "SIM".
+//
+// Everything runs on the thread that owns the object. Received bytes are announced by rxChar with
+// the count waiting, never while write() is still busy, so a receive handler never runs inside a
+// send. A line that vanishes while open (adapter unplugged) closes the port once and says so by
+// portLost; nothing is retried behind the caller's back.
+#pragma once
+
+#include "LineSignals.h"
+#include "PortError.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace vantrel::serial {
+
+class Transport;
+
+class SerialPort : public QObject {
+    Q_OBJECT
+public:
+    // The simulated controller's entry in every port list.
+    static inline const QString simPortName = QStringLiteral("SIM");
+    static constexpr qint32 defaultBaudRate = 9600;
+
+    // The ports present on the system, sorted, followed by "SIM".
+    static QStringList availablePorts();
+
+    explicit SerialPort(QObject* parent = nullptr);
+    ~SerialPort() override;
+
+    // On an open port a new name closes it and opens the new one; a failure there throws
+    // PortError and leaves the port closed under the new name.
+    void setPortName(const QString& name);
+    // The name as chosen, not the short form the system reports for a path.
+    QString portName() const { return name_; }
+
+    // Takes effect at once on an open port; throws PortError if the line refuses it.
+    void setBaudRate(qint32 baud);
+    qint32 baudRate() const { return baud_; }
+
+    // Harmless when already open. Throws PortError carrying the system's text.
+    void open();
+    // Harmless when closed.
+    void close();
+    bool isOpen() const { return transport_ != nullptr; }
+
+    // Returns when the bytes are written; throws PortError when closed or when the write fails.
+    void write(const QByteArray& data);
+    qint64 bytesAvailable() const;
+    QByteArray read(qint64 max);
+    QByteArray readAll() { return read(bytesAvailable()); }
+    QByteArray peek(qint64 max) const;
+
+    // Raise or lower the control lines of the open port; false where the device has no such
+    // wire. Throw PortError when the port is closed.
+    bool setRts(bool on);
+    bool setDtr(bool on);
+    // All off while closed or where the device cannot tell.
+    ModemLines modemLines() const;
+
+signals:
+    void opened();
+    void closed();
+    // Emitted after the port closed itself because the line went away.
+    void portLost(const QString& reason);
+    void rxChar(int count);
+    // After each completed write, with the number of bytes handed over.
+    void written(qint64 count);
+    void lineErrors(vantrel::serial::LineErrors errors);
+    void portNameChanged(const QString& name);
+    void baudRateChanged(qint32 baud);
+
+private:
+    Transport* makeTransport();
+    Transport& openTransport() const;
+    void retireTransport();
+    void onLost(const QString& reason);
+    void onDataArrived();
+    void announceWaitingBytes();
+
+    QString name_;
+    qint32 baud_ = defaultBaudRate;
+    // A child, so it never outlives the port; retired ones go by deleteLater because a transport
+    // may be retired from inside one of its own signals.
+    Transport* transport_ = nullptr;
+    bool writing_ = false;
+    bool rxDeferred_ = false;
+};
+
+} // namespace vantrel::serial

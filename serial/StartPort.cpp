@@ -1,0 +1,38 @@
+#include "StartPort.h"
+
+#include "SerialPort.h"
+
+#include <QSerialPortInfo>
+#include <algorithm>
+
+namespace vantrel::serial {
+
+namespace {
+
+bool isUsbAdapter(const PortEntry& port) {
+    return port.hasVendorId || port.name.startsWith(QLatin1String("ttyUSB")) ||
+           port.name.startsWith(QLatin1String("ttyACM"));
+}
+
+} // namespace
+
+QList<PortEntry> presentPorts() {
+    QList<PortEntry> ports;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        ports.append({info.portName(), info.hasVendorIdentifier()});
+    std::sort(ports.begin(), ports.end(),
+              [](const PortEntry& a, const PortEntry& b) { return a.name < b.name; });
+    return ports;
+}
+
+QString startPortChoice(const QList<PortEntry>& present) {
+    for (const PortEntry& port : present)
+        if (port.name == QLatin1String("COM1"))
+            return port.name;
+    for (const PortEntry& port : present)
+        if (isUsbAdapter(port))
+            return port.name;
+    return SerialPort::simPortName;
+}
+
+} // namespace vantrel::serial

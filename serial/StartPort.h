@@ -1,0 +1,22 @@
+// Which port the port box shows when a program starts.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace vantrel::serial {
+
+struct PortEntry {
+    QString name;
+    // USB adapters report who made them; the old on-board ports do not.
+    bool hasVendorId = false;
+};
+
+// The ports present on the system, sorted by name.
+QList<PortEntry> presentPorts();
+
+// COM1 where the system has one; else the first USB serial adapter; else the simulator, so a
+// machine without hardware still starts on something that answers.
+QString startPortChoice(const QList<PortEntry>& present);
+
+} // namespace vantrel::serial

@@ -1,0 +1,41 @@
+// What lies under a SerialPort: a device driven by QSerialPort, or the in-process simulator.
+// SerialPort keeps the state the user sees (name, speed, open or not); a transport only moves
+// bytes and reports what happened to the line.
+#pragma once
+
+#include "LineSignals.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+namespace vantrel::serial {
+
+class Transport : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Opens with 8N1, no flow control and DTR/RTS off; throws PortError with the system's text.
+    virtual void open(qint32 baud) = 0;
+    virtual void close() = 0;
+    // Re-clocks the open line at once; throws PortError.
+    virtual void setBaudRate(qint32 baud) = 0;
+    // Returns once the bytes have left our hands; throws PortError.
+    virtual void write(const QByteArray& data) = 0;
+    virtual qint64 bytesAvailable() const = 0;
+    virtual QByteArray read(qint64 max) = 0;
+    virtual QByteArray peek(qint64 max) = 0;
+    // False where the line has no such wire (a pseudo-terminal, the simulator).
+    virtual bool setRts(bool on) = 0;
+    virtual bool setDtr(bool on) = 0;
+    virtual ModemLines modemLines() const = 0;
+
+signals:
+    void dataArrived();
+    // The line is gone (adapter unplugged, far end closed); the owner closes the port.
+    void lost(const QString& reason);
+    void lineErrorsOccurred(vantrel::serial::LineErrors errors);
+};
+
+} // namespace vantrel::serial

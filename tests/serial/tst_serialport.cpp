@@ -1,0 +1,323 @@
+// The port component against a real pseudo-terminal: our port code on the slave, the test on the
+// master.
+#include "PtyPair.h"
+#include "SerialPort.h"
+#include "StartPort.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using vantrel::serial::PortEntry;
+using vantrel::serial::PortError;
+using vantrel::serial::SerialPort;
+using vantrel::test::PtyPair;
+
+namespace {
+
+// Generous: the suite also runs under sanitizers on a loaded machine.
+constexpr int waitMs = 5000;
+
+const QByteArray testFrame = QByteArray::fromHex("1b010a005bc200000d0a");
+
+QByteArray everyByteValue() {
+    QByteArray bytes;
+    for (int i = 0; i < 256; ++i)
+        bytes.append(static_cast<char>(i));
+    return bytes;
+}
+
+// Drops effective root for a scope, so file permissions apply to the test as to a user.
+class AsUnprivileged {
+public:
+    AsUnprivileged() : wasRoot_(::geteuid() == 0) {
+        if (wasRoot_)
+            ok_ = ::seteuid(65534) == 0;
+    }
+    ~AsUnprivileged() {
+        if (wasRoot_ && ok_) [[maybe_unused]]
+            int restored = ::seteuid(0);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool wasRoot_;
+    bool ok_ = true;
+};
+
+} // namespace
+
+class TestSerialPort : public QObject {
+    Q_OBJECT
+private slots:
+    void writeArrivesByteExact();
+    void receivedBytesAreAnnouncedWithTheirCount_data();
+    void receivedBytesAreAnnouncedWithTheirCount();
+    void speedTakesEffectOnTheLine_data();
+    void speedTakesEffectOnTheLine();
+    void openAndCloseAreIdempotent();
+    void controlLinesMissingOnTheDeviceAreNoFailure();
+    void missingDeviceThrowsWithTheSystemText();
+    void deniedDeviceNamesTheDialoutGroup();
+    void newNameOnAnOpenPortReopensThere();
+    void newNameThatCannotOpenLeavesThePortClosed();
+    void farEndGoneClosesThePortOnce();
+    void startChoice_data();
+    void startChoice();
+    void portListEndsWithTheSimulator();
+};
+
+void TestSerialPort::writeArrivesByteExact() {
+    PtyPair pty;
+    SerialPort port;
+    port.setPortName(pty.slavePath());
+    port.open();
+    QSignalSpy written(&port, &SerialPort::written);
+
+    port.write(testFrame);
+    port.write(everyByteValue());
+
+    QCOMPARE(pty.read(testFrame.size() + 256, waitMs), testFrame + everyByteValue());
+    QCOMPARE(written.size(), 2);
+    QCOMPARE(written.at(1).at(0).toLongLong(), 256);
+    // The name stays as chosen, not the short form the system reports for a path.
+    QCOMPARE(port.portName(), pty.slavePath());
+}
+
+void TestSerialPort::receivedBytesAreAnnouncedWithTheirCount_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("one byte") << QByteArray(1, '\x1b');
+    QTest::newRow("a frame") << testFrame;
+    QTest::newRow("every byte value, CR and NUL included") << everyByteValue();
+    QTest::newRow("more than one driver buffer") << everyByteValue().repeated(12);
+}
+
+void TestSerialPort::receivedBytesAreAnnouncedWithTheirCount() {
+    QFETCH(QByteArray, bytes);
+    PtyPair pty;
+    SerialPort port;
+    port.setPortName(pty.slavePath());
+    port.open();
+
+    QByteArray received;
+    bool countsMatched = true;
+    bool peekMatched = true;
+    connect(&port, &SerialPort::rxChar, this, [&](int count) {
+        countsMatched = countsMatched && count > 0 && count == port.bytesAvailable();
+        const QByteArray peeked = port.peek(count);
+        const QByteArray taken = port.read(count);
+        peekMatched = peekMatched && peeked == taken;
+        received += taken;
+    });
+    QVERIFY(pty.write(bytes));
+
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), bytes.size(), waitMs);
+    QCOMPARE(received, bytes);
+    QVERIFY(countsMatched);
+    QVERIFY(peekMatched);
+}
+
+void TestSerialPort::speedTakesEffectOnTheLine_data() {
+    QTest::addColumn<qint32>("from");
+    QTest::addColumn<qint32>("to");
+    QTest::addColumn<bool>("whileOpen");
+    QTest::newRow("up while open") << 9600 << 115200 << true;
+    QTest::newRow("down while open") << 115200 << 9600 << true;
+    QTest::newRow("set while closed, used at open") << 9600 << 57600 << false;
+}
+
+void TestSerialPort::speedTakesEffectOnTheLine() {
+    QFETCH(qint32, from);
+    QFETCH(qint32, to);
+    QFETCH(bool, whileOpen);
+    PtyPair pty;
+    SerialPort port;
+    port.setPortName(pty.slavePath());
+    port.setBaudRate(from);
+    if (whileOpen) {
+        port.open();
+        QCOMPARE(pty.slaveBaudRate(), from);
+    }
+    QSignalSpy closed(&port, &SerialPort::closed);
+
+    port.setBaudRate(to);
+    port.open();
+
+    QVERIFY(port.isOpen());
+    QCOMPARE(closed.size(), 0);
+    QCOMPARE(port.baudRate(), to);
+    QCOMPARE(pty.slaveBaudRate(), to);
+    port.write(testFrame);
+    QCOMPARE(pty.read(testFrame.size(), waitMs), testFrame);
+}
+
+void TestSerialPort::openAndCloseAreIdempotent() {
+    PtyPair pty;
+    SerialPort port;
+    port.setPortName(pty.slavePath());
+    QSignalSpy opened(&port, &SerialPort::opened);
+    QSignalSpy closed(&port, &SerialPort::closed);
+
+    port.close();
+    port.open();
+    port.open();
+    QVERIFY(port.isOpen());
+    port.close();
+    port.close();
+
+    QVERIFY(!port.isOpen());
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(closed.size(), 1);
+    QVERIFY_THROWS_EXCEPTION(PortError, port.write(testFrame));
+    // The device is free again for the next open.
+    port.open();
+    QVERIFY(port.isOpen());
+}
+
+void TestSerialPort::controlLinesMissingOnTheDeviceAreNoFailure() {
+    PtyPair pty;
+    SerialPort port;
+    port.setPortName(pty.slavePath());
+    QSignalSpy lost(&port, &SerialPort::portLost);
+    QVERIFY_THROWS_EXCEPTION(PortError, port.setRts(true));
+    port.open();
+
+    QVERIFY(!port.setRts(true));
+    QVERIFY(!port.setDtr(true));
+    QCOMPARE(port.modemLines(), vantrel::serial::ModemLines{});
+
+    QVERIFY(port.isOpen());
+    port.write(testFrame);
+    QCOMPARE(pty.read(testFrame.size(), waitMs), testFrame);
+    QCOMPARE(lost.size(), 0);
+}
+
+void TestSerialPort::missingDeviceThrowsWithTheSystemText() {
+    SerialPort port;
+    const QString path = QStringLiteral("/dev/vantrel-no-such-port");
+    port.setPortName(path);
+    QSignalSpy opened(&port, &SerialPort::opened);
+    try {
+        port.open();
+        QFAIL("open of a missing device succeeded");
+    } catch (const PortError& error) {
+        QVERIFY2(error.text().contains(path), qPrintable(error.text()));
+        QVERIFY2(error.text().contains(QString::fromLocal8Bit(std::strerror(ENOENT))),
+                 qPrintable(error.text()));
+    }
+    QVERIFY(!port.isOpen());
+    QCOMPARE(opened.size(), 0);
+}
+
+void TestSerialPort::deniedDeviceNamesTheDialoutGroup() {
+    PtyPair pty;
+    QCOMPARE(::chmod(pty.slavePath().toLocal8Bit().constData(), 0), 0);
+    SerialPort port;
+    port.setPortName(pty.slavePath());
+    AsUnprivileged user;
+    if (!user.ok())
+        QSKIP("cannot drop root privileges here");
+    QString text;
+    try {
+        port.open();
+    } catch (const PortError& error) {
+        text = error.text();
+    }
+    QVERIFY2(text.contains(QString::fromLocal8Bit(std::strerror(EACCES))), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("dialout")), qPrintable(text));
+    QVERIFY(!port.isOpen());
+}
+
+void TestSerialPort::newNameOnAnOpenPortReopensThere() {
+    PtyPair first;
+    PtyPair second;
+    SerialPort port;
+    port.setPortName(first.slavePath());
+    port.setBaudRate(115200);
+    port.open();
+
+    port.setPortName(second.slavePath());
+
+    QVERIFY(port.isOpen());
+    QCOMPARE(second.slaveBaudRate(), 115200);
+    port.write(testFrame);
+    QCOMPARE(second.read(testFrame.size(), waitMs), testFrame);
+    QCOMPARE(first.readUntilQuiet(50, 200), QByteArray());
+}
+
+void TestSerialPort::newNameThatCannotOpenLeavesThePortClosed() {
+    PtyPair pty;
+    SerialPort port;
+    port.setPortName(pty.slavePath());
+    port.open();
+    const QString missing = QStringLiteral("/dev/vantrel-no-such-port");
+
+    QVERIFY_THROWS_EXCEPTION(PortError, port.setPortName(missing));
+
+    QVERIFY(!port.isOpen());
+    QCOMPARE(port.portName(), missing);
+}
+
+void TestSerialPort::farEndGoneClosesThePortOnce() {
+    auto pty = std::make_unique<PtyPair>();
+    SerialPort port;
+    port.setPortName(pty->slavePath());
+    port.open();
+    QSignalSpy lost(&port, &SerialPort::portLost);
+    QSignalSpy closed(&port, &SerialPort::closed);
+    QSignalSpy received(&port, &SerialPort::rxChar);
+
+    pty->closeMaster();
+
+    QVERIFY(lost.wait(waitMs));
+    QVERIFY(!port.isOpen());
+    // A storm of read errors would show as more signals in the time that follows.
+    QTest::qWait(300);
+    QCOMPARE(lost.size(), 1);
+    QCOMPARE(closed.size(), 1);
+    QCOMPARE(received.size(), 0);
+    QVERIFY(!lost.at(0).at(0).toString().isEmpty());
+    // With the device gone, the next attempt to open fails cleanly instead of hanging.
+    pty.reset();
+    QVERIFY_THROWS_EXCEPTION(PortError, port.open());
+}
+
+void TestSerialPort::startChoice_data() {
+    QTest::addColumn<QList<PortEntry>>("present");
+    QTest::addColumn<QString>("expected");
+    const PortEntry com1{QStringLiteral("COM1")};
+    const PortEntry com3Usb{QStringLiteral("COM3"), true};
+    const PortEntry ttyS0{QStringLiteral("ttyS0")};
+    const PortEntry ttyS1{QStringLiteral("ttyS1")};
+    const PortEntry acm{QStringLiteral("ttyACM0")};
+    const PortEntry usb{QStringLiteral("ttyUSB0")};
+    const PortEntry vendorOnly{QStringLiteral("ttyXR0"), true};
+    QTest::newRow("nothing") << QList<PortEntry>{} << QStringLiteral("SIM");
+    QTest::newRow("only on-board ports") << QList{ttyS0, ttyS1} << QStringLiteral("SIM");
+    QTest::newRow("COM1 before a USB adapter") << QList{com1, com3Usb} << QStringLiteral("COM1");
+    QTest::newRow("USB adapter without COM1") << QList{com3Usb} << QStringLiteral("COM3");
+    QTest::newRow("ttyUSB past on-board ports") << QList{ttyS0, usb} << QStringLiteral("ttyUSB0");
+    QTest::newRow("first adapter wins") << QList{ttyS0, acm, usb} << QStringLiteral("ttyACM0");
+    QTest::newRow("adapter known by its vendor")
+        << QList{ttyS0, vendorOnly} << QStringLiteral("ttyXR0");
+}
+
+void TestSerialPort::startChoice() {
+    QFETCH(QList<PortEntry>, present);
+    QFETCH(QString, expected);
+    QCOMPARE(vantrel::serial::startPortChoice(present), expected);
+}
+
+void TestSerialPort::portListEndsWithTheSimulator() {
+    const QStringList ports = SerialPort::availablePorts();
+    QVERIFY(!ports.isEmpty());
+    QCOMPARE(ports.last(), SerialPort::simPortName);
+    QCOMPARE(ports.count(SerialPort::simPortName), 1);
+}
+
+QTEST_GUILESS_MAIN(TestSerialPort)
+#include "tst_serialport.moc"
