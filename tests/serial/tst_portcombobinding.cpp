@@ -1,0 +1,155 @@
+// The port and speed boxes bound to a port that runs on a pseudo-terminal.
+#include "PortComboBinding.h"
+#include "PtyPair.h"
+#include "SerialPort.h"
+#include "StartPort.h"
+
+#include <QComboBox>
+#include <QTest>
+
+using vantrel::serial::PortError;
+using vantrel::serial::SerialPort;
+using vantrel::test::PtyPair;
+
+class TestPortComboBinding : public QObject {
+    Q_OBJECT
+private slots:
+    void nameBoxListsPortsAndStartsOnTheStartChoice();
+    void nameChosenOnAnOpenPortReopensThere();
+    void nameThatCannotOpenThrowsAndLeavesThePortClosed();
+    void speedBoxListsTheSpeedsAndShowsThePort();
+    void speedChoiceReclocksTheOpenPort_data();
+    void speedChoiceReclocksTheOpenPort();
+    void speedSetOnThePortShowsInTheBox_data();
+    void speedSetOnThePortShowsInTheBox();
+    void customLeavesTheSpeedAlone();
+};
+
+void TestPortComboBinding::nameBoxListsPortsAndStartsOnTheStartChoice() {
+    SerialPort port;
+    QComboBox box;
+    vantrel::serial::bindPortNameBox(&box, &port);
+
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i)
+        items << box.itemText(i);
+    QCOMPARE(items, SerialPort::availablePorts());
+    QVERIFY(!box.isEditable());
+    const QString start = vantrel::serial::startPortChoice(vantrel::serial::presentPorts());
+    QCOMPARE(port.portName(), start);
+    QCOMPARE(box.currentText(), start);
+    QVERIFY(!port.isOpen());
+}
+
+void TestPortComboBinding::nameChosenOnAnOpenPortReopensThere() {
+    PtyPair first;
+    PtyPair second;
+    SerialPort port;
+    QComboBox box;
+    vantrel::serial::bindPortNameBox(&box, &port);
+    port.setPortName(first.slavePath());
+    QCOMPARE(box.currentText(), first.slavePath());
+    port.open();
+    box.addItem(second.slavePath());
+
+    box.setCurrentText(second.slavePath());
+
+    QCOMPARE(port.portName(), second.slavePath());
+    QVERIFY(port.isOpen());
+    port.write("abc");
+    QCOMPARE(second.read(3, 5000), QByteArray("abc"));
+}
+
+void TestPortComboBinding::nameThatCannotOpenThrowsAndLeavesThePortClosed() {
+    PtyPair pty;
+    SerialPort port;
+    port.setPortName(pty.slavePath());
+    QComboBox box;
+    vantrel::serial::bindPortNameBox(&box, &port);
+    port.open();
+    const QString missing = QStringLiteral("/dev/vantrel-no-such-port");
+    box.addItem(missing);
+
+    QVERIFY_THROWS_EXCEPTION(PortError, box.setCurrentText(missing));
+
+    QVERIFY(!port.isOpen());
+    QCOMPARE(port.portName(), missing);
+    QCOMPARE(box.currentText(), missing);
+}
+
+void TestPortComboBinding::speedBoxListsTheSpeedsAndShowsThePort() {
+    SerialPort port;
+    QComboBox box;
+    vantrel::serial::bindSpeedBox(&box, &port);
+
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i)
+        items << box.itemText(i);
+    QCOMPARE(items,
+             QStringList({"Custom", "110", "300", "600", "1200", "2400", "4800", "9600", "14400",
+                          "19200", "38400", "56000", "57600", "115200", "128000", "256000"}));
+    QVERIFY(!box.isEditable());
+    QCOMPARE(box.currentText(), QStringLiteral("9600"));
+}
+
+void TestPortComboBinding::speedChoiceReclocksTheOpenPort_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("text set by the program") << false;
+    QTest::newRow("picked with the keyboard") << true;
+}
+
+void TestPortComboBinding::speedChoiceReclocksTheOpenPort() {
+    QFETCH(bool, byKey);
+    PtyPair pty;
+    SerialPort port;
+    port.setPortName(pty.slavePath());
+    port.setBaudRate(57600);
+    QComboBox box;
+    vantrel::serial::bindSpeedBox(&box, &port);
+    port.open();
+
+    if (byKey)
+        QTest::keyClick(&box, Qt::Key_Down);
+    else
+        box.setCurrentText(QStringLiteral("115200"));
+
+    QVERIFY(port.isOpen());
+    QCOMPARE(port.baudRate(), 115200);
+    QCOMPARE(pty.slaveBaudRate(), 115200);
+    QCOMPARE(box.currentText(), QStringLiteral("115200"));
+}
+
+void TestPortComboBinding::speedSetOnThePortShowsInTheBox_data() {
+    QTest::addColumn<qint32>("baud");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("listed") << 115200 << "115200";
+    QTest::newRow("not listed") << 230400 << "Custom";
+}
+
+void TestPortComboBinding::speedSetOnThePortShowsInTheBox() {
+    QFETCH(qint32, baud);
+    QFETCH(QString, shown);
+    SerialPort port;
+    QComboBox box;
+    vantrel::serial::bindSpeedBox(&box, &port);
+
+    port.setBaudRate(baud);
+
+    QCOMPARE(box.currentText(), shown);
+    QCOMPARE(port.baudRate(), baud);
+}
+
+void TestPortComboBinding::customLeavesTheSpeedAlone() {
+    SerialPort port;
+    port.setBaudRate(115200);
+    QComboBox box;
+    vantrel::serial::bindSpeedBox(&box, &port);
+
+    box.setCurrentText(QStringLiteral("Custom"));
+
+    QCOMPARE(port.baudRate(), 115200);
+    QCOMPARE(box.currentText(), QStringLiteral("115200"));
+}
+
+QTEST_MAIN(TestPortComboBinding)
+#include "tst_portcombobinding.moc"
