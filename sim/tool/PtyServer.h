@@ -1,0 +1,51 @@
+// Serves the controller model on the master side of a pseudo-terminal.
+#pragma once
+
+#include "ControllerModel.h"
+#include "LinePacer.h"
+#include "SimOptions.h"
+
+#include <csignal>
+#include <ostream>
+#include <string>
+
+namespace vantrel::sim {
+
+class PtyServer {
+public:
+    // Opens the terminal, raw and at 9600 bit/s before any byte can pass. Throws
+    // std::system_error when the system has no terminal to give.
+    PtyServer(const SimOptions& options, std::ostream& log);
+    ~PtyServer();
+    PtyServer(const PtyServer&) = delete;
+    PtyServer& operator=(const PtyServer&) = delete;
+
+    // The path the PC side opens.
+    const std::string& devicePath() const { return devicePath_; }
+
+    // Serves until `stop` becomes non-zero (set by a signal that `waitMask` lets through while
+    // waiting) or the fault plan closes the line.
+    void serve(const volatile std::sig_atomic_t& stop, const sigset_t& waitMask);
+
+    const ControllerModel& model() const { return model_; }
+
+private:
+    void receive(LineClock::time_point now);
+    void transmit(LineClock::time_point now);
+    std::uint32_t pcSpeed() const;
+    void logFrame(const HandledFrame& frame);
+    void closeLine();
+    void awaitPickUp(const volatile std::sig_atomic_t& stop) const;
+
+    SimOptions options_;
+    std::ostream& log_;
+    ControllerModel model_;
+    ReceiveLine receiveLine_;
+    PacedLine sendLine_;
+    Bytes unwritten_;
+    int master_ = -1;
+    int heldSlave_ = -1;
+    std::string devicePath_;
+};
+
+} // namespace vantrel::sim

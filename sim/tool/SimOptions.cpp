@@ -1,0 +1,183 @@
+#include "SimOptions.h"
+
+#include <charconv>
+#include <functional>
+#include <limits>
+#include <map>
+#include <stdexcept>
+
+namespace vantrel::sim {
+
+namespace {
+
+struct BadValue : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+template <class Number> Number number(const std::string& text, Number low, Number high) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high)
+        throw BadValue("bad number '" + text + "'");
+    return value;
+}
+
+std::uint32_t count(const std::string& text) {
+    return number<std::uint32_t>(text, 0, std::numeric_limits<std::uint32_t>::max());
+}
+
+double chance(const std::string& text) {
+    std::size_t used = 0;
+    double value = -1;
+    try {
+        value = std::stod(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || !(value >= 0.0 && value <= 1.0))
+        throw BadValue("bad chance '" + text + "' (0 to 1)");
+    return value;
+}
+
+std::chrono::microseconds millis(const std::string& text) {
+    return std::chrono::milliseconds(count(text));
+}
+
+std::vector<std::size_t> positions(const std::string& text) {
+    std::vector<std::size_t> list;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', from), text.size());
+        list.push_back(count(text.substr(from, comma - from)));
+        from = comma + 1;
+    }
+    return list;
+}
+
+using Setter = std::function<void(SimOptions&, const std::string&)>;
+
+void addRule(std::map<std::string, Setter>& options, const std::string& name,
+             FaultRule FaultPlan::*rule) {
+    options["--" + name + "-every"] = [rule](SimOptions& o, const std::string& v) {
+        (o.model.faults.*rule).every = count(v);
+    };
+    options["--" + name + "-chance"] = [rule](SimOptions& o, const std::string& v) {
+        (o.model.faults.*rule).chance = chance(v);
+    };
+}
+
+const std::map<std::string, Setter>& valueOptions() {
+    static const std::map<std::string, Setter> options = [] {
+        std::map<std::string, Setter> o;
+        o["--link"] = [](SimOptions& s, const std::string& v) { s.linkPath = v; };
+        o["--flash-out"] = [](SimOptions& s, const std::string& v) { s.flashOut = v; };
+        o["--firmware"] = [](SimOptions& s, const std::string& v) { s.model.version = count(v); };
+        o["--board"] = [](SimOptions& s, const std::string& v) {
+            s.model.boardVersion = number<std::uint8_t>(v, 0, 255);
+        };
+        o["--brightness"] = [](SimOptions& s, const std::string& v) {
+            s.model.brightness = number<std::uint8_t>(v, 0, cMaxBrightness);
+        };
+        o["--turnaround-ms"] = [](SimOptions& s, const std::string& v) {
+            s.model.turnaround = millis(v);
+        };
+        o["--seed"] = [](SimOptions& s, const std::string& v) {
+            s.model.faults.seed =
+                number<std::uint64_t>(v, 0, std::numeric_limits<std::uint64_t>::max());
+        };
+        addRule(o, "drop", &FaultPlan::drop);
+        addRule(o, "corrupt", &FaultPlan::corrupt);
+        addRule(o, "delay", &FaultPlan::delay);
+        addRule(o, "split", &FaultPlan::split);
+        addRule(o, "noise", &FaultPlan::noise);
+        o["--delay-ms"] = [](SimOptions& s, const std::string& v) {
+            s.model.faults.delayBy = millis(v);
+        };
+        o["--split-at"] = [](SimOptions& s, const std::string& v) {
+            s.model.faults.splitAt = positions(v);
+        };
+        o["--split-gap-ms"] = [](SimOptions& s, const std::string& v) {
+            s.model.faults.splitGap = millis(v);
+        };
+        o["--noise-bytes"] = [](SimOptions& s, const std::string& v) {
+            s.model.faults.noiseBytes = count(v);
+        };
+        o["--stop-after"] = [](SimOptions& s, const std::string& v) {
+            s.model.faults.stopAfter = count(v);
+        };
+        o["--close-after"] = [](SimOptions& s, const std::string& v) {
+            s.model.faults.closeAfter = count(v);
+        };
+        return o;
+    }();
+    return options;
+}
+
+const std::map<std::string, std::function<void(SimOptions&)>>& flagOptions() {
+    static const std::map<std::string, std::function<void(SimOptions&)>> flags = {
+        {"--no-pace", [](SimOptions& s) { s.pacing = false; }},
+        {"--strict-speed", [](SimOptions& s) { s.strictSpeed = true; }},
+        {"--quiet", [](SimOptions& s) { s.logFrames = false; }},
+    };
+    return flags;
+}
+
+} // namespace
+
+ParseResult parseSimOptions(const std::vector<std::string>& args) {
+    SimOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h")
+            return HelpRequested{};
+        if (const auto flag = flagOptions().find(arg); flag != flagOptions().end()) {
+            flag->second(options);
+            continue;
+        }
+        const auto option = valueOptions().find(arg);
+        if (option == valueOptions().end())
+            return UsageError{"unknown option '" + arg + "'"};
+        if (i + 1 == args.size())
+            return UsageError{arg + " needs a value"};
+        try {
+            option->second(options, args[++i]);
+        } catch (const BadValue& e) {
+            return UsageError{arg + ": " + e.what()};
+        }
+    }
+    return options;
+}
+
+std::string simUsage() {
+    return R"(Usage: vantrel-sim [options]
+Serves a simulated Vantrel controller on a pseudo-terminal until SIGTERM or SIGINT.
+Prints the terminal's path as its first line, then each frame it handles as hex:
+"<<" a frame received, ">>" the answer sent, "--" what became of a frame without one.
+
+Line and device:
+  --link PATH          also make PATH a symbolic link to the terminal (removed on exit)
+  --flash-out FILE     on exit, write the flash memory (4096 pages of 256 bytes) to FILE
+  --no-pace            send answers at once instead of at the line's speed
+  --strict-speed       ignore bytes the PC sends at a speed other than the controller's
+  --firmware N         firmware version x 100 in the version answer (default 102)
+  --board N            board version in the version answer (default 1)
+  --brightness N       brightness at power-on, 0 (automatic) to 15 (default 0)
+  --turnaround-ms N    time from the end of a request to the start of its answer (default 0)
+  --quiet              do not log frames
+
+Faults, numbered by answer from 1; X-every N strikes every Nth answer, X-chance P strikes
+each answer with chance P drawn from the seed; both may be given:
+  --seed N             seed of every drawn fault (default 0)
+  --drop-every N, --drop-chance P          the answer is not sent
+  --corrupt-every N, --corrupt-chance P    the answer's checksum is wrong
+  --delay-every N, --delay-chance P        the answer starts --delay-ms N later
+  --split-every N, --split-chance P        the answer is cut at --split-at A,B,... and the
+                                           pieces go --split-gap-ms N apart
+  --noise-every N, --noise-chance P        --noise-bytes N bytes of noise go before the answer
+  --stop-after N       after N frames the controller hangs: no effect, no answer
+  --close-after N      after answering N frames the line is closed and the program ends
+  --help               this text
+)";
+}
+
+} // namespace vantrel::sim

@@ -1,0 +1,32 @@
+// Command line of vantrel-sim.
+#pragma once
+
+#include "ControllerModel.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace vantrel::sim {
+
+struct SimOptions {
+    ModelOptions model;
+    bool pacing = true;
+    bool strictSpeed = false;
+    bool logFrames = true;
+    std::string linkPath;
+    std::string flashOut;
+};
+
+struct HelpRequested {};
+struct UsageError {
+    std::string message;
+};
+
+using ParseResult = std::variant<SimOptions, HelpRequested, UsageError>;
+
+ParseResult parseSimOptions(const std::vector<std::string>& args);
+
+std::string simUsage();
+
+} // namespace vantrel::sim

@@ -1,0 +1,242 @@
+// vantrel-sim from outside: started as a process, spoken to through its terminal like a port.
+#include "SimFrames.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace vantrel;
+using namespace vantrel::simtest;
+using namespace std::chrono;
+
+namespace {
+
+// Generous: the suite also runs under sanitizers on a loaded machine.
+constexpr int cWaitMs = 10000;
+// How long a frame the simulator must ignore is given to be answered anyway.
+constexpr int cSilenceMs = 300;
+
+// The terminal as a program's port sees it: raw, 8N1, at a chosen speed.
+class Port {
+public:
+    explicit Port(const QString& path) {
+        fd_ = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        setSpeed(B9600);
+    }
+    ~Port() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Port(const Port&) = delete;
+    Port& operator=(const Port&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+
+    void setSpeed(speed_t speed) {
+        termios tio{};
+        tcgetattr(fd_, &tio);
+        cfmakeraw(&tio);
+        cfsetspeed(&tio, speed);
+        tcsetattr(fd_, TCSANOW, &tio);
+    }
+
+    void send(const Bytes& bytes) {
+        QCOMPARE(::write(fd_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+
+    // Up to `count` bytes, or fewer when the line stays quiet for `quietMs`; stops at a hangup.
+    Bytes receive(std::size_t count, int quietMs = cWaitMs) {
+        Bytes got;
+        while (got.size() < count) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, quietMs) <= 0)
+                break;
+            std::uint8_t buffer[512];
+            const ssize_t n = ::read(fd_, buffer, std::min(sizeof buffer, count - got.size()));
+            if (n <= 0) {
+                hungUp_ = true;
+                break;
+            }
+            got.insert(got.end(), buffer, buffer + n);
+        }
+        return got;
+    }
+
+    bool hungUp() const { return hungUp_; }
+
+    Bytes exchange(const Bytes& request) {
+        send(request);
+        return receive(cResponseSize);
+    }
+
+private:
+    int fd_ = -1;
+    bool hungUp_ = false;
+};
+
+class SimProcess {
+public:
+    explicit SimProcess(QStringList args) {
+        process_.setProgram(QStringLiteral(VANTREL_SIM_PATH));
+        process_.setArguments(args);
+        process_.start();
+        if (process_.waitForStarted(cWaitMs))
+            while (!process_.canReadLine() && process_.waitForReadyRead(cWaitMs)) {
+            }
+        devicePath_ = QString::fromLocal8Bit(process_.readLine()).trimmed();
+    }
+    ~SimProcess() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(cWaitMs);
+        }
+    }
+
+    const QString& devicePath() const { return devicePath_; }
+
+    // SIGTERM and wait; true when it ended by itself with status 0.
+    bool terminate() {
+        process_.terminate();
+        return finishedCleanly();
+    }
+
+    bool finishedCleanly() {
+        return process_.waitForFinished(cWaitMs) && process_.exitStatus() == QProcess::NormalExit &&
+               process_.exitCode() == 0;
+    }
+
+    QString log() { return QString::fromLocal8Bit(process_.readAllStandardOutput()); }
+
+private:
+    QProcess process_;
+    QString devicePath_;
+};
+
+Bytes pagePattern(std::uint32_t page) {
+    Bytes data(cFlashPageData);
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<std::uint8_t>((page * 31 + i * 7) ^ (page >> 3));
+    return data;
+}
+
+} // namespace
+
+class TestVantrelSim : public QObject {
+    Q_OBJECT
+
+private slots:
+    void commandLine_data();
+    void commandLine();
+    void testConnectionIsAnsweredAndLogged();
+    void speedSwitchIsFollowed();
+    void flashDumpEqualsWhatWasSent();
+    void closeAfterHangsUpTheLine();
+};
+
+void TestVantrelSim::commandLine_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "--drop-every";
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << "unknown option";
+    QTest::newRow("value missing") << QStringList{"--seed"} << 2 << "needs a value";
+    QTest::newRow("bad count") << QStringList{"--stop-after", "3x"} << 2 << "bad number";
+    QTest::newRow("chance above 1") << QStringList{"--drop-chance", "1.5"} << 2 << "bad chance";
+    QTest::newRow("brightness above 15") << QStringList{"--brightness", "16"} << 2 << "bad number";
+}
+
+void TestVantrelSim::commandLine() {
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, printed);
+    QProcess process;
+    process.start(QStringLiteral(VANTREL_SIM_PATH), args);
+    QVERIFY(process.waitForFinished(cWaitMs));
+    QCOMPARE(process.exitCode(), exitCode);
+    const QString all = process.readAllStandardOutput() + process.readAllStandardError();
+    QVERIFY2(all.contains(printed), qPrintable(all));
+}
+
+void TestVantrelSim::testConnectionIsAnsweredAndLogged() {
+    QTemporaryDir dir;
+    const QString link = dir.filePath("vantrel");
+    SimProcess sim({"--link", link});
+    QVERIFY(sim.devicePath().startsWith("/dev/"));
+    QCOMPARE(QFile::symLinkTarget(link), sim.devicePath());
+    {
+        Port port(link);
+        QVERIFY(port.isOpen());
+        QCOMPARE(hexOf(port.exchange(hex("1B 01 0A 00 5B C2 00 00 0D 0A"))),
+                 QString("1B 01 10 00 6B 13 00 00 00 00 00 00 01 00 0D 0A "));
+    }
+    QVERIFY(sim.terminate());
+    QVERIFY(!QFile::exists(link));
+    const QString log = sim.log();
+    QVERIFY2(log.contains("<< 1B 01 0A 00 5B C2 00 00 0D 0A \n"
+                          ">> 1B 01 10 00 6B 13 00 00 00 00 00 00 01 00 0D 0A \n"),
+             qPrintable(log));
+}
+
+// With --strict-speed a frame sent at the wrong speed is garbage to the controller.
+void TestVantrelSim::speedSwitchIsFollowed() {
+    SimProcess sim({"--strict-speed"});
+    Port port(sim.devicePath());
+    QVERIFY(port.isOpen());
+    QVERIFY(port.exchange(command(cmd_Set115200)) == responseFrame(cmd_Set115200));
+    port.send(command(cmd_TestConnect));
+    QVERIFY(port.receive(cResponseSize, cSilenceMs).empty());
+
+    port.setSpeed(B115200);
+    QVERIFY(port.exchange(command(cmd_TestConnect)) == responseFrame(cmd_TestConnect));
+    QVERIFY(port.exchange(command(cmd_UpgreadeCPU)) == responseFrame(cmd_UpgreadeCPU));
+    port.send(command(cmd_GetVersion));
+    QVERIFY(port.receive(cResponseSize, cSilenceMs).empty());
+
+    port.setSpeed(B9600);
+    QVERIFY(port.exchange(command(cmd_GetVersion)) == responseFrame(cmd_GetVersion, 102, 1, 1));
+    QVERIFY(sim.terminate());
+}
+
+void TestVantrelSim::flashDumpEqualsWhatWasSent() {
+    QTemporaryDir dir;
+    const QString dump = dir.filePath("flash.bin");
+    SimProcess sim({"--no-pace", "--quiet", "--flash-out", dump});
+    Port port(sim.devicePath());
+    QVERIFY(port.isOpen());
+    Bytes expected(4096 * cFlashPageData, 0xFF);
+    for (std::uint32_t page = 0; page < 4096; page += 37) {
+        const Bytes data = pagePattern(page);
+        std::copy(data.begin(), data.end(), expected.begin() + page * cFlashPageData);
+        const Bytes answer = port.exchange(flashPage(page * 256, data));
+        QCOMPARE(answer.size(), cResponseSize);
+        QCOMPARE(recordFrom<tProgramFlashPageConfirm>(answer).address, page * 256);
+    }
+    QVERIFY(sim.terminate());
+    QFile file(dump);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QCOMPARE(written.size(), qsizetype(expected.size()));
+    QVERIFY(std::equal(expected.begin(), expected.end(),
+                       reinterpret_cast<const std::uint8_t*>(written.constData())));
+}
+
+void TestVantrelSim::closeAfterHangsUpTheLine() {
+    SimProcess sim({"--close-after", "2", "--no-pace"});
+    Port port(sim.devicePath());
+    QVERIFY(port.isOpen());
+    QVERIFY(port.exchange(command(cmd_TestConnect)) == responseFrame(cmd_TestConnect));
+    QVERIFY(port.exchange(command(cmd_FillScreen)) == responseFrame(cmd_FillScreen));
+    port.receive(1);
+    QVERIFY(port.hungUp());
+    QVERIFY(sim.finishedCleanly());
+}
+
+QTEST_GUILESS_MAIN(TestVantrelSim)
+#include "tst_vantrelsim.moc"
