@@ -1,0 +1,190 @@
+// The simulated display's picture: where text lands, its size, colours, windows, brightness.
+#include "ControllerModel.h"
+#include "DisplayRender.h"
+#include "DisplayView.h"
+#include "SimFrames.h"
+
+#include <QTest>
+
+using namespace vantrel;
+using namespace vantrel::sim;
+
+namespace {
+
+const QRgb cRed = qRgb(255, 0, 0);
+const QRgb cBlack = qRgb(0, 0, 0);
+
+DisplayState withText(std::u16string text, std::int16_t x = 0, std::int16_t y = 0,
+                      std::uint16_t font = 0) {
+    DisplayState state;
+    state.cleared = false;
+    StaticText line;
+    line.x = x;
+    line.y = y;
+    line.font = font;
+    line.text = std::move(text);
+    state.staticText = line;
+    return state;
+}
+
+// The smallest rectangle holding every pixel that is not `background`.
+QRect litArea(const QImage& image, QRgb background = cBlack) {
+    QRect area;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+QSet<QRgb> colours(const QImage& image) {
+    QSet<QRgb> set;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            set.insert(image.pixel(x, y));
+    return set;
+}
+
+} // namespace
+
+class TestDisplayView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clearedDisplayIsDark();
+    void textIsDrawnInTwoColoursAtItsPosition_data();
+    void textIsDrawnInTwoColoursAtItsPosition();
+    void fontGroupsSetTheSize();
+    void backgroundColourFillsTheDisplay();
+    void windowsStayInTheirRectangles();
+    void graphicNumberIsShown();
+    void brightnessDimsWithoutChangingTheShape();
+    void viewShowsTheModelMagnified();
+};
+
+void TestDisplayView::clearedDisplayIsDark() {
+    const QImage image = renderDisplay({});
+    QCOMPARE(image.size(), QSize(128, 32));
+    QCOMPARE(colours(image), QSet<QRgb>{cBlack});
+}
+
+void TestDisplayView::textIsDrawnInTwoColoursAtItsPosition_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::newRow("origin") << 0 << 0;
+    QTest::newRow("moved") << 37 << 9;
+    QTest::newRow("off the left edge") << -2 << 3;
+}
+
+void TestDisplayView::textIsDrawnInTwoColoursAtItsPosition() {
+    QFETCH(int, x);
+    QFETCH(int, y);
+    const QRect atOrigin = litArea(renderDisplay(withText(u"HH")));
+    QVERIFY(!atOrigin.isEmpty());
+    QVERIFY(atOrigin.left() < 4 && atOrigin.top() < 6);
+
+    const QImage moved =
+        renderDisplay(withText(u"HH", static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)));
+    QCOMPARE(colours(moved), (QSet<QRgb>{cBlack, cRed}));
+    const QRect expected = atOrigin.translated(x, y) & moved.rect();
+    QCOMPARE(litArea(moved), expected);
+}
+
+void TestDisplayView::fontGroupsSetTheSize() {
+    auto heightFor = [](std::uint16_t font) {
+        return litArea(renderDisplay(withText(u"I", 0, 0, font))).height();
+    };
+    QVERIFY(heightFor(0) < heightFor(8));
+    QVERIFY(heightFor(8) < heightFor(12));
+    QVERIFY(renderDisplay(withText(u"I", 0, 0, 14)) != renderDisplay(withText(u"I", 0, 0, 12)));
+    QCOMPARE(renderDisplay(withText(u"Ab", 0, 0, 7)), renderDisplay(withText(u"Ab", 0, 0, 0)));
+    QCOMPARE(renderDisplay(withText(u"Ab", 0, 0, 11)), renderDisplay(withText(u"Ab", 0, 0, 8)));
+    QVERIFY(renderDisplay(withText(u"Ab", 0, 0, 8)) != renderDisplay(withText(u"Ab", 0, 0, 7)));
+}
+
+void TestDisplayView::backgroundColourFillsTheDisplay() {
+    DisplayState state = withText(u"Ż");
+    state.staticText->color = cColourBlack;
+    state.staticText->colorBack = cColourRed;
+    const QImage image = renderDisplay(state);
+    QCOMPARE(image.pixel(127, 31), cRed);
+    QCOMPARE(colours(image), (QSet<QRgb>{cBlack, cRed}));
+    QVERIFY(litArea(image, cRed).width() < 16);
+}
+
+void TestDisplayView::windowsStayInTheirRectangles() {
+    DisplayState state;
+    TextWindow filled;
+    filled.left = 64;
+    filled.top = 16;
+    filled.width = 32;
+    filled.height = 8;
+    filled.colorBack = cColourRed;
+    state.windows[3] = filled;
+    TextWindow text;
+    text.left = 2;
+    text.top = 1;
+    text.width = 20;
+    text.height = 6;
+    text.text = u"MMMMMMMMMMMMMMMM";
+    state.windows[0] = text;
+    const QImage image = renderDisplay(state);
+
+    QImage outside = image;
+    for (const QRect& r : {QRect(64, 16, 32, 8), QRect(2, 1, 20, 6)})
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                outside.setPixel(x, y, cBlack);
+    QVERIFY(litArea(outside).isEmpty());
+    QCOMPARE(litArea(image, cRed), QRect(0, 0, 128, 32)); // not all red: the text's window
+    QCOMPARE(image.pixel(64, 16), cRed);
+    QCOMPARE(image.pixel(95, 23), cRed);
+    QVERIFY(!litArea(image.copy(2, 1, 20, 6)).isEmpty());
+}
+
+void TestDisplayView::graphicNumberIsShown() {
+    DisplayState one;
+    one.graphic = 1;
+    DisplayState two;
+    two.graphic = 2;
+    QVERIFY(!litArea(renderDisplay(one)).isEmpty());
+    QVERIFY(renderDisplay(one) != renderDisplay(two));
+}
+
+void TestDisplayView::brightnessDimsWithoutChangingTheShape() {
+    DisplayState state = withText(u"Jasność");
+    const QImage full = renderDisplay(state);
+    int previous = 0;
+    for (std::uint8_t level : {1, 5, 10, 15}) {
+        state.brightness = level;
+        const QImage image = renderDisplay(state);
+        QCOMPARE(litArea(image), litArea(full));
+        QCOMPARE(colours(image).size(), qsizetype(2));
+        int red = 0;
+        for (QRgb c : colours(image))
+            red = std::max(red, qRed(c));
+        QVERIFY2(red > previous, qPrintable(QString("level %1 red %2").arg(level).arg(red)));
+        previous = red;
+    }
+    QCOMPARE(previous, 255);
+}
+
+void TestDisplayView::viewShowsTheModelMagnified() {
+    ControllerModel model;
+    model.feed(simtest::staticText(u"Vantrel", 5, 4, 8));
+    DisplayView view;
+    view.resize(view.sizeHint());
+    view.showModel(model);
+    const QImage expected = renderDisplay(model.display());
+    QCOMPARE(view.image(), expected);
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int m = DisplayView::cMagnification;
+    QCOMPARE(shown.size(), QSize(128 * m, 32 * m));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 128; ++x)
+            if (shown.pixel(x * m + m - 1, y * m + m - 1) != expected.pixel(x, y))
+                QFAIL(qPrintable(QString("LED %1,%2 differs").arg(x).arg(y)));
+}
+
+QTEST_MAIN(TestDisplayView)
+#include "tst_displayview.moc"
