@@ -127,9 +127,10 @@ bool ReceiveAccumulator::pendingFrameComplete(std::span<const std::uint8_t> peek
         if (endsInCRLF(size))
             return true;
     }
-    // Size is no frame length, or its bytes do not end a frame: fall back to the first CR LF after
-    // the start byte.
-    for (std::size_t end = 3; end <= total; ++end)
+    // Size is no frame length, or its bytes do not end a frame: fall back to any CR LF after the
+    // start byte. The held bytes hold none (it would have ended the frame), so only a pair that
+    // ends among the peeked bytes can be one.
+    for (std::size_t end = std::max<std::size_t>(heldBytes + 1, 3); end <= total; ++end)
         if (endsInCRLF(end))
             return true;
     return false;
