@@ -1,5 +1,7 @@
 #include "MainUnit.h"
 
+#include "PortComboBinding.h"
+#include "SerialPort.h"
 #include "ui_MainForm.h"
 
 #include <QTimer>
@@ -12,16 +14,23 @@ const QString cWaitingForYou = QStringLiteral("Czekam na Twój ruch....");
 
 TMainForm::TMainForm(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::MainForm>()),
-      unit_(std::make_unique<MainUnitData>()), Timer1_(new QTimer(this)), Timer2_(new QTimer(this)) {
+      unit_(std::make_unique<MainUnitData>()), Timer1_(new QTimer(this)), Timer2_(new QTimer(this)),
+      ComPort1_(new serial::SerialPort(this)), holdTimer_(new QTimer(this)) {
     ui_->setupUi(this);
     setFixedSize(855, 629);
 
     Timer1_->setObjectName(QStringLiteral("Timer1"));
     Timer1_->setTimerType(Qt::PreciseTimer);
+    Timer1_->setInterval(cWatchdogTick);
     Timer2_->setObjectName(QStringLiteral("Timer2"));
     Timer2_->setInterval(40);
 
+    ComPort1_->setObjectName(QStringLiteral("ComPort1"));
+    holdTimer_->setSingleShot(true);
+    holdTimer_->setInterval(50);
+
     connectHandlers();
+    connectLink();
     FormCreate();
     Timer1_->start();
 }
@@ -29,9 +38,31 @@ TMainForm::TMainForm(QWidget* parent)
 TMainForm::~TMainForm() = default;
 
 void TMainForm::connectHandlers() {
-    connect(ui_->btnClearMemo, &QPushButton::clicked, this, &TMainForm::btnClearMemoClick);
+    const auto onClick = [this](QAbstractButton* button, void (TMainForm::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, handler);
+    };
+    onClick(ui_->btnClearMemo, &TMainForm::btnClearMemoClick);
+    onClick(ui_->btnOpenClose, &TMainForm::btnOpenCloseClick);
+    onClick(ui_->btnSet9600, &TMainForm::btnSet9600Click);
+    onClick(ui_->btnSetHiSpeed, &TMainForm::btnSetHiSpeedClick);
+    onClick(ui_->btnTestConnection, &TMainForm::btnTestConnectionClick);
+    onClick(ui_->btnRestart, &TMainForm::btnRestartClick);
+    onClick(ui_->btnClearScreen, &TMainForm::btnClearScreenClick);
+    onClick(ui_->btnUstaw, &TMainForm::btnUstawClick);
+    onClick(ui_->btnPobierz, &TMainForm::btnPobierzClick);
+    onClick(ui_->BitBtn2, &TMainForm::BitBtn2Click);
+    onClick(ui_->BitBtn1, &TMainForm::BitBtn1Click);
     connect(Timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
     connect(Timer2_, &QTimer::timeout, this, &TMainForm::Timer2Timer);
+}
+
+void TMainForm::connectLink() {
+    serial::bindPortNameBox(ui_->cbComName, ComPort1_);
+    serial::bindSpeedBox(ui_->cbComSpeed, ComPort1_);
+    connect(ComPort1_, &serial::SerialPort::rxChar, this, &TMainForm::ComPort1RxChar);
+    connect(ComPort1_, &serial::SerialPort::portLost, this, &TMainForm::onPortLost);
+    connect(ComPort1_, &serial::SerialPort::closed, holdTimer_, &QTimer::stop);
+    connect(holdTimer_, &QTimer::timeout, this, &TMainForm::endHold);
 }
 
 void TMainForm::FormCreate() {
@@ -39,11 +70,13 @@ void TMainForm::FormCreate() {
     ui_->cbAuto->setChecked(ui_->seJasnosc->value() == 0);
 }
 
-void TMainForm::log(const QString& line) { ui_->Memo1->appendPlainText(line); }
+void TMainForm::log(const QString& line) {
+    ui_->Memo1->appendPlainText(line);
+}
 
-void TMainForm::btnClearMemoClick() { ui_->Memo1->clear(); }
-
-void TMainForm::Timer1Timer() {}
+void TMainForm::btnClearMemoClick() {
+    ui_->Memo1->clear();
+}
 
 void TMainForm::Timer2Timer() {}
 

@@ -2,12 +2,19 @@
 // its own methods in its folder (link/, content/, update/), this file only declares them.
 #pragma once
 
+#include "Codec.h"
 #include "MainUnitData.h"
+#include "ReceiveAccumulator.h"
+#include "link/Watchdog.h"
 
 #include <QWidget>
 #include <memory>
 
 class QTimer;
+
+namespace vantrel::serial {
+class SerialPort;
+} // namespace vantrel::serial
 
 namespace Ui {
 class MainForm;
@@ -26,6 +33,8 @@ public:
     MainUnitData& unit() { return *unit_; }
     QTimer* Timer1() const { return Timer1_; }
     QTimer* Timer2() const { return Timer2_; }
+    serial::SerialPort& ComPort1() { return *ComPort1_; }
+    ReceiveAccumulator& receiver() { return receiver_; }
 
     // Appends one whole line to the log pane.
     void log(const QString& line);
@@ -34,17 +43,83 @@ public:
     void FormCreate();
     void btnClearMemoClick();
 
-    // Timer handlers; what they do comes from the link and the static-text sheet.
+    // Port and speed (link/LinkPort.cpp).
+    bool IfOpenPort();
+    void btnOpenCloseClick();
+    void btnSet9600Click();
+    void btnSetHiSpeedClick();
+    void fcmd_Set9600();
+    void fcmd_Set115200();
+
+    // Command senders and the watchdog (link/Senders.cpp).
+    void send_cmd_TestConnect();
+    void send_cmd_Restart();
+    void send_cmd_UpgreadeCPU();
+    void send_cmd_FillScreen();
+    void send_cmd_getJasnosc();
+    void send_cmd_setJasnosc();
+    void send_cmd_putText(const Bytes& frame);
+    void send_cmd_putTextFrame(const Bytes& frame);
+    void send_cmd_Set9600();
+    void send_cmd_Set115200();
+    void send_cmd_putLogo(const Bytes& frame);
+    void send_cmd_GetVersion();
+    void btnTestConnectionClick();
+    void btnRestartClick();
+    void btnClearScreenClick();
+    void btnUstawClick();
+    void btnPobierzClick();
+    void BitBtn2Click();
+    void BitBtn1Click();
     void Timer1Timer();
+
+    // Receiving and the response handlers (link/Receive.cpp).
+    void ComPort1RxChar(int count);
+    void RecognizeIncomming();
+    void fcmd_TestConnect();
+    void fcmd_Restart();
+    void fcmd_UpgreadeCPU();
+    void fcmd_FillScreen();
+    void fcmd_getJasnosc();
+    void fcmd_setJasnosc();
+    void fcmd_putText();
+    void fcmd_putTextFrame();
+    void fcmd_ProgramFlashPage();
+    void fcmd_putLogo();
+    void fcmd_GetVersion();
+
+    // Update pages (update/PageEngine.cpp).
+    bool SendFlashPage(std::uint32_t nrpart);
+
+    // The static-text animation's tick (content/).
     void Timer2Timer();
 
 private:
     void connectHandlers();
+    void connectLink();
+
+    // Link internals.
+    void showCannotOpen(const QString& reason);
+    void sendFrame(Bytes frame);
+    void switchSpeed(void (TMainForm::*send)(), qint32 baud);
+    void reclockAfterConfirmation(qint32 baud);
+    void onPortLost(const QString& reason);
+    void readChunk();
+    void holdReading();
+    void endHold();
+    void dispatch(std::uint8_t command);
+    template <class Record> void keepAnswer(Record& record);
+    void askResendPage();
 
     std::unique_ptr<Ui::MainForm> ui_;
     std::unique_ptr<MainUnitData> unit_;
     QTimer* Timer1_;
     QTimer* Timer2_;
+    serial::SerialPort* ComPort1_;
+    ReceiveAccumulator receiver_;
+    TickClock tickClock_;
+    // After a start byte, reading waits until its frame is complete or this runs out.
+    QTimer* holdTimer_;
 };
 
 } // namespace vantrel

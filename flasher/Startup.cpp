@@ -8,7 +8,9 @@
 #include <QTimer>
 
 // The resource initialiser lives in the global namespace, so it must be called from there.
-static void initFlasherResources() { Q_INIT_RESOURCE(flasher); }
+static void initFlasherResources() {
+    Q_INIT_RESOURCE(flasher);
+}
 
 namespace vantrel {
 

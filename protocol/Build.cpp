@@ -14,8 +14,8 @@ Bytes jasnoscFrame(std::uint8_t command, std::uint8_t value) {
 
 Bytes responseFrame(std::uint8_t command, std::uint32_t value, std::uint8_t response,
                     std::uint8_t extra) {
-    const tGetCommand record{makeHeader(command, sizeof(tGetCommand)), value, response, extra,
-                             cCR, cLF};
+    const tGetCommand record{
+        makeHeader(command, sizeof(tGetCommand)), value, response, extra, cCR, cLF};
     return withChecksum(recordBytes(record, sizeof record));
 }
 

@@ -57,11 +57,12 @@ std::string StrToHex(std::span<const std::uint8_t> str);
 
 // The device text code: the 18 Polish letters have places of their own, paired by index.
 inline constexpr std::array<char16_t, 18> plchars = {
-    u'\u0104', u'\u0106', u'\u0118', u'\u0141', u'\u00D3', u'\u0143', u'\u015A', u'\u0179', u'\u017B',
-    u'\u0105', u'\u0107', u'\u0119', u'\u0142', u'\u00F3', u'\u0144', u'\u015B', u'\u017A', u'\u017C'};
-inline constexpr std::array<std::uint8_t, 18> achars = {
-    0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88,
-    0x89, 0x8A, 0x8B, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x91};
+    u'\u0104', u'\u0106', u'\u0118', u'\u0141', u'\u00D3', u'\u0143',
+    u'\u015A', u'\u0179', u'\u017B', u'\u0105', u'\u0107', u'\u0119',
+    u'\u0142', u'\u00F3', u'\u0144', u'\u015B', u'\u017A', u'\u017C'};
+inline constexpr std::array<std::uint8_t, 18> achars = {0x80, 0x81, 0x82, 0x83, 0x84, 0x85,
+                                                        0x86, 0x87, 0x88, 0x89, 0x8A, 0x8B,
+                                                        0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x91};
 
 // One UTF-16 code unit in the device's 8-bit code.
 std::uint8_t deviceCharCode(char16_t unit);

@@ -13,9 +13,13 @@ Prompter*& installed() {
     return current;
 }
 
-QWidget* boxParent() { return QApplication::activeWindow(); }
+QWidget* boxParent() {
+    return QApplication::activeWindow();
+}
 
-QString title() { return QApplication::applicationDisplayName(); }
+QString title() {
+    return QApplication::applicationDisplayName();
+}
 
 } // namespace
 
@@ -29,7 +33,9 @@ PrompterScope::PrompterScope(Prompter& prompterToInstall) : previous_(installed(
     installed() = &prompterToInstall;
 }
 
-PrompterScope::~PrompterScope() { installed() = previous_; }
+PrompterScope::~PrompterScope() {
+    installed() = previous_;
+}
 
 void DialogPrompter::message(const QString& text) {
     QMessageBox::about(boxParent(), title(), text);

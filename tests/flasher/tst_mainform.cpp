@@ -106,10 +106,13 @@ void TestMainForm::namedControls_data() {
     row("GroupBox1", "Dane nadawane/odbierane ze sterownika");
     // Controls without a caption of their own.
     for (const char* name :
-         {"Panel1", "cbComName", "cbComSpeed", "seJasnosc", "PageControlText", "stPanelTop",
-          "stPanelClient", "cbstt", "cbstb", "cbst", "sestX", "sestY", "stImage", "cbAnimating",
-          "Panel3", "Panel2", "cbad", "cbsdt", "cbsdb", "cbsd", "sedL", "sedT", "sedW", "sedH",
-          "sedHoriz", "sedVert", "esd", "seLogo", "pBar", "Memo1", "PanelStatus", "lStat"})
+         {"Panel1",      "cbComName",     "cbComSpeed", "seJasnosc",   "PageControlText",
+          "stPanelTop",  "stPanelClient", "cbstt",      "cbstb",       "cbst",
+          "sestX",       "sestY",         "stImage",    "cbAnimating", "Panel3",
+          "Panel2",      "cbad",          "cbsdt",      "cbsdb",       "cbsd",
+          "sedL",        "sedT",          "sedW",       "sedH",        "sedHoriz",
+          "sedVert",     "esd",           "seLogo",     "pBar",        "Memo1",
+          "PanelStatus", "lStat"})
         QTest::newRow(name) << QString(name) << QString();
 }
 
@@ -166,7 +169,8 @@ void TestMainForm::windowIsCentred() {
     centreOnScreen(*form);
     const QRect screen = form->screen()->availableGeometry();
     const QPoint delta = form->frameGeometry().center() - screen.center();
-    QVERIFY2(delta.manhattanLength() <= 2, qPrintable(QString("off by %1,%2").arg(delta.x()).arg(delta.y())));
+    QVERIFY2(delta.manhattanLength() <= 2,
+             qPrintable(QString("off by %1,%2").arg(delta.x()).arg(delta.y())));
 }
 
 void TestMainForm::styleLoadsOrFallsBack() {
@@ -194,7 +198,9 @@ void TestMainForm::handlerExceptionShowsErrorAndGoesOn() {
     QCOMPARE(prompts.texts("error").size(), 1);
 }
 
-static void initFlasherResources() { Q_INIT_RESOURCE(flasher); }
+static void initFlasherResources() {
+    Q_INIT_RESOURCE(flasher);
+}
 
 int main(int argc, char** argv) {
     initFlasherResources();

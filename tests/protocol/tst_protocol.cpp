@@ -26,7 +26,6 @@ QByteArray toHex(const Bytes& b) {
         .toUpper();
 }
 
-
 } // namespace
 
 class TestProtocol : public QObject {
@@ -147,15 +146,17 @@ void TestProtocol::deviceText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("encoded");
     QTest::newRow("empty") << QString() << QByteArray("0D 0A 00");
-    QTest::newRow("Polish lower") << QString::fromUtf8("Zażółć") << QByteArray("5A 61 91 8D 8C 8A 0D 0A 00");
+    QTest::newRow("Polish lower") << QString::fromUtf8("Zażółć")
+                                  << QByteArray("5A 61 91 8D 8C 8A 0D 0A 00");
     QTest::newRow("O acute, A umlaut") << QString::fromUtf8("ÓÄ") << QByteArray("84 C4 0D 0A 00");
     QTest::newRow("Polish upper") << QString::fromUtf8("ĄĆĘŁÓŃŚŹŻ")
                                   << QByteArray("80 81 82 83 84 85 86 87 88 0D 0A 00");
-    QTest::newRow("Polish lower all") << QString::fromUtf8("ąćęłóńśźż")
-                                      << QByteArray("89 8A 8B 8C 8D 8E 8F 90 91 0D 0A 00");
-    QTest::newRow("Latin-1 and euro cut") << QString::fromUtf8("é€") << QByteArray("E9 AC 0D 0A 00");
-    QTest::newRow("outside BMP: two units") << QString::fromUtf8("\U0001F600")
-                                            << QByteArray("3D 00 0D 0A 00");
+    QTest::newRow("Polish lower all")
+        << QString::fromUtf8("ąćęłóńśźż") << QByteArray("89 8A 8B 8C 8D 8E 8F 90 91 0D 0A 00");
+    QTest::newRow("Latin-1 and euro cut")
+        << QString::fromUtf8("é€") << QByteArray("E9 AC 0D 0A 00");
+    QTest::newRow("outside BMP: two units")
+        << QString::fromUtf8("\U0001F600") << QByteArray("3D 00 0D 0A 00");
 }
 
 void TestProtocol::deviceText() {

@@ -1,0 +1,109 @@
+// Port and speed: opening on demand, the Open/Close button, and switching the line between
+// 9600 and 115200 bit/s on both ends.
+#include "MainUnit.h"
+#include "Prompter.h"
+#include "SerialPort.h"
+#include "ui_MainForm.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+namespace vantrel {
+
+namespace {
+
+const QString cCannotOpen = QStringLiteral("Nie można otwortzyć portu ");
+constexpr int cSpeedSwitchPauseMs = 200;
+
+// Lets the controller's confirmation and the timers run for a moment, without taking user input,
+// so a second click cannot start while the line is being re-clocked.
+void pauseWithoutInput(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QEventLoop().processEvents(QEventLoop::ExcludeUserInputEvents, int(ms - clock.elapsed()));
+}
+
+} // namespace
+
+void TMainForm::showCannotOpen(const QString& reason) {
+    ui_->btnOpenClose->setText(QStringLiteral("Open"));
+    // The first line is the program's own; the system's reason (e.g. missing rights) follows.
+    QString text = cCannotOpen + ui_->cbComName->currentText();
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    prompter().message(text);
+}
+
+bool TMainForm::IfOpenPort() {
+    ui_->btnOpenClose->setText(QStringLiteral("Close Port"));
+    if (ComPort1_->isOpen())
+        return true;
+    try {
+        ComPort1_->open();
+    } catch (const serial::PortError& e) {
+        showCannotOpen(e.text());
+        return false;
+    }
+    if (ComPort1_->isOpen())
+        return true;
+    ui_->btnOpenClose->setText(QStringLiteral("Open Port"));
+    return false;
+}
+
+void TMainForm::btnOpenCloseClick() {
+    if (ComPort1_->isOpen()) {
+        ComPort1_->close();
+        ui_->btnOpenClose->setText(QStringLiteral("Open"));
+        return;
+    }
+    try {
+        ComPort1_->open();
+        ui_->btnOpenClose->setText(QStringLiteral("Close"));
+    } catch (const serial::PortError& e) {
+        showCannotOpen(e.text());
+    }
+}
+
+void TMainForm::switchSpeed(void (TMainForm::*send)(), qint32 baud) {
+    (this->*send)();
+    pauseWithoutInput(cSpeedSwitchPauseMs);
+    ComPort1_->close();
+    ComPort1_->setBaudRate(baud);
+    ui_->cbComSpeed->setCurrentText(QString::number(baud));
+    // Opened directly: the button keeps its caption, and a failure reaches the error box.
+    ComPort1_->open();
+}
+
+void TMainForm::btnSet9600Click() {
+    switchSpeed(&TMainForm::send_cmd_Set9600, 9600);
+}
+
+void TMainForm::btnSetHiSpeedClick() {
+    switchSpeed(&TMainForm::send_cmd_Set115200, 115200);
+}
+
+void TMainForm::reclockAfterConfirmation(qint32 baud) {
+    ComPort1_->close();
+    ComPort1_->setBaudRate(baud);
+    IfOpenPort();
+}
+
+void TMainForm::fcmd_Set9600() {
+    disarmWatchdog(unit_->AutoTimer);
+    keepAnswer(unit_->GetCommand);
+    reclockAfterConfirmation(9600);
+}
+
+void TMainForm::fcmd_Set115200() {
+    disarmWatchdog(unit_->AutoTimer);
+    keepAnswer(unit_->GetCommand);
+    reclockAfterConfirmation(115200);
+}
+
+void TMainForm::onPortLost(const QString& reason) {
+    ui_->btnOpenClose->setText(QStringLiteral("Open"));
+    log(QStringLiteral("Port %1 zamknięty: %2").arg(ComPort1_->portName(), reason));
+}
+
+} // namespace vantrel

@@ -1,0 +1,134 @@
+// The controller's answers: read the port, cut out the span, log it, check it, dispatch it.
+#include "Build.h"
+#include "MainUnit.h"
+#include "SerialPort.h"
+#include "ui_MainForm.h"
+
+#include <QTimer>
+
+namespace vantrel {
+
+namespace {
+
+Bytes toBytes(const QByteArray& data) {
+    return Bytes(data.begin(), data.end());
+}
+
+} // namespace
+
+// While a start byte's frame is still arriving, the bytes wait at the port; the wait ends as
+// soon as the frame is complete there, or after the hold timer's 50 ms at the latest. The
+// window never sleeps meanwhile.
+void TMainForm::ComPort1RxChar(int /*count*/) {
+    if (holdTimer_->isActive()) {
+        const QByteArray waiting = ComPort1_->peek(ComPort1_->bytesAvailable());
+        if (receiver_.pendingFrameComplete(toBytes(waiting)))
+            endHold();
+        return;
+    }
+    readChunk();
+}
+
+void TMainForm::readChunk() {
+    const QByteArray chunk = ComPort1_->readAll();
+    if (chunk.isEmpty())
+        return;
+    const bool startTaken = receiver_.feed(toBytes(chunk));
+    RecognizeIncomming();
+    if (startTaken && receiver_.startPending())
+        holdReading();
+}
+
+void TMainForm::holdReading() {
+    holdTimer_->start();
+}
+
+void TMainForm::endHold() {
+    holdTimer_->stop();
+    // No new receive event comes for bytes that arrived during the hold: take them now.
+    if (ComPort1_->isOpen() && ComPort1_->bytesAvailable() > 0)
+        readChunk();
+}
+
+void TMainForm::RecognizeIncomming() {
+    const std::optional<Recognized> recognized = receiver_.RecognizeIncomming();
+    if (!recognized)
+        return;
+    for (const std::string& line : receiveLogLines(*recognized))
+        log(QString::fromStdString(line));
+    if (recognized->checksumOk)
+        dispatch(recognized->command);
+}
+
+void TMainForm::dispatch(std::uint8_t command) {
+    using Handler = void (TMainForm::*)();
+    static constexpr Handler handlers[] = {
+        &TMainForm::fcmd_TestConnect,      &TMainForm::fcmd_Restart,
+        &TMainForm::fcmd_UpgreadeCPU,      &TMainForm::fcmd_FillScreen,
+        &TMainForm::fcmd_getJasnosc,       &TMainForm::fcmd_setJasnosc,
+        &TMainForm::fcmd_putText,          &TMainForm::fcmd_putTextFrame,
+        &TMainForm::fcmd_Set9600,          &TMainForm::fcmd_Set115200,
+        &TMainForm::fcmd_ProgramFlashPage, &TMainForm::fcmd_putLogo,
+        &TMainForm::fcmd_GetVersion};
+    static_assert(std::size(handlers) == cmd_Last);
+    if (command >= cmd_First && command <= cmd_Last)
+        (this->*handlers[command - cmd_First])();
+}
+
+// The span as received, into the record of its kind; a short span leaves the rest as it was.
+template <class Record> void TMainForm::keepAnswer(Record& record) {
+    const auto size = static_cast<std::size_t>(receiver_.myComSize);
+    copyIntoRecord(record,
+                   std::span(receiver_.myCom).first(std::min(size, receiver_.myCom.size())));
+}
+
+template void TMainForm::keepAnswer(tGetCommand&);
+template void TMainForm::keepAnswer(tGetVersion&);
+template void TMainForm::keepAnswer(tProgramFlashPageConfirm&);
+
+void TMainForm::fcmd_TestConnect() {
+    disarmWatchdog(unit_->AutoTimer);
+    keepAnswer(unit_->GetCommand);
+    log(QStringLiteral("cmd_TestConnect"));
+}
+
+void TMainForm::fcmd_Restart() {
+    disarmWatchdog(unit_->AutoTimer);
+    keepAnswer(unit_->GetCommand);
+    log(QStringLiteral("cmd_Restart"));
+}
+
+void TMainForm::fcmd_FillScreen() {
+    disarmWatchdog(unit_->AutoTimer);
+    keepAnswer(unit_->GetCommand);
+    log(QStringLiteral("cmd_FillScreen"));
+}
+
+void TMainForm::fcmd_setJasnosc() {
+    disarmWatchdog(unit_->AutoTimer);
+    keepAnswer(unit_->GetCommand);
+    log(QStringLiteral("cmd_setJasnosc"));
+}
+
+void TMainForm::fcmd_putText() {
+    disarmWatchdog(unit_->AutoTimer);
+}
+void TMainForm::fcmd_putTextFrame() {
+    disarmWatchdog(unit_->AutoTimer);
+}
+void TMainForm::fcmd_putLogo() {
+    disarmWatchdog(unit_->AutoTimer);
+}
+
+void TMainForm::fcmd_UpgreadeCPU() {
+    disarmWatchdog(unit_->AutoTimer);
+    keepAnswer(unit_->GetCommand);
+    log(QStringLiteral("cmd_UpgradeCPU"));
+    // The controller restarts at 9600 bit/s after programming itself; follow it there.
+    ComPort1_->close();
+    ComPort1_->setBaudRate(9600);
+    ui_->cbComSpeed->setCurrentText(QStringLiteral("9600"));
+    IfOpenPort();
+}
+
+} // namespace vantrel

@@ -1,0 +1,121 @@
+// Every command frame leaves through sendFrame: checksum, port, write, log line, watchdog.
+#include "Build.h"
+#include "MainUnit.h"
+#include "Prompter.h"
+#include "SerialPort.h"
+#include "ui_MainForm.h"
+
+#include <QTimer>
+
+namespace vantrel {
+
+namespace {
+
+QString sentLine(const Bytes& frame) {
+    return QString::fromStdString(StrToHex(frame)) + QStringLiteral(" wielkość: ") +
+           QString::number(frame.size());
+}
+
+QByteArray toByteArray(const Bytes& bytes) {
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+} // namespace
+
+void TMainForm::sendFrame(Bytes frame) {
+    fillChecksum(frame);
+    if (!IfOpenPort())
+        return;
+    ComPort1_->write(toByteArray(frame));
+    log(sentLine(frame));
+    armWatchdog(unit_->AutoTimer, frame[1]);
+}
+
+void TMainForm::send_cmd_TestConnect() {
+    sendFrame(commandFrame(cmd_TestConnect));
+}
+void TMainForm::send_cmd_Restart() {
+    sendFrame(commandFrame(cmd_Restart));
+}
+void TMainForm::send_cmd_UpgreadeCPU() {
+    sendFrame(commandFrame(cmd_UpgreadeCPU));
+}
+void TMainForm::send_cmd_FillScreen() {
+    sendFrame(commandFrame(cmd_FillScreen));
+}
+void TMainForm::send_cmd_getJasnosc() {
+    sendFrame(commandFrame(cmd_getJasnosc));
+}
+void TMainForm::send_cmd_Set9600() {
+    sendFrame(commandFrame(cmd_Set9600));
+}
+void TMainForm::send_cmd_Set115200() {
+    sendFrame(commandFrame(cmd_Set115200));
+}
+void TMainForm::send_cmd_GetVersion() {
+    sendFrame(commandFrame(cmd_GetVersion));
+}
+
+void TMainForm::send_cmd_setJasnosc() {
+    sendFrame(jasnoscFrame(cmd_setJasnosc, static_cast<std::uint8_t>(ui_->seJasnosc->value())));
+}
+
+void TMainForm::send_cmd_putText(const Bytes& frame) {
+    sendFrame(frame);
+}
+void TMainForm::send_cmd_putTextFrame(const Bytes& frame) {
+    sendFrame(frame);
+}
+void TMainForm::send_cmd_putLogo(const Bytes& frame) {
+    sendFrame(frame);
+}
+
+void TMainForm::btnTestConnectionClick() {
+    send_cmd_TestConnect();
+}
+void TMainForm::btnRestartClick() {
+    send_cmd_Restart();
+}
+void TMainForm::btnClearScreenClick() {
+    send_cmd_FillScreen();
+}
+void TMainForm::btnUstawClick() {
+    send_cmd_setJasnosc();
+}
+void TMainForm::btnPobierzClick() {
+    send_cmd_getJasnosc();
+}
+void TMainForm::BitBtn2Click() {
+    send_cmd_GetVersion();
+}
+void TMainForm::BitBtn1Click() {
+    send_cmd_UpgreadeCPU();
+}
+
+void TMainForm::Timer1Timer() {
+    Timer1_->stop();
+    const Overdue overdue =
+        watchdogTick(unit_->AutoTimer, tickClock_.ticksAt(TickClock::Clock::now()));
+    if (overdue == Overdue::Command)
+        prompter().message(QStringLiteral("Brak potwierdzenia odebrania komendy do Vantrela"));
+    else if (overdue == Overdue::Page)
+        askResendPage();
+    // The time a box stood open is not counted against the next wait.
+    if (overdue != Overdue::None)
+        tickClock_.restart(TickClock::Clock::now());
+    Timer1_->start();
+}
+
+void TMainForm::askResendPage() {
+    if (!prompter().confirm(
+            QStringLiteral("Błąd wysyłania danych do Vantrela, czy mam kontynuować dalej?"))) {
+        disarmWatchdog(unit_->AutoTimer);
+        return;
+    }
+    const std::int32_t n = unit_->SendFlash.PartSendCount;
+    const QString hex = QString::number(static_cast<std::uint32_t>(n), 16).toUpper();
+    log(QStringLiteral("Zaczynam wysyłanie od %1 $%2").arg(n).arg(hex, 8, QLatin1Char('0')));
+    SendFlashPage(static_cast<std::uint32_t>(n));
+}
+
+} // namespace vantrel

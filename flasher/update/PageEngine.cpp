@@ -1,0 +1,44 @@
+// Page transfer: one 256-byte page per frame, one page in flight.
+#include "Build.h"
+#include "MainUnit.h"
+#include "Pages.h"
+#include "SerialPort.h"
+
+#include <cstring>
+
+namespace vantrel {
+
+Bytes pageFrame(const tPart& part) {
+    tProgramFlashPage page{};
+    page.Header = makeHeader(cmd_ProgramFlashPage, sizeof page);
+    page.address = part.adres;
+    std::memcpy(page.frame, part.buf, sizeof page.frame);
+    page.CR = cCR;
+    page.LF = cLF;
+    return withChecksum(recordBytes(page, sizeof page));
+}
+
+bool TMainForm::SendFlashPage(std::uint32_t nrpart) {
+    if (nrpart >= cFlashPages)
+        return false;
+    const Bytes frame = pageFrame(unit_->SendFlash.Part[nrpart]);
+    copyIntoRecord(unit_->Page, frame);
+    if (!IfOpenPort())
+        return false;
+    ComPort1_->write(
+        QByteArray(reinterpret_cast<const char*>(frame.data()), qsizetype(frame.size())));
+    armWatchdog(unit_->AutoTimer, cmd_ProgramFlashPage);
+    unit_->SendFlash.PartSendCount = static_cast<std::int32_t>(nrpart);
+    return true;
+}
+
+} // namespace vantrel
+
+namespace vantrel {
+
+void TMainForm::fcmd_ProgramFlashPage() {
+    disarmWatchdog(unit_->AutoTimer);
+    keepAnswer(unit_->PageConfirm);
+}
+
+} // namespace vantrel

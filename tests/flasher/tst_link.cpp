@@ -1,0 +1,410 @@
+// The link as a user drives it: buttons, the port (a pseudo-terminal whose far end is the test),
+// the log pane and the watchdog.
+#include "Build.h"
+#include "GuardedApplication.h"
+#include "MainUnit.h"
+#include "PtyPair.h"
+#include "ScriptedPrompter.h"
+#include "SerialPort.h"
+#include "link/Watchdog.h"
+#include "ui_MainForm.h"
+
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+
+QByteArray wire(const Bytes& b) {
+    return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
+}
+
+QByteArray hex(const char* spaced) {
+    return QByteArray::fromHex(QByteArray(spaced).replace(' ', ""));
+}
+
+QString sentLine(const QByteArray& frame) {
+    return QString::fromLatin1(frame.toHex(' ').toUpper()) + QStringLiteral("  wielkość: ") +
+           QString::number(frame.size());
+}
+
+QString receivedLine(const QByteArray& span) {
+    return QString::fromLatin1(span.toHex(' ').toUpper()) + QStringLiteral("  Wielkość: ") +
+           QString::number(span.size());
+}
+
+const QString cNoConfirmation = QStringLiteral("Brak potwierdzenia odebrania komendy do Vantrela");
+
+} // namespace
+
+class TestLink : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void buttonsSendTheirFrames_data();
+    void buttonsSendTheirFrames();
+    void frameSenderKeepsCallersCopy();
+    void firstSendOpensThePort();
+    void portThatCannotOpen();
+    void openCloseCaptions();
+
+    void watchdogCounting();
+    void tickClockFollowsRealTime();
+    void answerDisarmsWatchdog();
+    void missingAnswerReportedOnce();
+    void pageNotConfirmed_data();
+    void pageNotConfirmed();
+
+    void answers_data();
+    void answers();
+    void answerSplitAnywhere();
+    void twoAnswersInOneChunkAreOneSpan();
+    void versionAndBrightnessAnswers();
+
+    void speedSwitch_data();
+    void speedSwitch();
+    void speedBoxReclocksOpenPort();
+    void portDisappearsWhileOpen();
+
+private:
+    Ui::MainForm& ui() { return form->ui(); }
+    QStringList logLines() const {
+        return form->ui().Memo1->toPlainText().split('\n', Qt::SkipEmptyParts);
+    }
+    void openPort();
+    QByteArray readFrame(qsizetype size) { return pty->read(size, 3000); }
+
+    std::unique_ptr<test::PtyPair> pty;
+    test::ScriptedPrompter prompts;
+    std::unique_ptr<PrompterScope> scope;
+    std::unique_ptr<TMainForm> form;
+};
+
+void TestLink::init() {
+    prompts = {};
+    scope = std::make_unique<PrompterScope>(prompts);
+    pty = std::make_unique<test::PtyPair>();
+    form = std::make_unique<TMainForm>();
+    form->ComPort1().setPortName(pty->slavePath());
+}
+
+void TestLink::cleanup() {
+    form.reset();
+    pty.reset();
+    scope.reset();
+}
+
+void TestLink::openPort() {
+    QTest::mouseClick(ui().btnOpenClose, Qt::LeftButton);
+    QVERIFY(form->ComPort1().isOpen());
+}
+
+void TestLink::buttonsSendTheirFrames_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::newRow("Test connection") << "btnTestConnection" << hex("1B 01 0A 00 5B C2 00 00 0D 0A");
+    QTest::newRow("Restart") << "btnRestart" << hex("1B 02 0A 00 1F EF 00 00 0D 0A");
+    QTest::newRow("Upgreade CPU command") << "BitBtn1" << hex("1B 03 0A 00 3C 04 00 00 0D 0A");
+    QTest::newRow("Clear screen") << "btnClearScreen" << hex("1B 04 0A 00 97 B5 00 00 0D 0A");
+    QTest::newRow("Get brightness") << "btnPobierz" << hex("1B 05 0A 00 B4 5E 00 00 0D 0A");
+    QTest::newRow("Set brightness 5") << "btnUstaw" << hex("1B 06 0C 00 BE 54 00 00 05 00 0D 0A");
+    QTest::newRow("Version") << "BitBtn2" << hex("1B 0D 0A 00 4B 77 00 00 0D 0A");
+}
+
+void TestLink::buttonsSendTheirFrames() {
+    QFETCH(QString, button);
+    QFETCH(QByteArray, frame);
+    ui().seJasnosc->setValue(5);
+    openPort();
+    QTest::mouseClick(form->findChild<QAbstractButton*>(button), Qt::LeftButton);
+    QCOMPARE(readFrame(frame.size()), frame);
+    QCOMPARE(logLines(), QStringList{sentLine(frame)});
+    QCOMPARE(int(form->unit().AutoTimer.cmd), int(frame[1]));
+    QVERIFY(form->unit().AutoTimer.interval > TimerInterval - 5);
+}
+
+void TestLink::frameSenderKeepsCallersCopy() {
+    openPort();
+    const Bytes frame = jasnoscFrame(cmd_putLogo, 64);
+    form->send_cmd_putLogo(frame);
+    QCOMPARE(frame, jasnoscFrame(cmd_putLogo, 64));
+    const QByteArray sent = readFrame(12);
+    QCOMPARE(sent, wire(withChecksum(frame)));
+    QVERIFY(verifyChecksum(Bytes(sent.begin(), sent.end())));
+    QCOMPARE(int(form->unit().AutoTimer.cmd), int(cmd_putLogo));
+}
+
+void TestLink::firstSendOpensThePort() {
+    QVERIFY(!form->ComPort1().isOpen());
+    QTest::mouseClick(ui().btnTestConnection, Qt::LeftButton);
+    QVERIFY(form->ComPort1().isOpen());
+    QCOMPARE(ui().btnOpenClose->text(), QString("Close Port"));
+    QCOMPARE(readFrame(10), hex("1B 01 0A 00 5B C2 00 00 0D 0A"));
+}
+
+void TestLink::portThatCannotOpen() {
+    armWatchdog(form->unit().AutoTimer, cmd_Restart);
+    form->unit().AutoTimer.interval = 42;
+    form->ComPort1().setPortName("/dev/vantrel-no-such-port");
+    const QString expected = QStringLiteral("Nie można otwortzyć portu /dev/vantrel-no-such-port");
+
+    QTest::mouseClick(ui().btnTestConnection, Qt::LeftButton);
+    QCOMPARE(prompts.texts("message").size(), 1);
+    QVERIFY(prompts.texts("message")[0].startsWith(expected));
+    QCOMPARE(ui().btnOpenClose->text(), QString("Open"));
+    QVERIFY(logLines().isEmpty());
+    QCOMPARE(int(form->unit().AutoTimer.cmd), int(cmd_Restart));
+    QCOMPARE(form->unit().AutoTimer.interval, 42);
+
+    QTest::mouseClick(ui().btnOpenClose, Qt::LeftButton);
+    QCOMPARE(prompts.texts("message").size(), 2);
+    QVERIFY(prompts.texts("message")[1].startsWith(expected));
+    QCOMPARE(ui().btnOpenClose->text(), QString("Open"));
+}
+
+void TestLink::openCloseCaptions() {
+    QTest::mouseClick(ui().btnOpenClose, Qt::LeftButton);
+    QVERIFY(form->ComPort1().isOpen());
+    QCOMPARE(ui().btnOpenClose->text(), QString("Close"));
+    QTest::mouseClick(ui().btnOpenClose, Qt::LeftButton);
+    QVERIFY(!form->ComPort1().isOpen());
+    QCOMPARE(ui().btnOpenClose->text(), QString("Open"));
+}
+
+void TestLink::watchdogCounting() {
+    tAutoTimer timer{};
+    QCOMPARE(watchdogTick(timer, 1), Overdue::None); // idle: nothing happens
+    armWatchdog(timer, cmd_TestConnect);
+    for (int tick = 1; tick < TimerInterval; ++tick)
+        QCOMPARE(watchdogTick(timer, 1), Overdue::None);
+    QCOMPARE(timer.interval, 1);
+    QCOMPARE(watchdogTick(timer, 1), Overdue::Command); // the 100th tick
+    QCOMPARE(timer.cmd, 0);
+    QCOMPARE(timer.interval, 0);
+    QCOMPARE(watchdogTick(timer, 1), Overdue::None);
+
+    // A late timer delivers many ticks at once; a command is still given up only once.
+    armWatchdog(timer, cmd_Restart);
+    QCOMPARE(watchdogTick(timer, 250), Overdue::Command);
+    QCOMPARE(timer.interval, 0);
+
+    // A page is awaited again after every deadline.
+    armWatchdog(timer, cmd_ProgramFlashPage);
+    QCOMPARE(watchdogTick(timer, TimerInterval), Overdue::Page);
+    QCOMPARE(timer.cmd, cmd_ProgramFlashPage);
+    QCOMPARE(timer.interval, TimerInterval);
+}
+
+void TestLink::tickClockFollowsRealTime() {
+    using namespace std::chrono;
+    TickClock clock;
+    const auto t0 = TickClock::Clock::time_point{} + hours(1);
+    QCOMPARE(clock.ticksAt(t0), 0);
+    QCOMPARE(clock.ticksAt(t0 + milliseconds(5)), 0);
+    QCOMPARE(clock.ticksAt(t0 + milliseconds(13)), 1);
+    QCOMPARE(clock.ticksAt(t0 + milliseconds(24)), 2 - 1); // the remainder of 1 ms was kept
+    QCOMPARE(clock.ticksAt(t0 + milliseconds(1200)), 98);
+    clock.restart(t0 + seconds(10));
+    QCOMPARE(clock.ticksAt(t0 + seconds(10) + milliseconds(12)), 1);
+}
+
+void TestLink::answerDisarmsWatchdog() {
+    openPort();
+    QTest::mouseClick(ui().btnTestConnection, Qt::LeftButton);
+    QCOMPARE(readFrame(10).size(), 10);
+    const QByteArray answer = wire(responseFrame(cmd_TestConnect));
+    pty->write(answer);
+    QTRY_COMPARE(form->unit().AutoTimer.cmd, 0);
+    QCOMPARE(logLines().mid(1), (QStringList{receivedLine(answer), "cmd_TestConnect"}));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&form->unit().GetCommand), 16), answer);
+    QTest::qWait(1500);
+    QVERIFY(prompts.shown.isEmpty());
+}
+
+void TestLink::missingAnswerReportedOnce() {
+    openPort();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(ui().btnRestart, Qt::LeftButton);
+    QTest::qWait(600);
+    QTest::mouseClick(ui().btnTestConnection, Qt::LeftButton); // restarts the wait
+    QCOMPARE(int(form->unit().AutoTimer.cmd), int(cmd_TestConnect));
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.texts("message").size(), 1, 5000);
+    QVERIFY2(clock.elapsed() >= 600 + 1100, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(prompts.texts("message")[0], cNoConfirmation);
+    QCOMPARE(form->unit().AutoTimer.cmd, 0);
+    QTest::qWait(1500);
+    QCOMPARE(prompts.shown.size(), 1);
+}
+
+void TestLink::pageNotConfirmed_data() {
+    QTest::addColumn<bool>("resend");
+    QTest::newRow("yes: page written again") << true;
+    QTest::newRow("no: given up") << false;
+}
+
+void TestLink::pageNotConfirmed() {
+    QFETCH(bool, resend);
+    openPort();
+    auto& part = form->unit().SendFlash.Part[5];
+    part.adres = 5 * 256;
+    std::fill(std::begin(part.buf), std::end(part.buf), std::uint8_t{0xA5});
+    QVERIFY(form->SendFlashPage(5));
+    const QByteArray page = readFrame(272);
+    QCOMPARE(page.size(), 272);
+    QVERIFY(verifyChecksum(Bytes(page.begin(), page.end())));
+    QVERIFY(logLines().isEmpty()); // pages are not logged
+
+    prompts.confirmAnswers.enqueue(resend);
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.texts("confirm").size(), 1, 5000);
+    QCOMPARE(prompts.texts("confirm")[0],
+             QStringLiteral("Błąd wysyłania danych do Vantrela, czy mam kontynuować dalej?"));
+    if (resend) {
+        QCOMPARE(logLines(), QStringList{"Zaczynam wysyłanie od 5 $00000005"});
+        QCOMPARE(readFrame(272), page);
+        QCOMPARE(int(form->unit().AutoTimer.cmd), int(cmd_ProgramFlashPage));
+    } else {
+        QCOMPARE(form->unit().AutoTimer.cmd, 0);
+        QCOMPARE(form->unit().AutoTimer.interval, 0);
+        QTest::qWait(1500);
+        QCOMPARE(prompts.shown.size(), 1);
+    }
+}
+
+void TestLink::answers_data() {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QStringList>("handlerLines");
+    QTest::addColumn<bool>("disarms");
+    const auto ok = [](std::uint8_t code) { return wire(responseFrame(code)); };
+    QByteArray corrupt = ok(cmd_TestConnect);
+    corrupt[4] = char(corrupt[4] ^ 0x01);
+    QTest::newRow("test connection")
+        << ok(cmd_TestConnect) << QStringList{"cmd_TestConnect"} << true;
+    QTest::newRow("restart") << ok(cmd_Restart) << QStringList{"cmd_Restart"} << true;
+    QTest::newRow("clear screen") << ok(cmd_FillScreen) << QStringList{"cmd_FillScreen"} << true;
+    QTest::newRow("set brightness") << ok(cmd_setJasnosc) << QStringList{"cmd_setJasnosc"} << true;
+    QTest::newRow("static text") << ok(cmd_putText) << QStringList{} << true;
+    QTest::newRow("text window") << ok(cmd_putTextFrame) << QStringList{} << true;
+    QTest::newRow("stored graphic") << ok(cmd_putLogo) << QStringList{} << true;
+    QTest::newRow("code 0") << ok(0) << QStringList{} << false;
+    QTest::newRow("code 14") << ok(14) << QStringList{} << false;
+    QTest::newRow("bad checksum") << corrupt << QStringList{} << false;
+    QTest::newRow("noise before") << QByteArray("\x00\x0D\x0A\x41", 4) + ok(cmd_TestConnect)
+                                  << QStringList{"cmd_TestConnect"} << true;
+}
+
+void TestLink::answers() {
+    QFETCH(QByteArray, answer);
+    QFETCH(QStringList, handlerLines);
+    QFETCH(bool, disarms);
+    openPort();
+    armWatchdog(form->unit().AutoTimer, cmd_FillScreen);
+    pty->write(answer);
+    const QByteArray span = answer.mid(answer.indexOf('\x1B'));
+    QTRY_VERIFY(!logLines().isEmpty());
+    QTest::qWait(100); // anything the handler would add comes with the same event
+    QCOMPARE(logLines(), QStringList{receivedLine(span)} + handlerLines);
+    QCOMPARE(form->unit().AutoTimer.cmd == 0, disarms);
+}
+
+void TestLink::answerSplitAnywhere() {
+    openPort();
+    const QByteArray answer = wire(responseFrame(cmd_Restart));
+    for (int cut = 1; cut < answer.size(); ++cut) {
+        ui().Memo1->clear();
+        pty->write(answer.left(cut));
+        QTest::qWait(cut % 3 == 0 ? 80 : 5); // some parts arrive after the hold has ended
+        pty->write(answer.mid(cut));
+        QTRY_COMPARE(logLines().size(), 2);
+        QTest::qWait(20);
+        QCOMPARE(logLines(), (QStringList{receivedLine(answer), "cmd_Restart"}));
+    }
+}
+
+void TestLink::twoAnswersInOneChunkAreOneSpan() {
+    openPort();
+    const QByteArray both = wire(responseFrame(cmd_TestConnect)) + wire(responseFrame(cmd_Restart));
+    pty->write(both);
+    QTRY_VERIFY(!logLines().isEmpty());
+    QTest::qWait(100);
+    QCOMPARE(logLines(), QStringList{receivedLine(both)});
+}
+
+void TestLink::versionAndBrightnessAnswers() {
+    openPort();
+    ui().seJasnosc->setValue(3);
+    pty->write(wire(responseFrame(cmd_GetVersion, 102, rec_ResponseOK, 3)));
+    QTRY_COMPARE(ui().lVersion->text(),
+                 QStringLiteral("Wersja firmware 1.02. Wersja sprzętowa 3.00"));
+    QCOMPARE(logLines().last(), QString("cmd_getVersion"));
+
+    pty->write(wire(responseFrame(cmd_getJasnosc, 0, rec_ResponseOK, 200)));
+    QTRY_COMPARE(ui().seJasnosc->value(), 15);
+    QVERIFY(!ui().cbAuto->isChecked());
+    pty->write(wire(responseFrame(cmd_getJasnosc, 0, rec_ResponseOK, 0)));
+    QTRY_COMPARE(ui().seJasnosc->value(), 0);
+    QVERIFY(ui().cbAuto->isChecked());
+    QCOMPARE(logLines().last(), QString("cmd_getJasnosc"));
+}
+
+void TestLink::speedSwitch_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("115200 -> 9600, confirmed") << 115200 << "btnSet9600" << 9600 << true;
+    QTest::newRow("9600 -> 9600") << 9600 << "btnSet9600" << 9600 << false;
+    QTest::newRow("9600 -> 115200, confirmed") << 9600 << "btnSetHiSpeed" << 115200 << true;
+}
+
+void TestLink::speedSwitch() {
+    QFETCH(int, from);
+    QFETCH(QString, button);
+    QFETCH(int, to);
+    QFETCH(bool, confirmed);
+    form->ComPort1().setBaudRate(from);
+    openPort();
+    const std::uint8_t code = to == 9600 ? cmd_Set9600 : cmd_Set115200;
+    if (confirmed) // the controller answers as soon as the command is in
+        QTimer::singleShot(30, [this, code] { pty->write(wire(responseFrame(code))); });
+    QTest::mouseClick(form->findChild<QAbstractButton*>(button), Qt::LeftButton);
+    QCOMPARE(pty->read(10, 1000), wire(withChecksum(commandFrame(code))));
+    QVERIFY(form->ComPort1().isOpen());
+    QCOMPARE(form->ComPort1().baudRate(), to);
+    QCOMPARE(pty->slaveBaudRate(), to);
+    QCOMPARE(ui().cbComSpeed->currentText(), QString::number(to));
+    QCOMPARE(ui().btnOpenClose->text(), QString("Close Port")); // set by the send
+    QCOMPARE(form->unit().AutoTimer.cmd == 0, confirmed);
+}
+
+void TestLink::speedBoxReclocksOpenPort() {
+    openPort();
+    ui().cbComSpeed->setCurrentText("115200");
+    QVERIFY(form->ComPort1().isOpen());
+    QCOMPARE(pty->slaveBaudRate(), 115200);
+    QCOMPARE(pty->readUntilQuiet(50, 300), QByteArray());
+}
+
+void TestLink::portDisappearsWhileOpen() {
+    openPort();
+    pty->closeMaster();
+    QTRY_VERIFY(!form->ComPort1().isOpen());
+    QCOMPARE(ui().btnOpenClose->text(), QString("Open"));
+    QTest::qWait(300);
+    QVERIFY(prompts.shown.isEmpty());
+    QCOMPARE(logLines().size(), 1); // the one line that says the port went away
+
+    QTest::mouseClick(ui().btnTestConnection, Qt::LeftButton);
+    QCOMPARE(prompts.texts("message").size(), 1);
+    QVERIFY(prompts.texts("message")[0].startsWith("Nie można otwortzyć portu "));
+}
+
+int main(int argc, char** argv) {
+    GuardedApplication app(argc, argv);
+    TestLink test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_link.moc"
