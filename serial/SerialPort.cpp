@@ -1,6 +1,7 @@
 #include "SerialPort.h"
 
 #include "DeviceTransport.h"
+#include "SimTransport.h"
 #include "Transport.h"
 
 #include <QSerialPortInfo>
@@ -16,12 +17,14 @@ QStringList SerialPort::availablePorts() {
     return names;
 }
 
-SerialPort::SerialPort(QObject* parent) : QObject(parent) {}
+SerialPort::SerialPort(QObject* parent)
+    : QObject(parent), simOptions_(std::make_unique<sim::ModelOptions>()) {}
 
 SerialPort::~SerialPort() {
     // The program is going away: release the device quietly, nobody listens any more.
     if (transport_)
         transport_->close();
+    delete transport_;
 }
 
 void SerialPort::setPortName(const QString& name) {
@@ -114,8 +117,30 @@ ModemLines SerialPort::modemLines() const {
     return transport_ ? transport_->modemLines() : ModemLines{};
 }
 
+sim::ControllerModel* SerialPort::simulator() const {
+    return isOpen() && name_ == simPortName ? simModel_.get() : nullptr;
+}
+
+void SerialPort::setSimulatorOptions(const sim::ModelOptions& options) {
+    if (isOpen() && name_ == simPortName)
+        close();
+    *simOptions_ = options;
+    simModel_.reset();
+}
+
 Transport* SerialPort::makeTransport() {
-    return new DeviceTransport(name_, this);
+    if (name_ != simPortName)
+        return new DeviceTransport(name_, this);
+    auto* transport = new SimTransport(simulatorModel(), this);
+    connect(transport, &SimTransport::displayChanged, this, &SerialPort::simulatorDisplayChanged);
+    return transport;
+}
+
+sim::ControllerModel& SerialPort::simulatorModel() {
+    // A controller whose adapter was pulled comes back as a fresh one, as after a replug.
+    if (!simModel_ || simModel_->lineClosed())
+        simModel_ = std::make_unique<sim::ControllerModel>(*simOptions_);
+    return *simModel_;
 }
 
 Transport& SerialPort::openTransport() const {

@@ -15,6 +15,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+namespace vantrel::sim {
+class ControllerModel;
+struct ModelOptions;
+} // namespace vantrel::sim
+
 namespace vantrel::serial {
 
 class Transport;
@@ -62,6 +69,12 @@ public:
     // All off while closed or where the device cannot tell.
     ModemLines modemLines() const;
 
+    // The simulated controller behind "SIM" while that port is open, else null. It keeps its
+    // state across closing and reopening, like a real controller on its cable.
+    sim::ControllerModel* simulator() const;
+    // Options for the simulated controller; the next open of "SIM" starts a fresh one with them.
+    void setSimulatorOptions(const sim::ModelOptions& options);
+
 signals:
     void opened();
     void closed();
@@ -73,9 +86,12 @@ signals:
     void lineErrors(vantrel::serial::LineErrors errors);
     void portNameChanged(const QString& name);
     void baudRateChanged(qint32 baud);
+    // The simulated controller's display changed.
+    void simulatorDisplayChanged();
 
 private:
     Transport* makeTransport();
+    sim::ControllerModel& simulatorModel();
     Transport& openTransport() const;
     void retireTransport();
     void onLost(const QString& reason);
@@ -87,6 +103,8 @@ private:
     // A child, so it never outlives the port; retired ones go by deleteLater because a transport
     // may be retired from inside one of its own signals.
     Transport* transport_ = nullptr;
+    std::unique_ptr<sim::ModelOptions> simOptions_;
+    std::unique_ptr<sim::ControllerModel> simModel_;
     bool writing_ = false;
     bool rxDeferred_ = false;
 };

@@ -1,0 +1,97 @@
+#include "SimTransport.h"
+
+#include "PortError.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace vantrel::serial {
+
+std::uint8_t misclocked(std::uint8_t byte) {
+    return static_cast<std::uint8_t>(byte | 0x80U);
+}
+
+SimTransport::SimTransport(sim::ControllerModel& model, QObject* parent)
+    : Transport(parent), model_(model) {
+    clock_.setSingleShot(true);
+    clock_.setTimerType(Qt::PreciseTimer);
+    connect(&clock_, &QTimer::timeout, this, &SimTransport::deliverDue);
+}
+
+void SimTransport::open(qint32 baud) {
+    setBaudRate(baud);
+    open_ = true;
+}
+
+void SimTransport::close() {
+    // What was still on its way is lost, as with a real driver closing its port.
+    open_ = false;
+    clock_.stop();
+}
+
+void SimTransport::write(const QByteArray& data) {
+    if (!open_)
+        throw PortError(tr("Port SIM is not open"));
+    const auto revision = model_.displayRevision();
+    const auto now = sim::LineClock::now();
+    for (char byte : data)
+        takeIn(static_cast<std::uint8_t>(byte), now);
+    if (model_.displayRevision() != revision)
+        emit displayChanged();
+    scheduleNext();
+}
+
+QByteArray SimTransport::read(qint64 max) {
+    const QByteArray taken = received_.left(max);
+    received_.remove(0, taken.size());
+    return taken;
+}
+
+void SimTransport::takeIn(std::uint8_t byte, sim::LineClock::time_point now) {
+    // The controller's receiver throws away what it cannot frame at its own clock.
+    if (model_.lineClosed() || pcBaud_ != model_.lineSpeed())
+        return;
+    const auto arrived = toController_.arrive(now, pcBaud_);
+    std::vector<sim::Emission> emissions = model_.feed(std::span(&byte, 1));
+    for (const sim::Emission& emission : emissions)
+        if (!emission.bytes.empty())
+            runSpeeds_.emplace_back(emission.bytes.size(), emission.baud);
+    if (!emissions.empty())
+        toPc_.queue(std::move(emissions), arrived);
+}
+
+void SimTransport::deliverDue() {
+    const Bytes due = toPc_.takeDue(sim::LineClock::now());
+    bool misread = false;
+    for (std::uint8_t byte : due) {
+        auto& [left, baud] = runSpeeds_.front();
+        misread = misread || baud != pcBaud_;
+        received_.append(static_cast<char>(baud == pcBaud_ ? byte : misclocked(byte)));
+        if (--left == 0)
+            runSpeeds_.pop_front();
+    }
+    if (misread)
+        emit lineErrorsOccurred(LineError::Frame);
+    if (!due.empty())
+        emit dataArrived();
+    if (open_ && toPc_.idle() && model_.lineClosed()) {
+        // The last answer is out and the controller's adapter is gone.
+        emit lost(tr("The simulated controller's line was closed"));
+        return;
+    }
+    scheduleNext();
+}
+
+void SimTransport::scheduleNext() {
+    if (!open_)
+        return;
+    if (const auto next = toPc_.nextDue()) {
+        const auto wait =
+            std::chrono::ceil<std::chrono::milliseconds>(*next - sim::LineClock::now());
+        clock_.start(std::max<std::chrono::milliseconds>(wait, std::chrono::milliseconds(0)));
+    } else if (model_.lineClosed()) {
+        clock_.start(0);
+    }
+}
+
+} // namespace vantrel::serial

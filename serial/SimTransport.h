@@ -1,0 +1,55 @@
+// The port "SIM": the simulated controller served in-process, with the timing of a real line.
+#pragma once
+
+#include "Transport.h"
+
+#include "ControllerModel.h"
+#include "LinePacer.h"
+
+#include <QTimer>
+#include <deque>
+
+namespace vantrel::serial {
+
+class SimTransport final : public Transport {
+    Q_OBJECT
+public:
+    // The model outlives the transport: the controller keeps its state and speed while the PC
+    // closes and reopens its port.
+    SimTransport(sim::ControllerModel& model, QObject* parent);
+
+    void open(qint32 baud) override;
+    void close() override;
+    void setBaudRate(qint32 baud) override { pcBaud_ = static_cast<std::uint32_t>(baud); }
+    void write(const QByteArray& data) override;
+    qint64 bytesAvailable() const override { return received_.size(); }
+    QByteArray read(qint64 max) override;
+    QByteArray peek(qint64 max) override { return received_.left(max); }
+    bool setRts(bool) override { return false; }
+    bool setDtr(bool) override { return false; }
+    ModemLines modemLines() const override { return {}; }
+
+signals:
+    void displayChanged();
+
+private:
+    void deliverDue();
+    void scheduleNext();
+    void takeIn(std::uint8_t byte, sim::LineClock::time_point now);
+
+    sim::ControllerModel& model_;
+    sim::ReceiveLine toController_;
+    sim::PacedLine toPc_;
+    // The speed of each run queued on toPc_, with the bytes it has left, in line order.
+    std::deque<std::pair<std::size_t, std::uint32_t>> runSpeeds_;
+    QByteArray received_;
+    QTimer clock_;
+    std::uint32_t pcBaud_ = 0;
+    bool open_ = false;
+};
+
+// What a PC clocked at another speed than the sender makes of a byte: junk that can never pass
+// for a start byte or a line end, so no frame is ever assembled from it.
+std::uint8_t misclocked(std::uint8_t byte);
+
+} // namespace vantrel::serial

@@ -1,0 +1,181 @@
+// The port "SIM": the simulated controller behind the same port interface as a device.
+#include "Build.h"
+#include "Codec.h"
+#include "ControllerModel.h"
+#include "SerialPort.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+using vantrel::serial::LineError;
+using vantrel::serial::LineErrors;
+using vantrel::serial::SerialPort;
+
+namespace {
+
+constexpr int waitMs = 5000;
+
+QByteArray frame(vantrel::Bytes bytes) {
+    vantrel::fillChecksum(bytes);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+}
+
+QByteArray command(std::uint8_t code) {
+    return frame(vantrel::commandFrame(code));
+}
+
+bool verifies(const QByteArray& bytes) {
+    return vantrel::verifyChecksum(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size()));
+}
+
+// The PC end: collects what the port announces, reading exactly the count each event carries.
+struct Collector {
+    explicit Collector(SerialPort& port) {
+        QObject::connect(&port, &SerialPort::rxChar, &port,
+                         [&](int count) { bytes += port.read(count); });
+    }
+    QByteArray take(qsizetype count) {
+        if (!QTest::qWaitFor([&] { return bytes.size() >= count; }, waitMs))
+            return {};
+        const QByteArray taken = bytes.left(count);
+        bytes.remove(0, count);
+        return taken;
+    }
+    // Whatever comes within a while; for checking that nothing does.
+    QByteArray quiet(int ms) {
+        QTest::qWait(ms);
+        return std::exchange(bytes, {});
+    }
+    QByteArray bytes;
+};
+
+} // namespace
+
+class TestSimPort : public QObject {
+    Q_OBJECT
+private slots:
+    void answersTheTestFrameAtLineSpeed();
+    void speedSwitchNeedsBothEnds();
+    void answerAtAnotherSpeedArrivesAsJunk();
+    void displayChangesAreAnnounced();
+    void pulledAdapterLosesThePortOnce();
+};
+
+void TestSimPort::answersTheTestFrameAtLineSpeed() {
+    SerialPort port;
+    port.setPortName(SerialPort::simPortName);
+    QVERIFY(port.simulator() == nullptr);
+    port.open();
+    QVERIFY(port.simulator() != nullptr);
+    Collector pc(port);
+    const QByteArray testFrame = QByteArray::fromHex("1b010a005bc200000d0a");
+    QCOMPARE(testFrame, command(vantrel::cmd_TestConnect));
+
+    QElapsedTimer clock;
+    clock.start();
+    port.write(testFrame);
+    // Bytes come by the clock from the event loop, never from inside the write.
+    QCOMPARE(port.bytesAvailable(), 0);
+    const QByteArray answer = pc.take(16);
+
+    // 10 bytes out and 16 back at 9600 bit/s, ten bits a byte, cannot take less.
+    QVERIFY2(clock.elapsed() >= 26, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(answer.size(), 16);
+    QCOMPARE(answer.at(0), '\x1b');
+    QCOMPARE(answer.at(1), '\x01');
+    QVERIFY(answer.endsWith("\r\n"));
+    QVERIFY(verifies(answer));
+    port.close();
+    QVERIFY(port.simulator() == nullptr);
+}
+
+void TestSimPort::speedSwitchNeedsBothEnds() {
+    SerialPort port;
+    port.setPortName(SerialPort::simPortName);
+    port.open();
+    Collector pc(port);
+
+    port.write(command(vantrel::cmd_Set115200));
+    const QByteArray confirmation = pc.take(16);
+    QVERIFY(verifies(confirmation));
+    QCOMPARE(confirmation.at(1), char(vantrel::cmd_Set115200));
+    QCOMPARE(port.simulator()->lineSpeed(), 115200U);
+
+    // The controller now listens at 115200 only; what the PC sends at 9600 is lost on the line.
+    port.write(command(vantrel::cmd_TestConnect));
+    QCOMPARE(pc.quiet(200), QByteArray());
+
+    // The controller keeps its speed while the PC closes and reopens at the new one.
+    port.close();
+    port.setBaudRate(115200);
+    port.open();
+    port.write(command(vantrel::cmd_TestConnect));
+    QVERIFY(verifies(pc.take(16)));
+}
+
+void TestSimPort::answerAtAnotherSpeedArrivesAsJunk() {
+    SerialPort port;
+    port.setPortName(SerialPort::simPortName);
+    port.open();
+    Collector pc(port);
+    QSignalSpy lineErrors(&port, &SerialPort::lineErrors);
+
+    port.write(command(vantrel::cmd_TestConnect));
+    // Re-clocked before the answer is through: it was sent at 9600.
+    port.setBaudRate(115200);
+    const QByteArray junk = pc.take(16);
+
+    QCOMPARE(junk.size(), 16);
+    QVERIFY(!junk.contains('\x1b'));
+    QVERIFY(!junk.contains("\r\n"));
+    QVERIFY(!lineErrors.isEmpty());
+    QVERIFY(lineErrors.at(0).at(0).value<LineErrors>().testFlag(LineError::Frame));
+}
+
+void TestSimPort::displayChangesAreAnnounced() {
+    SerialPort port;
+    port.setPortName(SerialPort::simPortName);
+    port.open();
+    Collector pc(port);
+    QSignalSpy changed(&port, &SerialPort::simulatorDisplayChanged);
+
+    port.write(command(vantrel::cmd_TestConnect));
+    QVERIFY(verifies(pc.take(16)));
+    QCOMPARE(changed.size(), 0);
+    port.write(frame(vantrel::jasnoscFrame(vantrel::cmd_putLogo, 5)));
+    QVERIFY(verifies(pc.take(16)));
+
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(port.simulator()->display().graphic, std::optional<std::uint8_t>(5));
+}
+
+void TestSimPort::pulledAdapterLosesThePortOnce() {
+    SerialPort port;
+    vantrel::sim::ModelOptions options;
+    options.faults.closeAfter = 1;
+    port.setSimulatorOptions(options);
+    port.setPortName(SerialPort::simPortName);
+    port.open();
+    Collector pc(port);
+    QSignalSpy lost(&port, &SerialPort::portLost);
+    QSignalSpy closed(&port, &SerialPort::closed);
+
+    port.write(command(vantrel::cmd_TestConnect));
+
+    // The answer to the last frame still goes out before the line drops.
+    QVERIFY(verifies(pc.take(16)));
+    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, waitMs);
+    QTest::qWait(100);
+    QCOMPARE(lost.size(), 1);
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(!port.isOpen());
+    // Plugged in again: a fresh controller answers.
+    port.open();
+    port.write(command(vantrel::cmd_TestConnect));
+    QVERIFY(verifies(pc.take(16)));
+}
+
+QTEST_GUILESS_MAIN(TestSimPort)
+#include "tst_simport.moc"
