@@ -142,13 +142,21 @@ void PtyServer::transmit(LineClock::time_point now) {
 }
 
 // Closing the master hangs the terminal up, and a hangup throws away what the PC has not read
-// yet; the last answer is meant to reach it before the adapter goes.
+// yet; the last answer is meant to reach it before the adapter goes. Bytes written to the master
+// reach the far end's queue a moment later, so first wait for them to show up there (unless the
+// PC was quicker and has read them already), then for the PC to take them.
 void PtyServer::awaitPickUp(const volatile std::sig_atomic_t& stop) const {
-    const auto giveUp = LineClock::now() + std::chrono::seconds(2);
-    int waiting = 0;
-    while (stop == 0 && LineClock::now() < giveUp && ioctl(heldSlave_, FIONREAD, &waiting) == 0 &&
-           waiting > 0)
-        usleep(2000);
+    auto waitingBytes = [this] {
+        int waiting = 0;
+        return ioctl(heldSlave_, FIONREAD, &waiting) == 0 ? waiting : 0;
+    };
+    auto waitFor = [&](auto done, std::chrono::milliseconds limit) {
+        const auto giveUp = LineClock::now() + limit;
+        while (stop == 0 && !done() && LineClock::now() < giveUp)
+            usleep(1000);
+    };
+    waitFor([&] { return waitingBytes() > 0; }, std::chrono::milliseconds(200));
+    waitFor([&] { return waitingBytes() == 0; }, std::chrono::milliseconds(2000));
 }
 
 std::uint32_t PtyServer::pcSpeed() const {
