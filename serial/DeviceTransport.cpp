@@ -4,6 +4,9 @@
 
 #include <QDeadlineTimer>
 
+#include <cerrno>
+#include <limits>
+
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
 #include <unistd.h>

@@ -4,7 +4,11 @@
 #include "SimTransport.h"
 #include "Transport.h"
 
+#include <QScopeGuard>
 #include <QSerialPortInfo>
+
+#include <limits>
+#include <utility>
 
 namespace vantrel::serial {
 
@@ -21,9 +25,7 @@ SerialPort::SerialPort(QObject* parent)
     : QObject(parent), simOptions_(std::make_unique<sim::ModelOptions>()) {}
 
 SerialPort::~SerialPort() {
-    // The program is going away: release the device quietly, nobody listens any more.
-    if (transport_)
-        transport_->close();
+    // Before the simulator it may serve; nobody is told, the program is going away.
     delete transport_;
 }
 
@@ -64,9 +66,6 @@ void SerialPort::open() {
     connect(transport, &Transport::lost, this, &SerialPort::onLost);
     connect(transport, &Transport::lineErrorsOccurred, this, &SerialPort::lineErrors);
     emit opened();
-    // Bytes may have been waiting on the line before we listened.
-    if (transport->bytesAvailable() > 0)
-        announceWaitingBytes();
 }
 
 void SerialPort::close() {
@@ -79,18 +78,16 @@ void SerialPort::close() {
 void SerialPort::write(const QByteArray& data) {
     Transport& transport = openTransport();
     writing_ = true;
-    try {
-        transport.write(data);
-    } catch (...) {
-        writing_ = false;
-        throw;
-    }
-    writing_ = false;
+    const auto done = qScopeGuard([this] { endWrite(); });
+    transport.write(data);
     emit written(data.size());
-    if (rxDeferred_) {
-        rxDeferred_ = false;
+}
+
+void SerialPort::endWrite() {
+    writing_ = false;
+    // Announced from the event loop, where a receive handler expects to run.
+    if (std::exchange(rxDeferred_, false))
         QMetaObject::invokeMethod(this, &SerialPort::announceWaitingBytes, Qt::QueuedConnection);
-    }
 }
 
 qint64 SerialPort::bytesAvailable() const {

@@ -96,6 +96,7 @@ private:
     void retireTransport();
     void onLost(const QString& reason);
     void onDataArrived();
+    void endWrite();
     void announceWaitingBytes();
 
     QString name_;

@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
@@ -57,6 +58,7 @@ private slots:
     void writeArrivesByteExact();
     void receivedBytesAreAnnouncedWithTheirCount_data();
     void receivedBytesAreAnnouncedWithTheirCount();
+    void receiveEventNeverRunsInsideAWrite();
     void speedTakesEffectOnTheLine_data();
     void speedTakesEffectOnTheLine();
     void openAndCloseAreIdempotent();
@@ -119,6 +121,32 @@ void TestSerialPort::receivedBytesAreAnnouncedWithTheirCount() {
     QCOMPARE(received, bytes);
     QVERIFY(countsMatched);
     QVERIFY(peekMatched);
+}
+
+void TestSerialPort::receiveEventNeverRunsInsideAWrite() {
+    PtyPair pty;
+    SerialPort port;
+    port.setPortName(pty.slavePath());
+    port.open();
+    bool writing = false;
+    bool announcedInsideWrite = false;
+    QByteArray received;
+    connect(&port, &SerialPort::rxChar, this, [&](int count) {
+        announcedInsideWrite = announcedInsideWrite || writing;
+        received += port.read(count);
+    });
+
+    // The answer is already waiting when the next frame goes out, and the write's own wait
+    // sees it first.
+    QVERIFY(pty.write(testFrame));
+    QThread::msleep(50);
+    writing = true;
+    port.write(testFrame);
+    writing = false;
+
+    QTRY_COMPARE_WITH_TIMEOUT(received, testFrame, waitMs);
+    QVERIFY(!announcedInsideWrite);
+    QCOMPARE(pty.read(testFrame.size(), waitMs), testFrame);
 }
 
 void TestSerialPort::speedTakesEffectOnTheLine_data() {
