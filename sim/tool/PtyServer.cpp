@@ -51,10 +51,8 @@ timespec untilDeadline(LineClock::duration left) {
 } // namespace
 
 PtyServer::PtyServer(const SimOptions& options, std::ostream& log)
-    : options_(options), log_(log), receiveLine_(options.pacing), sendLine_(options.pacing) {
-    ModelOptions modelOptions = options.model;
-    modelOptions.onFrame = [this](const HandledFrame& frame) { logFrame(frame); };
-    model_ = ControllerModel(std::move(modelOptions));
+    : options_(options), log_(log), model_(loggedModel(options.model)),
+      receiveLine_(options.pacing), sendLine_(options.pacing) {
 
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master_ < 0)
@@ -78,6 +76,11 @@ PtyServer::PtyServer(const SimOptions& options, std::ostream& log)
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
     // The default 50 us timer slack would blur byte deadlines at 115200 bit/s (87 us a byte).
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+}
+
+ModelOptions PtyServer::loggedModel(ModelOptions options) {
+    options.onFrame = [this](const HandledFrame& frame) { logFrame(frame); };
+    return options;
 }
 
 PtyServer::~PtyServer() {

@@ -33,6 +33,7 @@ private:
     void receive(LineClock::time_point now);
     void transmit(LineClock::time_point now);
     std::uint32_t pcSpeed() const;
+    ModelOptions loggedModel(ModelOptions options);
     void logFrame(const HandledFrame& frame);
     void closeLine();
     void awaitPickUp(const volatile std::sig_atomic_t& stop) const;
