@@ -49,8 +49,8 @@ bool ReceiveAccumulator::store(std::uint8_t b) {
 
 // A line that never carries a start byte, or a start that never sees its CR LF, would otherwise
 // run pos past the int32 range. Moving the counters by a multiple of the ring keeps every ring
-// place; a start or an end further back than cPosLimit is held at that distance, which still
-// leaves its span far too long for the ring.
+// place and every distance; a start or an end further back than cPosLimit is held at that
+// distance, and its span is reported as lost all the same.
 void ReceiveAccumulator::rebase() {
     constexpr std::int32_t by = cPosLimit - static_cast<std::int32_t>(cRingSize);
     RS232.pos -= by;

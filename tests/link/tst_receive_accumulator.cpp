@@ -222,6 +222,8 @@ void TestReceiveAccumulator::stream_data() {
         << Chunks{bytes({0, 0x55, 0}) + a} << Takes{{0, a, true}};
     QTest::newRow("CR LF before the start")
         << Chunks{bytes({cCR, cLF, 0x55, cCR, cLF}) + a} << Takes{{0, a, true}};
+    QTest::newRow("CR LF before the start, answer split")
+        << Chunks{bytes({cCR, cLF}) + slice(a, 0, 10), slice(a, 10)} << Takes{{1, a, true}};
     QTest::newRow("noise chunk ending in CR")
         << Chunks{bytes({0x55, cCR}), a} << Takes{{1, a, true}};
     QTest::newRow("noise CR LF after the answer extends its span")
@@ -358,6 +360,7 @@ void TestReceiveAccumulator::longSpans() {
     QFETCH(QString, lostLine);
 
     ReceiveAccumulator acc;
+    run(acc, {c}); // a span before, which a lost span must not leave behind in myCom
     const Chunks chunks = cut(traffic, std::size_t(chunkSize));
     const auto taken = run(acc, chunks);
     QCOMPARE(int(taken.size()), 1);
@@ -453,6 +456,8 @@ void TestReceiveAccumulator::pendingFrameComplete_data() {
         << filler(1020) + slice(a, 0, 6) << slice(a, 6) << true;
     QTest::newRow("Size too small, CR LF waiting")
         << bytes({cBusStart, 1, 5, 0, 0, 0, 0, 0}) << bytes({cCR, cLF}) << true;
+    QTest::newRow("Size too small, CR held, LF waiting")
+        << bytes({cBusStart, 1, 5, 0, 0, 0, 0, 0, cCR}) << bytes({cLF}) << true;
     QTest::newRow("Size too large, no CR LF")
         << bytes({cBusStart, 1, 0, 8, 0, 0, 0, 0}) << bytes({0x55, cCR}) << false;
     QTest::newRow("Size too large, CR LF waiting")
