@@ -85,7 +85,9 @@ public:
 
     // Whether the pending frame is complete once the peeked bytes (still waiting at the port)
     // are added: its header's Size bytes are there and end in CR LF. When Size is not a frame
-    // length, any CR LF after the start byte will do. False while no start byte is pending.
+    // length, any CR LF after the start byte will do. Also true when there is nothing to wait
+    // for: the fed bytes already end a frame, or its start has left the ring. False while no start
+    // byte is pending.
     bool pendingFrameComplete(std::span<const std::uint8_t> peeked) const;
 
 private:
