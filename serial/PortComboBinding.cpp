@@ -57,9 +57,11 @@ void applySpeed(QComboBox* box, SerialPort* port, const QString& text) {
 void bindPortNameBox(QComboBox* box, SerialPort* port) {
     box->setEditable(false);
     box->clear();
-    box->addItems(SerialPort::availablePorts());
+    // Listing the system's ports takes tens of milliseconds: do it once for both uses.
+    const QList<PortEntry> present = presentPorts();
+    box->addItems(portListNames(present));
     if (port->portName().isEmpty())
-        port->setPortName(startPortChoice(presentPorts()));
+        port->setPortName(startPortChoice(present));
     showName(box, port->portName());
     QObject::connect(box, &QComboBox::currentTextChanged, port,
                      [port](const QString& name) { port->setPortName(name); });

@@ -2,10 +2,10 @@
 
 #include "DeviceTransport.h"
 #include "SimTransport.h"
+#include "StartPort.h"
 #include "Transport.h"
 
 #include <QScopeGuard>
-#include <QSerialPortInfo>
 
 #include <limits>
 #include <utility>
@@ -13,12 +13,7 @@
 namespace vantrel::serial {
 
 QStringList SerialPort::availablePorts() {
-    QStringList names;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        names << info.portName();
-    names.sort();
-    names << simPortName;
-    return names;
+    return portListNames(presentPorts());
 }
 
 SerialPort::SerialPort(QObject* parent)

@@ -25,6 +25,14 @@ QList<PortEntry> presentPorts() {
     return ports;
 }
 
+QStringList portListNames(const QList<PortEntry>& present) {
+    QStringList names;
+    for (const PortEntry& port : present)
+        names << port.name;
+    names << SerialPort::simPortName;
+    return names;
+}
+
 QString startPortChoice(const QList<PortEntry>& present) {
     for (const PortEntry& port : present)
         if (port.name == QLatin1String("COM1"))

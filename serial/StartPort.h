@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vantrel::serial {
 
@@ -14,6 +15,9 @@ struct PortEntry {
 
 // The ports present on the system, sorted by name.
 QList<PortEntry> presentPorts();
+
+// The names of a port list: the ports present, then the simulator.
+QStringList portListNames(const QList<PortEntry>& present);
 
 // COM1 where the system has one; else the first USB serial adapter; else the simulator, so a
 // machine without hardware still starts on something that answers.
