@@ -61,18 +61,36 @@ void TMainForm::RecognizeIncomming() {
 }
 
 void TMainForm::dispatch(std::uint8_t command) {
-    using Handler = void (TMainForm::*)();
-    static constexpr Handler handlers[] = {
-        &TMainForm::fcmd_TestConnect,      &TMainForm::fcmd_Restart,
-        &TMainForm::fcmd_UpgreadeCPU,      &TMainForm::fcmd_FillScreen,
-        &TMainForm::fcmd_getJasnosc,       &TMainForm::fcmd_setJasnosc,
-        &TMainForm::fcmd_putText,          &TMainForm::fcmd_putTextFrame,
-        &TMainForm::fcmd_Set9600,          &TMainForm::fcmd_Set115200,
-        &TMainForm::fcmd_ProgramFlashPage, &TMainForm::fcmd_putLogo,
-        &TMainForm::fcmd_GetVersion};
-    static_assert(std::size(handlers) == cmd_Last);
-    if (command >= cmd_First && command <= cmd_Last)
-        (this->*handlers[command - cmd_First])();
+    switch (command) {
+    case cmd_TestConnect:
+        return fcmd_TestConnect();
+    case cmd_Restart:
+        return fcmd_Restart();
+    case cmd_UpgreadeCPU:
+        return fcmd_UpgreadeCPU();
+    case cmd_FillScreen:
+        return fcmd_FillScreen();
+    case cmd_getJasnosc:
+        return fcmd_getJasnosc();
+    case cmd_setJasnosc:
+        return fcmd_setJasnosc();
+    case cmd_putText:
+        return fcmd_putText();
+    case cmd_putTextFrame:
+        return fcmd_putTextFrame();
+    case cmd_Set9600:
+        return fcmd_Set9600();
+    case cmd_Set115200:
+        return fcmd_Set115200();
+    case cmd_ProgramFlashPage:
+        return fcmd_ProgramFlashPage();
+    case cmd_putLogo:
+        return fcmd_putLogo();
+    case cmd_GetVersion:
+        return fcmd_GetVersion();
+    default:
+        return; // no handler: the log line was all
+    }
 }
 
 // The span as received, into the record of its kind; a short span leaves the rest as it was.

@@ -186,15 +186,19 @@ void TestMainForm::styleLoadsOrFallsBack() {
 void TestMainForm::handlerExceptionShowsErrorAndGoesOn() {
     int clicks = 0;
     QPushButton* button = form->ui().btnRestart;
-    connect(button, &QPushButton::clicked, form.get(), [&clicks] {
-        if (++clicks == 1)
-            throw std::runtime_error("port gone");
-    });
+    // Queued, as the port's events reach their handlers: the throw leaves through the event loop.
+    connect(
+        button, &QPushButton::clicked, form.get(),
+        [&clicks] {
+            if (++clicks == 1)
+                throw std::runtime_error("port gone");
+        },
+        Qt::QueuedConnection);
     form->show();
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(prompts.texts("error"), QStringList{"port gone"});
+    QTRY_COMPARE(prompts.texts("error"), QStringList{"port gone"});
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(clicks, 2);
+    QTRY_COMPARE(clicks, 2);
     QCOMPARE(prompts.texts("error").size(), 1);
 }
 
