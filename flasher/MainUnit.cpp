@@ -2,6 +2,7 @@
 
 #include "PortComboBinding.h"
 #include "SerialPort.h"
+#include "SimulatorDisplay.h"
 #include "ui_MainForm.h"
 
 #include <QTimer>
@@ -59,6 +60,7 @@ void TMainForm::connectHandlers() {
 void TMainForm::connectLink() {
     serial::bindPortNameBox(ui_->cbComName, ComPort1_);
     serial::bindSpeedBox(ui_->cbComSpeed, ComPort1_);
+    serial::followSimulatorDisplay(ComPort1_, this);
     connect(ComPort1_, &serial::SerialPort::rxChar, this, &TMainForm::ComPort1RxChar);
     connect(ComPort1_, &serial::SerialPort::portLost, this, &TMainForm::onPortLost);
     connect(ComPort1_, &serial::SerialPort::closed, holdTimer_, &QTimer::stop);

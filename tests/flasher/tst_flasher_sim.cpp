@@ -1,0 +1,140 @@
+// The Flasher against the in-process simulated controller, as a user without hardware meets it.
+#include "Build.h"
+#include "ControllerModel.h"
+#include "GuardedApplication.h"
+#include "MainUnit.h"
+#include "ScriptedPrompter.h"
+#include "SerialPort.h"
+#include "ui_MainForm.h"
+
+#include <QtTest>
+
+using namespace vantrel;
+
+class TestFlasherSim : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void conversation();
+    void displayViewFollowsTheSimulator();
+    void speedSwitchBothEnds();
+    void droppedAnswerReported();
+    void unpluggedSimulator();
+
+private:
+    Ui::MainForm& ui() { return form->ui(); }
+    QStringList logLines() const {
+        return form->ui().Memo1->toPlainText().split('\n', Qt::SkipEmptyParts);
+    }
+    void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    test::ScriptedPrompter prompts;
+    std::unique_ptr<PrompterScope> scope;
+    std::unique_ptr<TMainForm> form;
+};
+
+void TestFlasherSim::init() {
+    prompts = {};
+    scope = std::make_unique<PrompterScope>(prompts);
+    form = std::make_unique<TMainForm>();
+    ui().cbComName->setCurrentText(serial::SerialPort::simPortName);
+    QCOMPARE(form->ComPort1().portName(), serial::SerialPort::simPortName);
+    form->show();
+}
+
+void TestFlasherSim::cleanup() {
+    form.reset();
+    scope.reset();
+}
+
+void TestFlasherSim::conversation() {
+    click(ui().btnTestConnection);
+    QTRY_COMPARE(logLines().size(), 3);
+    QCOMPARE(logLines()[0], QString("1B 01 0A 00 5B C2 00 00 0D 0A  wielkość: 10"));
+    QVERIFY(logLines()[1].endsWith("  Wielkość: 16"));
+    QCOMPARE(logLines()[2], QString("cmd_TestConnect"));
+
+    click(ui().BitBtn2);
+    QTRY_COMPARE(ui().lVersion->text(),
+                 QStringLiteral("Wersja firmware 1.02. Wersja sprzętowa 1.00"));
+    QCOMPARE(logLines().last(), QString("cmd_getVersion"));
+
+    ui().seJasnosc->setValue(9);
+    click(ui().btnUstaw);
+    QTRY_COMPARE(logLines().last(), QString("cmd_setJasnosc"));
+    ui().seJasnosc->setValue(0);
+    click(ui().btnPobierz);
+    QTRY_COMPARE(logLines().last(), QString("cmd_getJasnosc"));
+    QCOMPARE(ui().seJasnosc->value(), 9);
+    QCOMPARE(form->unit().AutoTimer.cmd, 0);
+    QVERIFY(prompts.shown.isEmpty());
+}
+
+void TestFlasherSim::displayViewFollowsTheSimulator() {
+    auto* view = form->findChild<QWidget*>("simulatorDisplay");
+    QVERIFY(view);
+    QVERIFY(!view->isVisible());
+    click(ui().btnOpenClose);
+    QVERIFY(view->isVisible());
+    const auto* model = form->ComPort1().simulator();
+    QVERIFY(model);
+    form->send_cmd_putLogo(jasnoscFrame(cmd_putLogo, 7));
+    QTRY_COMPARE(model->display().graphic.value_or(0), 7);
+    click(ui().btnClearScreen);
+    QTRY_VERIFY(model->display().cleared);
+    QVERIFY(!model->display().graphic);
+    click(ui().btnOpenClose);
+    QVERIFY(!view->isVisible());
+}
+
+void TestFlasherSim::speedSwitchBothEnds() {
+    click(ui().btnSetHiSpeed);
+    QCOMPARE(form->ComPort1().baudRate(), 115200);
+    QCOMPARE(ui().cbComSpeed->currentText(), QString("115200"));
+    QTRY_COMPARE(form->unit().AutoTimer.cmd, 0); // the controller confirmed
+    QCOMPARE(form->ComPort1().simulator()->lineSpeed(), 115200U);
+
+    click(ui().btnTestConnection); // both ends now talk at 115200
+    QTRY_COMPARE(logLines().last(), QString("cmd_TestConnect"));
+
+    click(ui().btnSet9600);
+    QTRY_COMPARE(form->unit().AutoTimer.cmd, 0);
+    QCOMPARE(form->ComPort1().simulator()->lineSpeed(), 9600U);
+    QCOMPARE(form->ComPort1().baudRate(), 9600);
+    QTest::qWait(1500);
+    QVERIFY(prompts.shown.isEmpty());
+}
+
+void TestFlasherSim::droppedAnswerReported() {
+    sim::ModelOptions options;
+    options.faults.drop.every = 1;
+    form->ComPort1().setSimulatorOptions(options);
+    click(ui().btnTestConnection);
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.texts("message").size(), 1, 5000);
+    QCOMPARE(prompts.texts("message")[0],
+             QStringLiteral("Brak potwierdzenia odebrania komendy do Vantrela"));
+    QCOMPARE(logLines().size(), 1);
+}
+
+void TestFlasherSim::unpluggedSimulator() {
+    sim::ModelOptions options;
+    options.faults.closeAfter = 1;
+    form->ComPort1().setSimulatorOptions(options);
+    click(ui().btnTestConnection);
+    QTRY_VERIFY(!form->ComPort1().isOpen());
+    QCOMPARE(ui().btnOpenClose->text(), QString("Open"));
+    QVERIFY(logLines().contains("cmd_TestConnect"));
+    QTest::qWait(200);
+    QVERIFY(prompts.shown.isEmpty());
+    click(ui().btnTestConnection); // a fresh controller on the next open, with the same plan
+    QTRY_COMPARE(logLines().count("cmd_TestConnect"), 2);
+}
+
+int main(int argc, char** argv) {
+    GuardedApplication app(argc, argv);
+    TestFlasherSim test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_flasher_sim.moc"
