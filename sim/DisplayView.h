@@ -16,6 +16,7 @@ class DisplayView : public QWidget {
 
 public:
     static constexpr int cMagnification = 4;
+    static constexpr int cBezel = 8; // dark frame around the LEDs
 
     explicit DisplayView(QWidget* parent = nullptr);
 

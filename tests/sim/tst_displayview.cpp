@@ -179,10 +179,12 @@ void TestDisplayView::viewShowsTheModelMagnified() {
     QCOMPARE(view.image(), expected);
     const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int m = DisplayView::cMagnification;
-    QCOMPARE(shown.size(), QSize(128 * m, 32 * m));
+    const int b = DisplayView::cBezel;
+    QCOMPARE(shown.size(), QSize(128 * m + 2 * b, 32 * m + 2 * b));
+    // The middle of each LED block; its edges carry the grid between LEDs.
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 128; ++x)
-            if (shown.pixel(x * m + m - 1, y * m + m - 1) != expected.pixel(x, y))
+            if (shown.pixel(b + x * m + m / 2, b + y * m + m / 2) != expected.pixel(x, y))
                 QFAIL(qPrintable(QString("LED %1,%2 differs").arg(x).arg(y)));
 }
 
