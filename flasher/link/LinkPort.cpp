@@ -5,8 +5,8 @@
 #include "SerialPort.h"
 #include "ui_MainForm.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTimer>
 
 namespace vantrel {
 
@@ -18,10 +18,9 @@ constexpr int cSpeedSwitchPauseMs = 200;
 // Lets the controller's confirmation and the timers run for a moment, without taking user input,
 // so a second click cannot start while the line is being re-clocked.
 void pauseWithoutInput(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QEventLoop().processEvents(QEventLoop::ExcludeUserInputEvents, int(ms - clock.elapsed()));
+    QEventLoop pause;
+    QTimer::singleShot(ms, &pause, &QEventLoop::quit);
+    pause.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace
