@@ -17,7 +17,17 @@ std::uint64_t drawBits(std::uint64_t seed, std::uint64_t stream, std::uint64_t n
     return mix(mix(seed) ^ mix(stream * 0x100000001B3ULL + n));
 }
 
-const FaultRule& ruleOf(const FaultPlan& plan, Fault fault) {
+// Noise bytes draw from a stream of their own, apart from the faults' decisions.
+constexpr std::uint64_t cNoiseStream = 0x4E6F697365ULL;
+
+} // namespace
+
+double seededDraw(std::uint64_t seed, Fault fault, std::uint64_t answerNumber) {
+    const std::uint64_t bits = drawBits(seed, static_cast<std::uint64_t>(fault) + 1, answerNumber);
+    return static_cast<double>(bits >> 11) * 0x1.0p-53;
+}
+
+FaultRule& ruleOf(FaultPlan& plan, Fault fault) {
     switch (fault) {
     case Fault::Drop:
         return plan.drop;
@@ -33,14 +43,8 @@ const FaultRule& ruleOf(const FaultPlan& plan, Fault fault) {
     return plan.noise;
 }
 
-// Noise bytes draw from a stream of their own, apart from the faults' decisions.
-constexpr std::uint64_t cNoiseStream = 0x4E6F697365ULL;
-
-} // namespace
-
-double seededDraw(std::uint64_t seed, Fault fault, std::uint64_t answerNumber) {
-    const std::uint64_t bits = drawBits(seed, static_cast<std::uint64_t>(fault) + 1, answerNumber);
-    return static_cast<double>(bits >> 11) * 0x1.0p-53;
+const FaultRule& ruleOf(const FaultPlan& plan, Fault fault) {
+    return ruleOf(const_cast<FaultPlan&>(plan), fault);
 }
 
 bool faultHits(const FaultPlan& plan, Fault fault, std::uint64_t answerNumber) {

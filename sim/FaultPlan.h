@@ -39,6 +39,10 @@ struct FaultPlan {
     std::uint32_t closeAfter = 0; // the adapter is pulled once the answer to that frame is out
 };
 
+// The rule of the plan that governs a fault.
+FaultRule& ruleOf(FaultPlan& plan, Fault fault);
+const FaultRule& ruleOf(const FaultPlan& plan, Fault fault);
+
 // Whether the fault strikes the answer with this number (from 1).
 bool faultHits(const FaultPlan& plan, Fault fault, std::uint64_t answerNumber);
 

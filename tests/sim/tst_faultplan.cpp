@@ -36,22 +36,6 @@ FaultRule withChance(double chance) {
     return rule;
 }
 
-FaultRule& ruleIn(FaultPlan& plan, Fault fault) {
-    switch (fault) {
-    case Fault::Drop:
-        return plan.drop;
-    case Fault::Corrupt:
-        return plan.corrupt;
-    case Fault::Delay:
-        return plan.delay;
-    case Fault::Split:
-        return plan.split;
-    case Fault::Noise:
-        break;
-    }
-    return plan.noise;
-}
-
 // Whether what came out for one request shows the fault.
 bool shows(Fault fault, const std::vector<Emission>& out, const FaultPlan& plan) {
     const Bytes good = responseFrame(cmd_TestConnect);
@@ -77,7 +61,7 @@ FaultPlan planFor(Fault fault, FaultRule rule, std::uint64_t seed = 1) {
     plan.splitAt = {1, 8};
     plan.splitGap = 5ms;
     plan.noiseBytes = 6;
-    ruleIn(plan, fault) = rule;
+    ruleOf(plan, fault) = rule;
     return plan;
 }
 
