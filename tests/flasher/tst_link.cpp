@@ -376,7 +376,10 @@ void TestLink::speedSwitch() {
     QCOMPARE(pty->slaveBaudRate(), to);
     QCOMPARE(ui().cbComSpeed->currentText(), QString::number(to));
     QCOMPARE(ui().btnOpenClose->text(), QString("Close Port")); // set by the send
-    QCOMPARE(form->unit().AutoTimer.cmd == 0, confirmed);
+    if (confirmed)
+        QTRY_COMPARE(form->unit().AutoTimer.cmd, 0);
+    else
+        QCOMPARE(int(form->unit().AutoTimer.cmd), int(code));
 }
 
 void TestLink::speedBoxReclocksOpenPort() {
