@@ -68,6 +68,7 @@ void TMainForm::connectLink() {
 }
 
 void TMainForm::FormCreate() {
+    receiver_.reset();
     ui_->lStat->setText(cWaitingForYou);
     ui_->cbAuto->setChecked(ui_->seJasnosc->value() == 0);
 }
