@@ -108,7 +108,7 @@ private:
     void holdReading();
     void endHold();
     void dispatch(std::uint8_t command);
-    template <class Record> void keepAnswer(Record& record);
+    template <class Record> void takeAnswer(Record& record);
     void askResendPage();
 
     std::unique_ptr<Ui::MainForm> ui_;

@@ -14,8 +14,7 @@ QString versionText(std::uint32_t wersja, std::uint8_t wersjaPcb) {
 }
 
 void TMainForm::fcmd_getJasnosc() {
-    disarmWatchdog(unit_->AutoTimer);
-    keepAnswer(unit_->GetCommand);
+    takeAnswer(unit_->GetCommand);
     // The spin box brings values above 15 down to 15.
     ui_->seJasnosc->setValue(unit_->GetCommand.Jasnosc);
     ui_->cbAuto->setChecked(ui_->seJasnosc->value() == 0);
@@ -23,8 +22,7 @@ void TMainForm::fcmd_getJasnosc() {
 }
 
 void TMainForm::fcmd_GetVersion() {
-    disarmWatchdog(unit_->AutoTimer);
-    keepAnswer(unit_->GetVersion);
+    takeAnswer(unit_->GetVersion);
     ui_->lVersion->setText(versionText(unit_->GetVersion.Wersja, unit_->GetVersion.WersjaPCB));
     log(QStringLiteral("cmd_getVersion"));
 }

@@ -89,14 +89,12 @@ void TMainForm::reclockAfterConfirmation(qint32 baud) {
 }
 
 void TMainForm::fcmd_Set9600() {
-    disarmWatchdog(unit_->AutoTimer);
-    keepAnswer(unit_->GetCommand);
+    takeAnswer(unit_->GetCommand);
     reclockAfterConfirmation(9600);
 }
 
 void TMainForm::fcmd_Set115200() {
-    disarmWatchdog(unit_->AutoTimer);
-    keepAnswer(unit_->GetCommand);
+    takeAnswer(unit_->GetCommand);
     reclockAfterConfirmation(115200);
 }
 

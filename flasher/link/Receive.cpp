@@ -93,38 +93,36 @@ void TMainForm::dispatch(std::uint8_t command) {
     }
 }
 
-// The span as received, into the record of its kind; a short span leaves the rest as it was.
-template <class Record> void TMainForm::keepAnswer(Record& record) {
+// The steps every answer with a record shares: the watchdog is disarmed and the span, as
+// received, goes into the record of its kind (a short span leaves the rest as it was).
+template <class Record> void TMainForm::takeAnswer(Record& record) {
+    disarmWatchdog(unit_->AutoTimer);
     const auto size = static_cast<std::size_t>(receiver_.myComSize);
     copyIntoRecord(record,
                    std::span(receiver_.myCom).first(std::min(size, receiver_.myCom.size())));
 }
 
-template void TMainForm::keepAnswer(tGetCommand&);
-template void TMainForm::keepAnswer(tGetVersion&);
-template void TMainForm::keepAnswer(tProgramFlashPageConfirm&);
+template void TMainForm::takeAnswer(tGetCommand&);
+template void TMainForm::takeAnswer(tGetVersion&);
+template void TMainForm::takeAnswer(tProgramFlashPageConfirm&);
 
 void TMainForm::fcmd_TestConnect() {
-    disarmWatchdog(unit_->AutoTimer);
-    keepAnswer(unit_->GetCommand);
+    takeAnswer(unit_->GetCommand);
     log(QStringLiteral("cmd_TestConnect"));
 }
 
 void TMainForm::fcmd_Restart() {
-    disarmWatchdog(unit_->AutoTimer);
-    keepAnswer(unit_->GetCommand);
+    takeAnswer(unit_->GetCommand);
     log(QStringLiteral("cmd_Restart"));
 }
 
 void TMainForm::fcmd_FillScreen() {
-    disarmWatchdog(unit_->AutoTimer);
-    keepAnswer(unit_->GetCommand);
+    takeAnswer(unit_->GetCommand);
     log(QStringLiteral("cmd_FillScreen"));
 }
 
 void TMainForm::fcmd_setJasnosc() {
-    disarmWatchdog(unit_->AutoTimer);
-    keepAnswer(unit_->GetCommand);
+    takeAnswer(unit_->GetCommand);
     log(QStringLiteral("cmd_setJasnosc"));
 }
 
@@ -139,8 +137,7 @@ void TMainForm::fcmd_putLogo() {
 }
 
 void TMainForm::fcmd_UpgreadeCPU() {
-    disarmWatchdog(unit_->AutoTimer);
-    keepAnswer(unit_->GetCommand);
+    takeAnswer(unit_->GetCommand);
     log(QStringLiteral("cmd_UpgradeCPU"));
     // The controller restarts at 9600 bit/s after programming itself; follow it there.
     ComPort1_->close();

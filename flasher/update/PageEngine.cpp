@@ -37,8 +37,7 @@ bool TMainForm::SendFlashPage(std::uint32_t nrpart) {
 namespace vantrel {
 
 void TMainForm::fcmd_ProgramFlashPage() {
-    disarmWatchdog(unit_->AutoTimer);
-    keepAnswer(unit_->PageConfirm);
+    takeAnswer(unit_->PageConfirm);
 }
 
 } // namespace vantrel

@@ -66,6 +66,7 @@ private slots:
     void speedSwitch_data();
     void speedSwitch();
     void speedBoxReclocksOpenPort();
+    void cpuUpgradeConfirmationReturnsTo9600();
     void portDisappearsWhileOpen();
 
 private:
@@ -388,6 +389,17 @@ void TestLink::speedBoxReclocksOpenPort() {
     QVERIFY(form->ComPort1().isOpen());
     QCOMPARE(pty->slaveBaudRate(), 115200);
     QCOMPARE(pty->readUntilQuiet(50, 300), QByteArray());
+}
+
+void TestLink::cpuUpgradeConfirmationReturnsTo9600() {
+    form->ComPort1().setBaudRate(115200);
+    openPort();
+    pty->write(wire(responseFrame(cmd_UpgreadeCPU)));
+    QTRY_COMPARE(form->ComPort1().baudRate(), 9600);
+    QCOMPARE(logLines().last(), QString("cmd_UpgradeCPU"));
+    QVERIFY(form->ComPort1().isOpen());
+    QCOMPARE(pty->slaveBaudRate(), 9600);
+    QCOMPARE(ui().cbComSpeed->currentText(), QString("9600"));
 }
 
 void TestLink::portDisappearsWhileOpen() {
