@@ -100,6 +100,7 @@ private:
 
     // Link internals.
     void showCannotOpen(const QString& reason);
+    void writeFrame(const Bytes& frame);
     void sendFrame(Bytes frame);
     void switchSpeed(void (TMainForm::*send)(), qint32 baud);
     void reclockAfterConfirmation(qint32 baud);

@@ -16,17 +16,18 @@ QString sentLine(const Bytes& frame) {
            QString::number(frame.size());
 }
 
-QByteArray toByteArray(const Bytes& bytes) {
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-}
-
 } // namespace
+
+void TMainForm::writeFrame(const Bytes& frame) {
+    ComPort1_->write(
+        QByteArray(reinterpret_cast<const char*>(frame.data()), qsizetype(frame.size())));
+}
 
 void TMainForm::sendFrame(Bytes frame) {
     fillChecksum(frame);
     if (!IfOpenPort())
         return;
-    ComPort1_->write(toByteArray(frame));
+    writeFrame(frame);
     log(sentLine(frame));
     armWatchdog(unit_->AutoTimer, frame[1]);
 }

@@ -2,7 +2,6 @@
 #include "Build.h"
 #include "MainUnit.h"
 #include "Pages.h"
-#include "SerialPort.h"
 
 #include <cstring>
 
@@ -25,16 +24,11 @@ bool TMainForm::SendFlashPage(std::uint32_t nrpart) {
     copyIntoRecord(unit_->Page, frame);
     if (!IfOpenPort())
         return false;
-    ComPort1_->write(
-        QByteArray(reinterpret_cast<const char*>(frame.data()), qsizetype(frame.size())));
+    writeFrame(frame);
     armWatchdog(unit_->AutoTimer, cmd_ProgramFlashPage);
     unit_->SendFlash.PartSendCount = static_cast<std::int32_t>(nrpart);
     return true;
 }
-
-} // namespace vantrel
-
-namespace vantrel {
 
 void TMainForm::fcmd_ProgramFlashPage() {
     takeAnswer(unit_->PageConfirm);
