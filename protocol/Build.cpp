@@ -12,6 +12,59 @@ Bytes jasnoscFrame(std::uint8_t command, std::uint8_t value) {
     return recordBytes(record, sizeof record);
 }
 
+Bytes staticTextFrame(const StaticTextFields& fields, std::u16string_view text) {
+    tSendText record{};
+    const std::size_t size = cTextFrameFixed + text.size();
+    record.Header = makeHeader(cmd_putText, size);
+    record.Color = fields.color;
+    record.ColorBack = fields.colorBack;
+    record.X = fields.x;
+    record.Y = fields.y;
+    record.Font = fields.font;
+    StringToAnsiCharSS(text, textArea(record));
+    return recordBytes(record, size);
+}
+
+Bytes textWindowFrame(const TextWindowFields& fields, std::u16string_view text) {
+    tSendTextFrame record{};
+    const std::size_t size = cTextWindowFrameFixed + text.size();
+    record.Header = makeHeader(cmd_putTextFrame, size);
+    record.Color = fields.color;
+    record.ColorBack = fields.colorBack;
+    record.Frame = fields.frame;
+    record.Font = fields.font;
+    record.Left = fields.left;
+    record.Top = fields.top;
+    record.Width = fields.width;
+    record.Height = fields.height;
+    record.StepHoriz = fields.stepHoriz;
+    record.StepVert = fields.stepVert;
+    StringToAnsiCharSS(text, textArea(record));
+    return recordBytes(record, size);
+}
+
+Bytes flashPageFrame(std::uint32_t address, std::span<const std::uint8_t> data) {
+    tProgramFlashPage record{};
+    record.Header = makeHeader(cmd_ProgramFlashPage, sizeof record);
+    record.address = address;
+    std::memcpy(record.frame, data.data(), std::min(data.size(), sizeof record.frame));
+    record.CR = cCR;
+    record.LF = cLF;
+    return recordBytes(record, sizeof record);
+}
+
+Bytes brightnessFrame(std::uint8_t level) {
+    return jasnoscFrame(cmd_setJasnosc, level);
+}
+
+Bytes graphicFrame(std::uint8_t number) {
+    return jasnoscFrame(cmd_putLogo, number);
+}
+
+Bytes clearScreenFrame() {
+    return commandFrame(cmd_FillScreen);
+}
+
 Bytes responseFrame(std::uint8_t command, std::uint32_t value, std::uint8_t response,
                     std::uint8_t extra) {
     const tGetCommand record{

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 namespace vantrel {
@@ -50,6 +51,40 @@ Bytes commandFrame(std::uint8_t command);
 
 // The 12-byte frame of command 6 (brightness) or 12 (stored graphic), checksum bytes at 0.
 Bytes jasnoscFrame(std::uint8_t command, std::uint8_t value);
+
+// The fields of a static-text frame (command 7) besides its text.
+struct StaticTextFields {
+    std::uint32_t color = cColourRed;
+    std::uint32_t colorBack = cColourBlack;
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::uint16_t font = 0;
+};
+
+// The fields of a text-window frame (command 8) besides its text.
+struct TextWindowFields {
+    std::uint16_t frame = 0; // window 0..7
+    std::uint16_t font = 0;
+    std::int16_t left = 0;
+    std::int16_t top = 0;
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+    std::int8_t stepHoriz = 0;
+    std::int8_t stepVert = 0;
+    std::uint32_t color = cColourRed;
+    std::uint32_t colorBack = cColourBlack;
+};
+
+// The frames the PC sends, each with its checksum bytes at 0 for the sender to fill in. The text
+// frames take at most cMaxTextLength code units; a longer text throws std::length_error.
+Bytes staticTextFrame(const StaticTextFields& fields, std::u16string_view text);
+Bytes textWindowFrame(const TextWindowFields& fields, std::u16string_view text);
+// One page of an update; data beyond cFlashPageData bytes is not taken, a shorter page is padded
+// with zeros.
+Bytes flashPageFrame(std::uint32_t address, std::span<const std::uint8_t> data);
+Bytes brightnessFrame(std::uint8_t level);
+Bytes graphicFrame(std::uint8_t number);
+Bytes clearScreenFrame();
 
 // A 16-byte answer of the controller with its checksum filled in. The byte at offset 12 is the
 // response code, offset 13 the extra byte (brightness, board version), offsets 8..11 a 32-bit

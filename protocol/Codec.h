@@ -74,4 +74,9 @@ void StringToAnsiCharSS(std::u16string_view str, std::span<std::uint8_t> chars);
 // The device form of str followed by 13, 10 and 0.
 Bytes deviceText(std::u16string_view str);
 
+// The way back, for showing what the controller holds: the 18 Polish letters come back from their
+// own codes, every other byte is read as Latin-1, which gives back whatever the encoder kept of a
+// character.
+std::u16string decodeDeviceText(std::span<const std::uint8_t> bytes);
+
 } // namespace vantrel

@@ -2,7 +2,7 @@
 //
 // Every record is a byte-exact image of a frame: packed, little-endian, no padding. A frame is
 // built by filling a zeroed record and taking its first Size bytes; the checksum is filled in last
-// (see Crc.h).
+// (see Codec.h).
 #pragma once
 
 #include <bit>
@@ -43,6 +43,25 @@ inline constexpr std::uint8_t cmd_Last = cmd_GetVersion;
 
 // Ticks of the watchdog given to every answer.
 inline constexpr int TimerInterval = 100;
+
+// The two line speeds the controller knows; it starts, restarts and comes back from a CPU upgrade
+// at the first.
+inline constexpr std::uint32_t cBaud9600 = 9600;
+inline constexpr std::uint32_t cBaud115200 = 115200;
+
+// What the controller has room for.
+inline constexpr int cDisplayWidth = 128;
+inline constexpr int cDisplayHeight = 32;
+inline constexpr std::size_t cTextWindowCount = 8; // text windows 0..7, shown as "1".."8"
+inline constexpr std::size_t cFontCount = 16;      // font codes 0..15
+inline constexpr std::uint8_t cMaxBrightness = 15; // 0 is automatic
+inline constexpr std::uint8_t cFirstGraphic = 1;   // stored graphics 1..64
+inline constexpr std::uint8_t cLastGraphic = 64;
+inline constexpr std::size_t cFlashPages = 4096; // pages of flash memory, cFlashPageData bytes each
+
+// Colour codes of the text frames.
+inline constexpr std::uint32_t cColourBlack = 0;
+inline constexpr std::uint32_t cColourRed = 1;
 
 // Sizes that frames and their callers share.
 inline constexpr std::size_t cHeaderSize = 8;
@@ -154,6 +173,11 @@ struct tProgramFlashPageConfirm {
 };
 
 #pragma pack(pop)
+
+// The fixed part of each text frame: everything but the text, CR LF included.
+inline constexpr std::size_t cTextFrameFixed = offsetof(tSendText, Text) + 2;
+inline constexpr std::size_t cTextWindowFrameFixed = offsetof(tSendTextFrame, Text) + 2;
+static_assert(cTextFrameFixed == 24 && cTextWindowFrameFixed == 32);
 
 static_assert(sizeof(tHeader) == 8);
 static_assert(offsetof(tHeader, BusStart) == 0);

@@ -1,7 +1,6 @@
 #include "ControllerModel.h"
 
 #include "Build.h"
-#include "DeviceText.h"
 #include "Frames.h"
 
 #include <algorithm>
@@ -10,11 +9,6 @@
 namespace vantrel::sim {
 
 namespace {
-
-constexpr std::size_t cTextFrameFixed = offsetof(tSendText, Text) + 2;
-constexpr std::size_t cTextWindowFrameFixed = offsetof(tSendTextFrame, Text) + 2;
-constexpr std::uint8_t cFirstGraphic = 1;
-constexpr std::uint8_t cLastGraphic = 64;
 
 // Whether a frame of this code may have this length; anything else is answered as rejected.
 bool lengthFits(std::uint8_t code, std::size_t size) {

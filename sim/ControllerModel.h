@@ -16,9 +16,6 @@
 
 namespace vantrel::sim {
 
-inline constexpr std::uint32_t cBaud9600 = 9600;
-inline constexpr std::uint32_t cBaud115200 = 115200;
-inline constexpr std::size_t cFlashPages = 4096;
 inline constexpr std::size_t cFlashSize = cFlashPages * cFlashPageData;
 inline constexpr std::uint8_t cErasedByte = 0xFF;
 

@@ -2,21 +2,14 @@
 // display view.
 #pragma once
 
+#include "Frames.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace vantrel::sim {
-
-inline constexpr int cDisplayWidth = 128;
-inline constexpr int cDisplayHeight = 32;
-inline constexpr std::size_t cTextWindowCount = 8;
-inline constexpr std::uint8_t cMaxBrightness = 15;
-
-// Colour codes as the frames carry them.
-inline constexpr std::uint32_t cColourBlack = 0;
-inline constexpr std::uint32_t cColourRed = 1;
 
 // The line placed by command 7; the text is already decoded from the device code.
 struct StaticText {

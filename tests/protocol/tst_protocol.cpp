@@ -46,6 +46,11 @@ private slots:
     void textEncoderRefusesSmallBuffer();
     void textFrameLengths_data();
     void textFrameLengths();
+    void textLongerThanTheRecordIsRefused();
+    void builtFrames_data();
+    void builtFrames();
+    void pageFrame();
+    void deviceTextDecodes();
     void signedFieldsOnTheWire();
     void answerRecords();
 };
@@ -193,24 +198,102 @@ void TestProtocol::textFrameLengths() {
     QFETCH(int, frameLength);
     const std::u16string text(std::size_t(textLength), u'A');
     const auto size = std::size_t(frameLength);
-    Bytes frame;
-    if (window) {
-        tSendTextFrame r{};
-        r.Header = makeHeader(cmd_putTextFrame, size);
-        StringToAnsiCharSS(text, textArea(r));
-        frame = recordBytes(r, size);
-    } else {
-        tSendText r{};
-        r.Header = makeHeader(cmd_putText, size);
-        StringToAnsiCharSS(text, textArea(r));
-        frame = recordBytes(r, size);
-    }
+    const Bytes frame = window ? textWindowFrame({}, text) : staticTextFrame({}, text);
     QCOMPARE(frame.size(), size);
     QCOMPARE(int(frame[2] | frame[3] << 8), frameLength);
     QCOMPARE(frame[size - 2], cCR);
     QCOMPARE(frame[size - 1], cLF);
     if (textLength > 0)
         QCOMPARE(frame[size - 3], 'A');
+}
+
+void TestProtocol::textLongerThanTheRecordIsRefused() {
+    const std::u16string tooLong(cMaxTextLength + 1, u'A');
+    QVERIFY_THROWS_EXCEPTION(std::length_error, staticTextFrame({}, tooLong));
+    QVERIFY_THROWS_EXCEPTION(std::length_error, textWindowFrame({}, tooLong));
+}
+
+void TestProtocol::builtFrames_data() {
+    QTest::addColumn<Bytes>("frame");
+    QTest::addColumn<QByteArray>("wire"); // with the checksum filled in; "...." where not known
+
+    QTest::newRow("static text at start")
+        << staticTextFrame({}, u"Przykładowy tekst statyczny")
+        << QByteArray("1B 07 33 00 .. .. 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+                      "50 72 7A 79 6B 8C 61 64 6F 77 79 20 74 65 6B 73 74 20 "
+                      "73 74 61 74 79 63 7A 6E 79 0D 0A");
+    QTest::newRow("static text, counter at X 1")
+        << staticTextFrame({.color = 1, .colorBack = 0, .x = 1}, u"0")
+        << QByteArray("1B 07 19 00 C7 F9 00 00 01 00 00 00 00 00 00 00 01 00 00 00 00 00 30 0D 0A");
+    QTest::newRow("window 1 at start")
+        << textWindowFrame({.width = 128, .height = 32, .stepHoriz = 5}, u"Dyn. Tekst 1")
+        << QByteArray("1B 08 2C 00 .. .. 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+                      "80 00 20 00 05 00 44 79 6E 2E 20 54 65 6B 73 74 20 31 0D 0A");
+    QTest::newRow("negative fields")
+        << textWindowFrame({.frame = 7,
+                            .font = 15,
+                            .left = -1000,
+                            .top = -1,
+                            .width = 1,
+                            .height = 2,
+                            .stepHoriz = -5,
+                            .stepVert = -128,
+                            .color = 0,
+                            .colorBack = 1},
+                           u"")
+        << QByteArray("1B 08 20 00 .. .. 00 00 00 00 00 00 01 00 00 00 07 00 0F 00 18 FC FF FF "
+                      "01 00 02 00 FB 80 0D 0A");
+    QTest::newRow("brightness 5") << vantrel::brightnessFrame(5)
+                                  << QByteArray("1B 06 0C 00 BE 54 00 00 05 00 0D 0A");
+    QTest::newRow("graphic 64") << graphicFrame(64)
+                                << QByteArray("1B 0C 0C 00 .. .. 00 00 40 00 0D 0A");
+    QTest::newRow("clear screen") << clearScreenFrame()
+                                  << QByteArray("1B 04 0A 00 97 B5 00 00 0D 0A");
+}
+
+// Every frame the programs send, byte by byte; the checksum bytes come out of the builders at 0.
+void TestProtocol::builtFrames() {
+    QFETCH(Bytes, frame);
+    QFETCH(QByteArray, wire);
+    QCOMPARE(frame[cChSumLow], 0);
+    QCOMPARE(frame[cChSumHigh], 0);
+    const Bytes sent = withChecksum(frame);
+    QVERIFY(verifyChecksum(sent));
+    const QList<QByteArray> expected = wire.split(' ');
+    QCOMPARE(qsizetype(sent.size()), expected.size());
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        if (expected[qsizetype(i)] != "..")
+            QVERIFY2(expected[qsizetype(i)].toUInt(nullptr, 16) == sent[i],
+                     qPrintable(QString("byte %1 is %2").arg(i).arg(sent[i], 2, 16)));
+}
+
+void TestProtocol::pageFrame() {
+    Bytes data(cFlashPageData);
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<std::uint8_t>(i ^ 0x5A);
+    const Bytes frame = flashPageFrame(74496, data);
+    QCOMPARE(frame.size(), cFlashPageFrameSize);
+    QCOMPARE(toHex(Bytes(frame.begin(), frame.begin() + 14)),
+             QByteArray("1B 0B 10 01 00 00 00 00 00 23 01 00 00 00"));
+    QVERIFY(std::equal(data.begin(), data.end(), frame.begin() + 14));
+    QCOMPARE(frame[270], cCR);
+    QCOMPARE(frame[271], cLF);
+    // A short last page is padded with zeros, a long one cut at the page.
+    const Bytes shortPage = flashPageFrame(0, Bytes{1, 2, 3});
+    QCOMPARE(shortPage.size(), cFlashPageFrameSize);
+    QCOMPARE(shortPage[16], 3);
+    QVERIFY(std::all_of(shortPage.begin() + 17, shortPage.begin() + 270,
+                        [](auto b) { return b == 0; }));
+    QCOMPARE(flashPageFrame(0, Bytes(300, 7)).size(), cFlashPageFrameSize);
+}
+
+void TestProtocol::deviceTextDecodes() {
+    const std::u16string polish = u"ĄĆĘŁÓŃŚŹŻąćęłóńśźż";
+    const Bytes encoded = vantrel::deviceText(polish);
+    QVERIFY(decodeDeviceText(std::span(encoded).first(polish.size())) == polish);
+    // Everything else comes back as Latin-1: what the encoder kept of a character.
+    QVERIFY(decodeDeviceText(Bytes{'A', 0xE9, 0xAC, 0x00}) ==
+            std::u16string(u"A\u00E9\u00AC\0", 4));
 }
 
 void TestProtocol::signedFieldsOnTheWire() {

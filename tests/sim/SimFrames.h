@@ -31,50 +31,29 @@ inline Bytes jasnosc(std::uint8_t code, std::uint8_t value) {
 
 inline Bytes staticText(std::u16string_view text, std::int16_t x = 0, std::int16_t y = 0,
                         std::uint16_t font = 0, std::uint32_t color = 1, std::uint32_t back = 0) {
-    tSendText record{};
-    record.Header = makeHeader(cmd_putText, 24 + text.size());
-    record.Color = color;
-    record.ColorBack = back;
-    record.X = x;
-    record.Y = y;
-    record.Font = font;
-    StringToAnsiCharSS(text, textArea(record));
-    return withChecksum(recordBytes(record, 24 + text.size()));
+    return withChecksum(staticTextFrame({color, back, x, y, font}, text));
 }
 
-struct WindowFields {
-    std::uint16_t frame = 0;
-    std::uint16_t font = 0;
-    std::int16_t left = 0, top = 0, width = 128, height = 32;
-    std::int8_t stepHoriz = 5, stepVert = 0;
-    std::uint32_t color = 1, back = 0;
+// The window the tests send unless they say otherwise: the whole display, running to the left.
+struct WindowFields : TextWindowFields {
+    WindowFields() {
+        width = 128;
+        height = 32;
+        stepHoriz = 5;
+    }
+    WindowFields(std::uint16_t frame, std::uint16_t font, std::int16_t left, std::int16_t top,
+                 std::int16_t width, std::int16_t height, std::int8_t stepHoriz,
+                 std::int8_t stepVert, std::uint32_t color, std::uint32_t back)
+        : TextWindowFields{frame,  font,      left,     top,   width,
+                           height, stepHoriz, stepVert, color, back} {}
 };
 
 inline Bytes textWindow(std::u16string_view text, const WindowFields& f) {
-    tSendTextFrame record{};
-    record.Header = makeHeader(cmd_putTextFrame, 32 + text.size());
-    record.Color = f.color;
-    record.ColorBack = f.back;
-    record.Frame = f.frame;
-    record.Font = f.font;
-    record.Left = f.left;
-    record.Top = f.top;
-    record.Width = f.width;
-    record.Height = f.height;
-    record.StepHoriz = f.stepHoriz;
-    record.StepVert = f.stepVert;
-    StringToAnsiCharSS(text, textArea(record));
-    return withChecksum(recordBytes(record, 32 + text.size()));
+    return withChecksum(textWindowFrame(f, text));
 }
 
 inline Bytes flashPage(std::uint32_t address, std::span<const std::uint8_t> data) {
-    tProgramFlashPage record{};
-    record.Header = makeHeader(cmd_ProgramFlashPage, sizeof record);
-    record.address = address;
-    std::copy_n(data.begin(), std::min(data.size(), cFlashPageData), record.frame);
-    record.CR = cCR;
-    record.LF = cLF;
-    return withChecksum(recordBytes(record, sizeof record));
+    return withChecksum(flashPageFrame(address, data));
 }
 
 // A frame whose header claims another length than the bytes it has (for rejected lengths).
