@@ -1,6 +1,7 @@
 #include "DisplayRender.h"
 
-#include <QFont>
+#include "Raster.h"
+
 #include <QPainter>
 #include <QString>
 
@@ -8,35 +9,17 @@ namespace vantrel::sim {
 
 namespace {
 
-// 96 dpi, the resolution at which the Flasher's preview sizes its fonts.
-constexpr int cDotsPerMeter = 3780;
 // Lowest red level, at brightness 1: dim but still visible against the dark LEDs.
 constexpr int cDimmestRed = 48;
 
-QColor colourOf(std::uint32_t code) {
-    return code == cColourRed ? Qt::red : Qt::black;
-}
-
-QFont ledFont(std::uint16_t fontCode) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(fontPointSize(fontCode));
-    // LEDs are on or off: no grey edges.
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
-
-// The text's first character cell has its top-left corner at `topLeft`.
 void drawText(QPainter& painter, QPoint topLeft, std::uint16_t fontCode, std::uint32_t colour,
               const std::u16string& text) {
-    painter.setFont(ledFont(fontCode));
-    painter.setPen(colourOf(colour));
-    const QRect unbounded(topLeft, QSize(1 << 14, 1 << 12));
-    painter.drawText(unbounded, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+    raster::drawText(painter, topLeft, fontCode, raster::colourOf(colour),
                      QString::fromStdU16String(text));
 }
 
 void drawStaticText(QPainter& painter, const StaticText& text) {
-    painter.fillRect(0, 0, cDisplayWidth, cDisplayHeight, colourOf(text.colorBack));
+    painter.fillRect(0, 0, cDisplayWidth, cDisplayHeight, raster::colourOf(text.colorBack));
     drawText(painter, QPoint(text.x, text.y), text.font, text.color, text.text);
 }
 
@@ -44,7 +27,7 @@ void drawStaticText(QPainter& painter, const StaticText& text) {
 void drawGraphic(QPainter& painter, std::uint8_t number) {
     painter.setPen(Qt::red);
     painter.drawRect(0, 0, cDisplayWidth - 1, cDisplayHeight - 1);
-    painter.setFont(ledFont(8));
+    painter.setFont(raster::ledFont(8));
     painter.drawText(QRect(0, 0, cDisplayWidth, cDisplayHeight), Qt::AlignCenter,
                      QStringLiteral("#%1").arg(number));
 }
@@ -53,7 +36,7 @@ void drawWindow(QPainter& painter, const TextWindow& window) {
     const QRect area(window.left, window.top, window.width, window.height);
     painter.save();
     painter.setClipRect(area);
-    painter.fillRect(area, colourOf(window.colorBack));
+    painter.fillRect(area, raster::colourOf(window.colorBack));
     drawText(painter, area.topLeft(), window.font, window.color, window.text);
     painter.restore();
 }
@@ -80,25 +63,11 @@ void dim(QImage& image, std::uint8_t brightness) {
 
 } // namespace
 
-int fontPointSize(std::uint16_t fontCode) {
-    if (fontCode >= 8 && fontCode <= 11)
-        return 16;
-    if (fontCode == 12 || fontCode == 13)
-        return 32;
-    if (fontCode == 14 || fontCode == 15)
-        return 64;
-    return 8;
-}
-
 QImage renderDisplay(const DisplayState& state) {
-    QImage image(cDisplayWidth, cDisplayHeight, QImage::Format_RGB32);
-    image.setDotsPerMeterX(cDotsPerMeter);
-    image.setDotsPerMeterY(cDotsPerMeter);
-    image.fill(Qt::black);
+    QImage image = raster::blankRaster(Qt::black);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
         if (state.staticText)
             drawStaticText(painter, *state.staticText);
         if (state.graphic)
