@@ -1,7 +1,7 @@
 #include "GuardedApplication.h"
 #include "MainUnit.h"
+#include "ProgramStart.h"
 #include "ScriptedPrompter.h"
-#include "Startup.h"
 #include "ui_MainForm.h"
 
 #include <QAbstractButton>
@@ -202,12 +202,7 @@ void TestMainForm::handlerExceptionShowsErrorAndGoesOn() {
     QCOMPARE(prompts.texts("error").size(), 1);
 }
 
-static void initFlasherResources() {
-    Q_INIT_RESOURCE(flasher);
-}
-
 int main(int argc, char** argv) {
-    initFlasherResources();
     GuardedApplication app(argc, argv);
     TestMainForm test;
     return QTest::qExec(&test, argc, argv);

@@ -1,0 +1,20 @@
+// How both programs start: the same font, the same look, the main window centred.
+#pragma once
+
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+namespace vantrel {
+
+// The font the windows are laid out for, or the closest face the system has.
+void applyFont(QApplication& app);
+
+// Applies the style sheet at path; false (and the default look) when it cannot be read.
+bool applyStyle(QApplication& app, const QString& path = QStringLiteral(":/style/slate.qss"));
+
+// Moves a top-level window so that its frame is centred on its screen.
+void centreOnScreen(QWidget& window);
+
+} // namespace vantrel
