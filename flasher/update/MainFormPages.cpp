@@ -1,26 +1,14 @@
-// Page transfer: one 256-byte page per frame, one page in flight.
+// The window's page sender and page confirmation: one 256-byte page per frame, one in flight.
 #include "Build.h"
 #include "MainUnit.h"
-#include "Pages.h"
-
-#include <cstring>
 
 namespace vantrel {
-
-Bytes pageFrame(const tPart& part) {
-    tProgramFlashPage page{};
-    page.Header = makeHeader(cmd_ProgramFlashPage, sizeof page);
-    page.address = part.adres;
-    std::memcpy(page.frame, part.buf, sizeof page.frame);
-    page.CR = cCR;
-    page.LF = cLF;
-    return withChecksum(recordBytes(page, sizeof page));
-}
 
 bool TMainForm::SendFlashPage(std::uint32_t nrpart) {
     if (nrpart >= cFlashPages)
         return false;
-    const Bytes frame = pageFrame(unit_->SendFlash.Part[nrpart]);
+    const tPart& part = unit_->SendFlash.Part[nrpart];
+    const Bytes frame = withChecksum(flashPageFrame(part.adres, part.buf));
     copyIntoRecord(unit_->Page, frame);
     if (!IfOpenPort())
         return false;

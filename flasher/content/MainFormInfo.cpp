@@ -1,17 +1,9 @@
-// Brightness and version answers (the senders and buttons are in the link).
-#include "Info.h"
-
+// The window's brightness and version answers (their senders and buttons are in the link).
+#include "Information.h"
 #include "MainUnit.h"
 #include "ui_MainForm.h"
 
 namespace vantrel {
-
-QString versionText(std::uint32_t wersja, std::uint8_t wersjaPcb) {
-    return QStringLiteral("Wersja firmware %1.%2. Wersja sprzętowa %3.00")
-        .arg(wersja / 100)
-        .arg(wersja % 100, 2, 10, QLatin1Char('0'))
-        .arg(wersjaPcb);
-}
 
 void TMainForm::fcmd_getJasnosc() {
     takeAnswer(unit_->GetCommand);
@@ -23,7 +15,8 @@ void TMainForm::fcmd_getJasnosc() {
 
 void TMainForm::fcmd_GetVersion() {
     takeAnswer(unit_->GetVersion);
-    ui_->lVersion->setText(versionText(unit_->GetVersion.Wersja, unit_->GetVersion.WersjaPCB));
+    ui_->lVersion->setText(
+        QString::fromStdString(versionText(unit_->GetVersion.Wersja, unit_->GetVersion.WersjaPCB)));
     log(QStringLiteral("cmd_getVersion"));
 }
 

@@ -1,0 +1,16 @@
+#include "Information.h"
+
+#include <cstdio>
+
+namespace vantrel {
+
+std::string versionText(std::uint32_t wersja, std::uint8_t wersjaPcb) {
+    // The firmware reports its version times 100: 102 is 1.02, 7 is 0.07.
+    char number[32];
+    std::snprintf(number, sizeof number, "%u.%2.2u", static_cast<unsigned>(wersja / 100),
+                  static_cast<unsigned>(wersja % 100));
+    return "Wersja firmware " + std::string(number) + ". Wersja sprzętowa " +
+           std::to_string(wersjaPcb) + ".00";
+}
+
+} // namespace vantrel
