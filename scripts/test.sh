@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds and runs the whole suite, runs the fuzz targets for a bounded
-# time, then builds and runs the suite once more under AddressSanitizer + UndefinedBehaviorSanitizer.
+# Sets up what is missing, checks the format, builds and runs the whole suite, runs the fuzz
+# targets for a bounded time (FUZZ_SECONDS each, default 60), then builds and runs the suite once
+# more under AddressSanitizer + UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 jobs="$(nproc)"
+
+echo "== format"
+scripts/format-check.sh
 
 suite() {
   local preset=$1

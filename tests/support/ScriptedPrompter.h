@@ -16,8 +16,8 @@ public:
     };
 
     QList<Shown> shown;
-    QQueue<bool> confirmAnswers;                 // empty: answer No
-    QQueue<std::optional<QString>> fileAnswers;  // empty: cancel
+    QQueue<bool> confirmAnswers;                // empty: answer No
+    QQueue<std::optional<QString>> fileAnswers; // empty: cancel
     QList<OpenFileRequest> fileRequests;
 
     void message(const QString& text) override { shown.append({"message", text}); }
