@@ -5,7 +5,7 @@
 #include "Codec.h"
 #include "MainUnitData.h"
 #include "ReceiveAccumulator.h"
-#include "link/Watchdog.h"
+#include "Watchdog.h"
 
 #include <QWidget>
 #include <memory>

@@ -7,17 +7,12 @@
 #include "PageTable.h"
 #include "TextWindows.h"
 #include "UpdateFile.h"
+#include "Watchdog.h"
 
 #include <array>
 #include <cstdint>
 
 namespace vantrel {
-
-// The confirmation watchdog: command awaited (0 = none) and ticks left.
-struct tAutoTimer {
-    std::uint8_t cmd;
-    std::int32_t interval;
-};
 
 struct MainUnitData {
     tGetCommand GetCommand;

@@ -7,6 +7,7 @@
 // portLost; nothing is retried behind the caller's back.
 #pragma once
 
+#include "Frames.h"
 #include "LineSignals.h"
 #include "PortError.h"
 
@@ -31,7 +32,7 @@ class SerialPort : public QObject {
 public:
     // The simulated controller's entry in every port list.
     static inline const QString simPortName = QStringLiteral("SIM");
-    static constexpr qint32 defaultBaudRate = 9600;
+    static constexpr qint32 defaultBaudRate = cBaud9600;
 
     // The ports present on the system, sorted, followed by "SIM".
     static QStringList availablePorts();

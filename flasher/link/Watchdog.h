@@ -3,12 +3,19 @@
 // timer actually fires.
 #pragma once
 
-#include "MainUnitData.h"
+#include "Frames.h"
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 namespace vantrel {
+
+// The confirmation watchdog: command awaited (0 = none) and ticks left.
+struct tAutoTimer {
+    std::uint8_t cmd;
+    std::int32_t interval;
+};
 
 inline constexpr std::chrono::milliseconds cWatchdogTick{12};
 

@@ -141,8 +141,8 @@ void TMainForm::fcmd_UpgreadeCPU() {
     log(QStringLiteral("cmd_UpgradeCPU"));
     // The controller restarts at 9600 bit/s after programming itself; follow it there.
     ComPort1_->close();
-    ComPort1_->setBaudRate(9600);
-    ui_->cbComSpeed->setCurrentText(QStringLiteral("9600"));
+    ComPort1_->setBaudRate(cBaud9600);
+    ui_->cbComSpeed->setCurrentText(QString::number(cBaud9600));
     IfOpenPort();
 }
 

@@ -75,11 +75,11 @@ void TMainForm::switchSpeed(void (TMainForm::*send)(), qint32 baud) {
 }
 
 void TMainForm::btnSet9600Click() {
-    switchSpeed(&TMainForm::send_cmd_Set9600, 9600);
+    switchSpeed(&TMainForm::send_cmd_Set9600, cBaud9600);
 }
 
 void TMainForm::btnSetHiSpeedClick() {
-    switchSpeed(&TMainForm::send_cmd_Set115200, 115200);
+    switchSpeed(&TMainForm::send_cmd_Set115200, cBaud115200);
 }
 
 void TMainForm::reclockAfterConfirmation(qint32 baud) {
@@ -90,12 +90,12 @@ void TMainForm::reclockAfterConfirmation(qint32 baud) {
 
 void TMainForm::fcmd_Set9600() {
     takeAnswer(unit_->GetCommand);
-    reclockAfterConfirmation(9600);
+    reclockAfterConfirmation(cBaud9600);
 }
 
 void TMainForm::fcmd_Set115200() {
     takeAnswer(unit_->GetCommand);
-    reclockAfterConfirmation(115200);
+    reclockAfterConfirmation(cBaud115200);
 }
 
 void TMainForm::onPortLost(const QString& reason) {
