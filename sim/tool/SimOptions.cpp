@@ -1,5 +1,7 @@
 #include "SimOptions.h"
 
+#include "LineClock.h"
+
 #include <charconv>
 #include <functional>
 #include <limits>
@@ -115,8 +117,10 @@ const std::map<std::string, Setter>& valueOptions() {
 
 const std::map<std::string, std::function<void(SimOptions&)>>& flagOptions() {
     static const std::map<std::string, std::function<void(SimOptions&)>> flags = {
-        {"--no-pace", [](SimOptions& s) { s.pacing = false; }},
-        {"--strict-speed", [](SimOptions& s) { s.strictSpeed = true; }},
+        {"--no-pace", [](SimOptions& s) { s.model.pacing = false; }},
+        {"--any-speed", [](SimOptions& s) { s.model.anySpeed = true; }},
+        // The default now; still taken so that scripts written for it keep working.
+        {"--strict-speed", [](SimOptions&) {}},
         {"--quiet", [](SimOptions& s) { s.logFrames = false; }},
     };
     return flags;
@@ -148,22 +152,42 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
     return options;
 }
 
+namespace {
+
+std::string resyncGapText() {
+    auto micros = [](std::uint32_t baud) {
+        const auto gap = lineTime(cResyncGapCharacters, baud);
+        return std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(gap).count());
+    };
+    return std::to_string(cResyncGapCharacters) + " character times at the line's speed (" +
+           micros(cBaud9600) + " us at 9600 bit/s, " + micros(cBaud115200) + " us at 115200)";
+}
+
+} // namespace
+
 std::string simUsage() {
     return R"(Usage: vantrel-sim [options]
 Serves a simulated Vantrel controller on a pseudo-terminal until SIGTERM or SIGINT.
 Prints the terminal's path as its first line, then each frame it handles as hex:
-"<<" a frame received, ">>" the answer sent, "--" what became of a frame without one.
+"<<" a frame received, ">>" the answer sent, "--" what became of a frame without one, and of
+bytes that went into no frame: noise, frames cut short, bytes sent at the wrong speed.
+Noise takes no line time: the next answer comes as soon as its own request is through.
+A pause of more than )" +
+           resyncGapText() + R"(
+inside a frame drops what has come of it, and the controller waits for a new start byte.
 
 Line and device:
   --link PATH          also make PATH a symbolic link to the terminal (removed on exit)
   --flash-out FILE     on exit, write the flash memory (4096 pages of 256 bytes) to FILE
-  --no-pace            send answers at once instead of at the line's speed
-  --strict-speed       ignore bytes the PC sends at a speed other than the controller's
+  --no-pace            take and send bytes at once instead of at the line's speed
+  --any-speed          hear what the PC sends at any speed; by default bytes sent at another
+                       speed than the controller's are ignored (and logged), as on a real line
+  --strict-speed       the default; accepted for scripts written before it was
   --firmware N         firmware version x 100 in the version answer (default 102)
   --board N            board version in the version answer (default 1)
   --brightness N       brightness at power-on, 0 (automatic) to 15 (default 0)
   --turnaround-ms N    time from the end of a request to the start of its answer (default 0)
-  --quiet              do not log frames
+  --quiet              log nothing but the terminal's path and the line's end
 
 Faults, numbered by answer from 1; X-every N strikes every Nth answer, X-chance P strikes
 each answer with chance P drawn from the seed; both may be given:

@@ -47,6 +47,8 @@ bool writeFlash(const std::string& path, std::span<const std::uint8_t> flash) {
 
 int run(const SimOptions& options) {
     const sigset_t waitMask = blockStopSignals();
+    // A log reader that has gone must not end the simulator; the server stops logging instead.
+    std::signal(SIGPIPE, SIG_IGN);
     PtyServer server(options, std::cout);
     if (!options.linkPath.empty()) {
         std::error_code ignored;
