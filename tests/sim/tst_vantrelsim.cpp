@@ -180,6 +180,11 @@ void TestVantrelSim::commandLine_data() {
     QTest::newRow("bad count") << QStringList{"--stop-after", "3x"} << 2 << "bad number";
     QTest::newRow("chance above 1") << QStringList{"--drop-chance", "1.5"} << 2 << "bad chance";
     QTest::newRow("brightness above 15") << QStringList{"--brightness", "16"} << 2 << "bad number";
+    QTest::newRow("value after =") << QStringList{"--brightness=16"} << 2 << "bad number";
+    QTest::newRow("fault rule without its value")
+        << QStringList{"--delay-every", "3"} << 2 << "--delay-every needs --delay-ms";
+    QTest::newRow("fault value without a rule")
+        << QStringList{"--noise-bytes=4"} << 2 << "--noise-bytes needs --noise-every or";
 }
 
 void TestVantrelSim::commandLine() {
