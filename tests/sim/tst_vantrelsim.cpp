@@ -1,6 +1,7 @@
 // vantrel-sim from outside: started as a process, spoken to through its terminal like a port.
 #include "SimFrames.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <fcntl.h>
+#include <memory>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -129,6 +131,8 @@ public:
     }
 
     QString log() { return QString::fromLocal8Bit(process_.readAllStandardOutput()); }
+    QString errors() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
+    int exitCode() const { return process_.exitCode(); }
 
 private:
     QProcess head_;
@@ -142,6 +146,11 @@ Bytes promisingTooMuch() {
     frame[2] = static_cast<std::uint8_t>(cFlashPageFrameSize & 0xFF);
     frame[3] = static_cast<std::uint8_t>(cFlashPageFrameSize >> 8);
     return frame;
+}
+
+QString readText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 Bytes pagePattern(std::uint32_t page) {
@@ -167,6 +176,9 @@ private slots:
     void noiseTakesNoLineTime();
     void goneLogReaderLeavesTheLineServed();
     void flashDumpEqualsWhatWasSent();
+    void linkTakesOnlyAFreePath_data();
+    void linkTakesOnlyAFreePath();
+    void linkReplacedMeanwhileIsLeftAlone();
     void closeAfterHangsUpTheLine();
 };
 
@@ -185,6 +197,10 @@ void TestVantrelSim::commandLine_data() {
         << QStringList{"--delay-every", "3"} << 2 << "--delay-every needs --delay-ms";
     QTest::newRow("fault value without a rule")
         << QStringList{"--noise-bytes=4"} << 2 << "--noise-bytes needs --noise-every or";
+    QTest::newRow("flash image under a file")
+        << QStringList{"--flash-out", "/dev/null/flash.bin"} << 1 << "cannot write";
+    QTest::newRow("flash image onto a folder")
+        << QStringList{"--flash-out", QDir::tempPath()} << 1 << "cannot write";
 }
 
 void TestVantrelSim::commandLine() {
@@ -328,6 +344,69 @@ void TestVantrelSim::flashDumpEqualsWhatWasSent() {
     QCOMPARE(written.size(), qsizetype(expected.size()));
     QVERIFY(std::equal(expected.begin(), expected.end(),
                        reinterpret_cast<const std::uint8_t*>(written.constData())));
+}
+
+// What is at the --link path decides: nothing, or a link left by a simulator that has ended, is
+// taken; a file, a link elsewhere or a live simulator's link is refused and left as it was.
+void TestVantrelSim::linkTakesOnlyAFreePath_data() {
+    QTest::addColumn<QString>("occupant");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("nothing") << QString() << true;
+    QTest::newRow("link of an ended simulator") << "link:/dev/pts/987654" << true;
+    QTest::newRow("a file") << "file" << false;
+    QTest::newRow("link to a file") << "link:other" << false;
+    QTest::newRow("link of a live simulator") << "live" << false;
+}
+
+void TestVantrelSim::linkTakesOnlyAFreePath() {
+    QFETCH(QString, occupant);
+    QFETCH(bool, taken);
+    QTemporaryDir dir;
+    const QString link = dir.filePath("vantrel");
+    const QString other = dir.filePath("other");
+    QFile(other).open(QIODevice::WriteOnly);
+    std::unique_ptr<SimProcess> live;
+    if (occupant == "file") {
+        QFile file(link);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("mine");
+    } else if (occupant == "live") {
+        live = std::make_unique<SimProcess>(QStringList{"--link", link});
+        QCOMPARE(QFile::symLinkTarget(link), live->devicePath());
+    } else if (occupant.startsWith("link:")) {
+        const QString target = occupant.mid(5);
+        QVERIFY(QFile::link(target.startsWith('/') ? target : dir.filePath(target), link));
+    }
+    const QString before = QFile::symLinkTarget(link);
+
+    SimProcess sim({"--link", link});
+    if (taken) {
+        QCOMPARE(QFile::symLinkTarget(link), sim.devicePath());
+        QVERIFY(sim.terminate());
+        QVERIFY(!QFileInfo(link).isSymLink());
+        return;
+    }
+    QVERIFY(sim.devicePath().isEmpty());
+    QVERIFY(!sim.finishedCleanly());
+    QCOMPARE(sim.exitCode(), 1);
+    QVERIFY2(sim.errors().contains("--link " + link), qPrintable(sim.errors()));
+    QCOMPARE(QFile::symLinkTarget(link), before);
+    if (occupant == "file")
+        QCOMPARE(readText(link), QString("mine"));
+}
+
+void TestVantrelSim::linkReplacedMeanwhileIsLeftAlone() {
+    QTemporaryDir dir;
+    const QString link = dir.filePath("vantrel");
+    SimProcess sim({"--link", link});
+    QCOMPARE(QFile::symLinkTarget(link), sim.devicePath());
+    QVERIFY(QFile::remove(link));
+    QFile file(link);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("someone else's");
+    file.close();
+    QVERIFY(sim.terminate());
+    QCOMPARE(readText(link), QString("someone else's"));
 }
 
 void TestVantrelSim::closeAfterHangsUpTheLine() {
