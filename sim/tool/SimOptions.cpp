@@ -209,7 +209,7 @@ std::string resyncGapText() {
         const auto gap = lineTime(cResyncGapCharacters, baud);
         return std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(gap).count());
     };
-    return std::to_string(cResyncGapCharacters) + " character times at the line's speed (" +
+    return std::to_string(cResyncGapCharacters) + " character times at the line's speed\n(" +
            micros(cBaud9600) + " us at 9600 bit/s, " + micros(cBaud115200) + " us at 115200)";
 }
 
@@ -222,9 +222,9 @@ Prints the terminal's path as its first line, then each frame it handles as hex:
 "<<" a frame received, ">>" the answer sent, "--" what became of a frame without one, and of
 bytes that went into no frame: noise, frames cut short, bytes sent at the wrong speed.
 Noise takes no line time: the next answer comes as soon as its own request is through.
-A pause of more than )" +
-           resyncGapText() + R"(
-inside a frame drops what has come of it, and the controller waits for a new start byte.
+A pause inside a frame of more than )" +
+           resyncGapText() + R"( drops what has come of it, and the controller waits
+for a new start byte.
 Values go as "--opt value" or "--opt=value".
 
 Line and device:
@@ -241,7 +241,7 @@ Line and device:
   --board N            board version in the version answer (default 1)
   --brightness N       brightness at power-on, 0 (automatic) to 15 (default 0)
   --turnaround-ms N    time from the end of a request to the start of its answer (default 0)
-  --quiet              log nothing but the terminal's path and the line's end
+  --quiet              log only the terminal's path (and "-- line closed")
 
 Faults, numbered by answer from 1; X-every N strikes every Nth answer, X-chance P strikes
 each answer with chance P drawn from the seed; both may be given. A rule and the value it
