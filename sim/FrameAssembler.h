@@ -19,7 +19,7 @@ struct ReceivedFrame {
 
 // How the receiver sees time at the line's current speed.
 struct ReceiveTiming {
-    std::uint32_t baud = 0;
+    std::uint32_t baud = 0;                // the speed the controller listens at
     bool paced = true;                     // false: a byte is through when it is read
     std::chrono::nanoseconds resyncGap{0}; // a longer pause inside a frame drops it; 0: never
 };
