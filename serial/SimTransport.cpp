@@ -33,9 +33,15 @@ void SimTransport::write(const QByteArray& data) {
     if (!open_)
         throw PortError(tr("Port SIM is not open"));
     const auto revision = model_.displayRevision();
-    const auto now = sim::LineClock::now();
-    for (char byte : data)
-        takeIn(static_cast<std::uint8_t>(byte), now);
+    const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                 static_cast<std::size_t>(data.size()));
+    // The controller's receiver throws away what it cannot frame at its own clock.
+    for (sim::Answer& answer : model_.receive(bytes, sim::LineClock::now(), pcBaud_)) {
+        for (const sim::Emission& emission : answer.emissions)
+            if (!emission.bytes.empty())
+                runSpeeds_.emplace_back(emission.bytes.size(), emission.baud);
+        toPc_.queue(std::move(answer));
+    }
     if (model_.displayRevision() != revision)
         emit displayChanged();
     scheduleNext();
@@ -45,19 +51,6 @@ QByteArray SimTransport::read(qint64 max) {
     const QByteArray taken = received_.left(max);
     received_.remove(0, taken.size());
     return taken;
-}
-
-void SimTransport::takeIn(std::uint8_t byte, sim::LineClock::time_point now) {
-    // The controller's receiver throws away what it cannot frame at its own clock.
-    if (model_.lineClosed() || pcBaud_ != model_.lineSpeed())
-        return;
-    const auto arrived = toController_.arrive(now, pcBaud_);
-    std::vector<sim::Emission> emissions = model_.feed(std::span(&byte, 1));
-    for (const sim::Emission& emission : emissions)
-        if (!emission.bytes.empty())
-            runSpeeds_.emplace_back(emission.bytes.size(), emission.baud);
-    if (!emissions.empty())
-        toPc_.queue(std::move(emissions), arrived);
 }
 
 void SimTransport::deliverDue() {

@@ -35,10 +35,8 @@ signals:
 private:
     void deliverDue();
     void scheduleNext();
-    void takeIn(std::uint8_t byte, sim::LineClock::time_point now);
 
     sim::ControllerModel& model_;
-    sim::ReceiveLine toController_;
     sim::PacedLine toPc_;
     // The speed of each run queued on toPc_, with the bytes it has left, in line order.
     std::deque<std::pair<std::size_t, std::uint32_t>> runSpeeds_;

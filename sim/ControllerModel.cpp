@@ -4,6 +4,7 @@
 #include "Frames.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace vantrel::sim {
@@ -58,21 +59,78 @@ std::vector<Bytes> cutAt(const Bytes& answer, std::vector<std::size_t> positions
 
 } // namespace
 
+bool continuesRun(const IgnoredBytes& run, const IgnoredBytes& more) {
+    return run.why == more.why && run.why != IgnoredBytes::Why::Unfinished &&
+           run.pcBaud == more.pcBaud && run.lineBaud == more.lineBaud;
+}
+
 ControllerModel::ControllerModel(ModelOptions options)
     : options_(std::move(options)), flash_(cFlashSize, cErasedByte) {
     display_.brightness = options_.brightness;
 }
 
+std::vector<Answer> ControllerModel::receive(std::span<const std::uint8_t> fromPc,
+                                             LineClock::time_point readAt, std::uint32_t pcBaud) {
+    std::vector<Answer> answers;
+    for (std::uint8_t byte : fromPc) {
+        if (closed_)
+            break;
+        if (options_.anySpeed || pcBaud == speed_)
+            take(byte, readAt, pcBaud, answers);
+        else
+            tally(IgnoredBytes::Why::WrongSpeed, 1, pcBaud);
+    }
+    reportIgnored();
+    return answers;
+}
+
 std::vector<Emission> ControllerModel::feed(std::span<const std::uint8_t> fromPc) {
     std::vector<Emission> out;
-    if (closed_)
-        return out;
-    for (const Bytes& frame : assembler_.push(fromPc)) {
-        handleFrame(frame, out);
+    for (std::uint8_t byte : fromPc)
+        for (Answer& answer : receive(std::span(&byte, 1), LineClock::time_point{}, speed_))
+            std::move(answer.emissions.begin(), answer.emissions.end(), std::back_inserter(out));
+    return out;
+}
+
+void ControllerModel::take(std::uint8_t byte, LineClock::time_point readAt, std::uint32_t pcBaud,
+                           std::vector<Answer>& answers) {
+    const std::size_t abandoned = assembler_.abandoned();
+    const std::size_t discarded = assembler_.discarded();
+    const auto frames = assembler_.push(byte, readAt, receiveTiming());
+    tally(IgnoredBytes::Why::Unfinished, assembler_.abandoned() - abandoned, pcBaud);
+    tally(IgnoredBytes::Why::Noise, assembler_.discarded() - discarded, pcBaud);
+    for (const ReceivedFrame& frame : frames) {
+        reportIgnored();
+        Answer answer{frame.done, {}};
+        handleFrame(frame.bytes, answer.emissions);
+        if (!answer.emissions.empty())
+            answers.push_back(std::move(answer));
         if (closed_)
             break;
     }
-    return out;
+}
+
+ReceiveTiming ControllerModel::receiveTiming() const {
+    return {speed_, options_.pacing, lineTime(cResyncGapCharacters, speed_)};
+}
+
+// Runs are told as one, so a burst of noise makes one report, not one per byte.
+void ControllerModel::tally(IgnoredBytes::Why why, std::size_t count, std::uint32_t pcBaud) {
+    if (count == 0)
+        return;
+    const IgnoredBytes more{why, count, pcBaud, speed_};
+    if (ignored_.count != 0 && continuesRun(ignored_, more)) {
+        ignored_.count += count;
+        return;
+    }
+    reportIgnored();
+    ignored_ = more;
+}
+
+void ControllerModel::reportIgnored() {
+    if (ignored_.count != 0 && options_.onIgnored)
+        options_.onIgnored(ignored_);
+    ignored_ = {};
 }
 
 void ControllerModel::handleFrame(const Bytes& frame, std::vector<Emission>& out) {

@@ -4,31 +4,9 @@
 
 namespace vantrel::sim {
 
-namespace {
-
-constexpr std::uint64_t cNanosPerSecond = 1'000'000'000;
-
-} // namespace
-
-std::chrono::nanoseconds LinePacer::lineTime(std::uint64_t bytes) const {
-    return std::chrono::nanoseconds(bytes * cBitsPerByte * cNanosPerSecond / baud_);
-}
-
-LineClock::time_point ReceiveLine::arrive(LineClock::time_point now, std::uint32_t baud) {
-    if (!pacing_)
-        return now;
-    // A byte read after the line fell idle, or at another speed, starts a new run.
-    if (!run_ || run_->baud() != baud || now >= lastDue_) {
-        run_.emplace(std::max(now, lastDue_), baud);
-        count_ = 0;
-    }
-    lastDue_ = run_->due(count_++);
-    return lastDue_;
-}
-
-void PacedLine::queue(std::vector<Emission> emissions, LineClock::time_point requestDone) {
-    LineClock::time_point previousEnd = requestDone;
-    for (Emission& emission : emissions) {
+void PacedLine::queue(Answer answer) {
+    LineClock::time_point previousEnd = answer.requestDone;
+    for (Emission& emission : answer.emissions) {
         const auto start = std::max(previousEnd + emission.delay, lineFree_);
         LinePacer pacer(start, emission.baud);
         previousEnd = pacing_ ? start + pacer.lineTime(emission.bytes.size()) : start;

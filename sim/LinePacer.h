@@ -5,6 +5,7 @@
 
 #include "Codec.h"
 #include "ControllerModel.h"
+#include "LineClock.h"
 
 #include <chrono>
 #include <cstdint>
@@ -14,11 +15,6 @@
 
 namespace vantrel::sim {
 
-using LineClock = std::chrono::steady_clock;
-
-// Start bit, 8 data bits, stop bit.
-inline constexpr std::uint64_t cBitsPerByte = 10;
-
 // A run of bytes sent back to back from `start` at one speed.
 class LinePacer {
 public:
@@ -27,8 +23,9 @@ public:
     // When byte k (from 0) of the run has fully arrived at the far end.
     LineClock::time_point due(std::uint64_t k) const { return start_ + lineTime(k + 1); }
 
-    // How long `bytes` bytes take on the line; computed whole, not summed, so it never drifts.
-    std::chrono::nanoseconds lineTime(std::uint64_t bytes) const;
+    std::chrono::nanoseconds lineTime(std::uint64_t bytes) const {
+        return sim::lineTime(bytes, baud_);
+    }
 
     LineClock::time_point start() const { return start_; }
     std::uint32_t baud() const { return baud_; }
@@ -38,31 +35,15 @@ private:
     std::uint32_t baud_;
 };
 
-// The PC-to-controller direction: when each byte read from the PC would have been through the
-// line, so an answer starts when its request would really have ended.
-class ReceiveLine {
-public:
-    explicit ReceiveLine(bool pacing = true) : pacing_(pacing) {}
-
-    // The arrival time of the next byte, read from the PC at `now`, sent at `baud`.
-    LineClock::time_point arrive(LineClock::time_point now, std::uint32_t baud);
-
-private:
-    bool pacing_;
-    std::optional<LinePacer> run_;
-    std::uint64_t count_ = 0;
-    LineClock::time_point lastDue_{};
-};
-
 // The controller-to-PC direction: answers queued with their delays and speeds, handed out as
 // their bytes fall due.
 class PacedLine {
 public:
     explicit PacedLine(bool pacing = true) : pacing_(pacing) {}
 
-    // Queues what the controller answered to a request that ended at `requestDone`. An answer
-    // waits for the line while an earlier one is still going out.
-    void queue(std::vector<Emission> emissions, LineClock::time_point requestDone);
+    // Queues what the controller answered. An answer waits for the line while an earlier one is
+    // still going out.
+    void queue(Answer answer);
 
     // The bytes due by `now`, in line order.
     Bytes takeDue(LineClock::time_point now);

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vantrel::sim {
 
@@ -52,7 +53,7 @@ timespec untilDeadline(LineClock::duration left) {
 
 PtyServer::PtyServer(const SimOptions& options, std::ostream& log)
     : options_(options), log_(log), model_(loggedModel(options.model)),
-      receiveLine_(options.pacing), sendLine_(options.pacing) {
+      sendLine_(options.model.pacing) {
 
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master_ < 0)
@@ -80,6 +81,7 @@ PtyServer::PtyServer(const SimOptions& options, std::ostream& log)
 
 ModelOptions PtyServer::loggedModel(ModelOptions options) {
     options.onFrame = [this](const HandledFrame& frame) { logFrame(frame); };
+    options.onIgnored = [this](const IgnoredBytes& ignored) { logIgnored(ignored); };
     return options;
 }
 
@@ -97,15 +99,21 @@ void PtyServer::closeLine() {
 
 void PtyServer::serve(const volatile std::sig_atomic_t& stop, const sigset_t& waitMask) {
     while (stop == 0) {
-        transmit(LineClock::now());
+        const auto now = LineClock::now();
+        transmit(now);
+        if (ignoredRun_ && now >= ignoredRunEnds_)
+            tellIgnored();
         if (model_.lineClosed() && sendLine_.idle() && unwritten_.empty()) {
             awaitPickUp(stop);
-            log_ << "-- line closed" << std::endl;
+            tellIgnored();
+            log("-- line closed\n");
             closeLine();
             return;
         }
         pollfd fd{master_, static_cast<short>(POLLIN | (unwritten_.empty() ? 0 : POLLOUT)), 0};
-        const auto next = sendLine_.nextDue();
+        auto next = sendLine_.nextDue();
+        if (ignoredRun_)
+            next = std::min(next.value_or(ignoredRunEnds_), ignoredRunEnds_);
         timespec timeout{};
         if (next)
             timeout = untilDeadline(std::max(*next - LineClock::now(), LineClock::duration{}));
@@ -115,23 +123,18 @@ void PtyServer::serve(const volatile std::sig_atomic_t& stop, const sigset_t& wa
         if (ready > 0 && (fd.revents & POLLIN))
             receive(LineClock::now());
     }
+    tellIgnored();
 }
 
-// Byte by byte, so each answer is timed from the end of its own request.
+// The model times each frame from the moment it is read, so a whole read goes in at once.
 void PtyServer::receive(LineClock::time_point now) {
     std::uint8_t buffer[4096];
     const ssize_t got = read(master_, buffer, sizeof buffer);
-    if (got <= 0 || model_.lineClosed())
+    if (got <= 0)
         return;
-    // At another speed than the controller's the UART would make garbage of every byte.
-    if (options_.strictSpeed && pcSpeed() != model_.lineSpeed())
-        return;
-    for (ssize_t i = 0; i < got; ++i) {
-        const auto arrived = receiveLine_.arrive(now, model_.lineSpeed());
-        auto emissions = model_.feed(std::span(buffer + i, 1));
-        if (!emissions.empty())
-            sendLine_.queue(std::move(emissions), arrived);
-    }
+    const auto bytes = std::span(buffer, static_cast<std::size_t>(got));
+    for (Answer& answer : model_.receive(bytes, now, pcSpeed()))
+        sendLine_.queue(std::move(answer));
 }
 
 void PtyServer::transmit(LineClock::time_point now) {
@@ -172,14 +175,58 @@ std::uint32_t PtyServer::pcSpeed() const {
 void PtyServer::logFrame(const HandledFrame& frame) {
     if (!options_.logFrames)
         return;
-    log_ << "<< " << StrToHex(frame.request) << '\n';
+    tellIgnored();
+    std::string lines = "<< " + StrToHex(frame.request) + '\n';
     if (!frame.checksumOk)
-        log_ << "-- bad checksum, not answered\n";
+        lines += "-- bad checksum, not answered\n";
     else if (frame.answered)
-        log_ << ">> " << StrToHex(frame.answer) << '\n';
+        lines += ">> " + StrToHex(frame.answer) + '\n';
     else
-        log_ << "-- not answered\n";
+        lines += "-- not answered\n";
+    log(lines);
+}
+
+// The model tells a run once for each read of the terminal, and a burst the PC wrote at once
+// may take several reads; the pieces are gathered until the burst is over.
+void PtyServer::logIgnored(const IgnoredBytes& ignored) {
+    if (!options_.logFrames)
+        return;
+    if (ignoredRun_ && continuesRun(*ignoredRun_, ignored)) {
+        ignoredRun_->count += ignored.count;
+    } else {
+        tellIgnored();
+        ignoredRun_ = ignored;
+    }
+    ignoredRunEnds_ = LineClock::now() + cBurstPause;
+}
+
+void PtyServer::tellIgnored() {
+    if (!ignoredRun_)
+        return;
+    const IgnoredBytes run = *std::exchange(ignoredRun_, std::nullopt);
+    const std::string count = std::to_string(run.count);
+    switch (run.why) {
+    case IgnoredBytes::Why::Noise:
+        log("-- " + count + " bytes of noise dropped\n");
+        break;
+    case IgnoredBytes::Why::Unfinished:
+        log("-- " + count + " bytes of an unfinished frame dropped after a pause\n");
+        break;
+    case IgnoredBytes::Why::WrongSpeed:
+        log("-- " + count + " bytes ignored: PC at " + std::to_string(run.pcBaud) +
+            " bit/s, controller at " + std::to_string(run.lineBaud) + " bit/s\n");
+        break;
+    }
+}
+
+// A reader that went away (a script that took the terminal's path and closed its pipe) must not
+// take the controller with it: the log stops, the line goes on being served.
+void PtyServer::log(const std::string& lines) {
+    if (!logging_)
+        return;
+    log_ << lines;
     log_.flush();
+    logging_ = static_cast<bool>(log_);
 }
 
 } // namespace vantrel::sim

@@ -5,11 +5,16 @@
 #include "LinePacer.h"
 #include "SimOptions.h"
 
+#include <chrono>
 #include <csignal>
+#include <optional>
 #include <ostream>
 #include <string>
 
 namespace vantrel::sim {
+
+// Dropped bytes read less than this apart belong to one burst and make one log line.
+inline constexpr std::chrono::milliseconds cBurstPause{50};
 
 class PtyServer {
 public:
@@ -35,15 +40,21 @@ private:
     std::uint32_t pcSpeed() const;
     ModelOptions loggedModel(ModelOptions options);
     void logFrame(const HandledFrame& frame);
+    void logIgnored(const IgnoredBytes& ignored);
+    void tellIgnored();
+    void log(const std::string& lines);
     void closeLine();
     void awaitPickUp(const volatile std::sig_atomic_t& stop) const;
 
     SimOptions options_;
     std::ostream& log_;
+    bool logging_ = true; // until the log cannot be written any more
     ControllerModel model_;
-    ReceiveLine receiveLine_;
     PacedLine sendLine_;
     Bytes unwritten_;
+    // Bytes dropped and not yet logged, and when their burst counts as over.
+    std::optional<IgnoredBytes> ignoredRun_;
+    LineClock::time_point ignoredRunEnds_{};
     int master_ = -1;
     int heldSlave_ = -1;
     std::string devicePath_;

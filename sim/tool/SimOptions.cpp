@@ -1,9 +1,13 @@
 #include "SimOptions.h"
 
+#include "LineClock.h"
+
 #include <charconv>
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace vantrel::sim {
@@ -100,7 +104,8 @@ const std::map<std::string, Setter>& valueOptions() {
             s.model.faults.splitGap = millis(v);
         };
         o["--noise-bytes"] = [](SimOptions& s, const std::string& v) {
-            s.model.faults.noiseBytes = count(v);
+            s.model.faults.noiseBytes =
+                number<std::uint32_t>(v, 1, std::numeric_limits<std::uint32_t>::max());
         };
         o["--stop-after"] = [](SimOptions& s, const std::string& v) {
             s.model.faults.stopAfter = count(v);
@@ -115,65 +120,140 @@ const std::map<std::string, Setter>& valueOptions() {
 
 const std::map<std::string, std::function<void(SimOptions&)>>& flagOptions() {
     static const std::map<std::string, std::function<void(SimOptions&)>> flags = {
-        {"--no-pace", [](SimOptions& s) { s.pacing = false; }},
-        {"--strict-speed", [](SimOptions& s) { s.strictSpeed = true; }},
+        {"--no-pace", [](SimOptions& s) { s.model.pacing = false; }},
+        {"--any-speed", [](SimOptions& s) { s.model.anySpeed = true; }},
+        // The default now; still taken so that scripts written for it keep working.
+        {"--strict-speed", [](SimOptions&) {}},
         {"--quiet", [](SimOptions& s) { s.logFrames = false; }},
     };
     return flags;
+}
+
+// A fault rule means nothing without the value it applies (how long a delay, where to split,
+// how much noise), and that value means nothing without a rule; either alone would be a fault
+// that silently never happens.
+struct FaultCompanions {
+    std::string fault;
+    std::string needed;
+    std::vector<std::string> optional;
+};
+
+const std::vector<FaultCompanions>& faultCompanions() {
+    static const std::vector<FaultCompanions> list = {
+        {"delay", "--delay-ms", {}},
+        {"split", "--split-at", {"--split-gap-ms"}},
+        {"noise", "--noise-bytes", {}},
+    };
+    return list;
+}
+
+std::optional<std::string> companionMissing(const std::set<std::string>& given) {
+    for (const FaultCompanions& f : faultCompanions()) {
+        const std::string every = "--" + f.fault + "-every";
+        const std::string chance = "--" + f.fault + "-chance";
+        const bool ruled = given.contains(every) || given.contains(chance);
+        if (ruled && !given.contains(f.needed))
+            return (given.contains(every) ? every : chance) + " needs " + f.needed;
+        if (ruled)
+            continue;
+        for (const std::string& companion : f.optional)
+            if (given.contains(companion))
+                return companion + " needs " + every + " or " + chance;
+        if (given.contains(f.needed))
+            return f.needed + " needs " + every + " or " + chance;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 ParseResult parseSimOptions(const std::vector<std::string>& args) {
     SimOptions options;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+        std::string arg = args[i];
+        std::optional<std::string> attached; // from "--name=value"
+        if (const auto equals = arg.find('='); arg.starts_with("--") && equals != arg.npos) {
+            attached = arg.substr(equals + 1);
+            arg.resize(equals);
+        }
         if (arg == "--help" || arg == "-h")
             return HelpRequested{};
+        given.insert(arg);
         if (const auto flag = flagOptions().find(arg); flag != flagOptions().end()) {
+            if (attached)
+                return UsageError{arg + " takes no value"};
             flag->second(options);
             continue;
         }
         const auto option = valueOptions().find(arg);
         if (option == valueOptions().end())
             return UsageError{"unknown option '" + arg + "'"};
-        if (i + 1 == args.size())
+        if (!attached && i + 1 == args.size())
             return UsageError{arg + " needs a value"};
         try {
-            option->second(options, args[++i]);
+            option->second(options, attached ? *attached : args[++i]);
         } catch (const BadValue& e) {
             return UsageError{arg + ": " + e.what()};
         }
     }
+    if (const auto missing = companionMissing(given))
+        return UsageError{*missing};
     return options;
 }
+
+namespace {
+
+std::string resyncGapText() {
+    auto micros = [](std::uint32_t baud) {
+        const auto gap = lineTime(cResyncGapCharacters, baud);
+        return std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(gap).count());
+    };
+    return std::to_string(cResyncGapCharacters) + " character times at the line's speed\n(" +
+           micros(cBaud9600) + " us at 9600 bit/s, " + micros(cBaud115200) + " us at 115200)";
+}
+
+} // namespace
 
 std::string simUsage() {
     return R"(Usage: vantrel-sim [options]
 Serves a simulated Vantrel controller on a pseudo-terminal until SIGTERM or SIGINT.
 Prints the terminal's path as its first line, then each frame it handles as hex:
-"<<" a frame received, ">>" the answer sent, "--" what became of a frame without one.
+"<<" a frame received, ">>" the answer sent, "--" what became of a frame without one, and of
+bytes that went into no frame: noise, frames cut short, bytes sent at the wrong speed.
+Noise takes no line time: the next answer comes as soon as its own request is through.
+A pause inside a frame of more than )" +
+           resyncGapText() + R"( drops what has come of it, and the controller waits
+for a new start byte.
+Values go as "--opt value" or "--opt=value".
 
 Line and device:
-  --link PATH          also make PATH a symbolic link to the terminal (removed on exit)
-  --flash-out FILE     on exit, write the flash memory (4096 pages of 256 bytes) to FILE
-  --no-pace            send answers at once instead of at the line's speed
-  --strict-speed       ignore bytes the PC sends at a speed other than the controller's
+  --link PATH          also make PATH a symbolic link to the terminal; PATH must not exist, or
+                       be a link left by a simulator that has ended. On exit the link is
+                       removed if it still points at the terminal
+  --flash-out FILE     on exit, write the flash memory (4096 pages of 256 bytes) to FILE,
+                       opened for writing at start: if it cannot be, the simulator does not start
+  --no-pace            take and send bytes at once instead of at the line's speed
+  --any-speed          hear what the PC sends at any speed; by default bytes sent at another
+                       speed than the controller's are ignored (and logged), as on a real line
+  --strict-speed       the default; accepted for scripts written before it was
   --firmware N         firmware version x 100 in the version answer (default 102)
   --board N            board version in the version answer (default 1)
   --brightness N       brightness at power-on, 0 (automatic) to 15 (default 0)
   --turnaround-ms N    time from the end of a request to the start of its answer (default 0)
-  --quiet              do not log frames
+  --quiet              log only the terminal's path (and "-- line closed")
 
 Faults, numbered by answer from 1; X-every N strikes every Nth answer, X-chance P strikes
-each answer with chance P drawn from the seed; both may be given:
+each answer with chance P drawn from the seed; both may be given. A rule and the value it
+needs go together: one without the other is refused.
   --seed N             seed of every drawn fault (default 0)
   --drop-every N, --drop-chance P          the answer is not sent
   --corrupt-every N, --corrupt-chance P    the answer's checksum is wrong
   --delay-every N, --delay-chance P        the answer starts --delay-ms N later
   --split-every N, --split-chance P        the answer is cut at --split-at A,B,... and the
-                                           pieces go --split-gap-ms N apart
-  --noise-every N, --noise-chance P        --noise-bytes N bytes of noise go before the answer
+                                           pieces go --split-gap-ms N apart (default 0)
+  --noise-every N, --noise-chance P        --noise-bytes N (1 or more) bytes of noise go
+                                           before the answer
   --stop-after N       after N frames the controller hangs: no effect, no answer
   --close-after N      after answering N frames the line is closed and the program ends
   --help               this text

@@ -11,8 +11,6 @@ namespace vantrel::sim {
 
 struct SimOptions {
     ModelOptions model;
-    bool pacing = true;
-    bool strictSpeed = false;
     bool logFrames = true;
     std::string linkPath;
     std::string flashOut;

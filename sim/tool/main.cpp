@@ -1,13 +1,14 @@
 // vantrel-sim: a simulated Vantrel controller on a pseudo-terminal.
+#include "DeviceLink.h"
+#include "FlashFile.h"
 #include "PtyServer.h"
 #include "SimOptions.h"
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
 #include <iostream>
+#include <optional>
 
 using namespace vantrel::sim;
 
@@ -38,35 +39,28 @@ sigset_t blockStopSignals() {
     return waitMask;
 }
 
-bool writeFlash(const std::string& path, std::span<const std::uint8_t> flash) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(flash.data()),
-              static_cast<std::streamsize>(flash.size()));
-    return static_cast<bool>(out);
-}
-
 int run(const SimOptions& options) {
     const sigset_t waitMask = blockStopSignals();
+    // A log reader that has gone must not end the simulator; the server stops logging instead.
+    std::signal(SIGPIPE, SIG_IGN);
     PtyServer server(options, std::cout);
-    if (!options.linkPath.empty()) {
-        std::error_code ignored;
-        if (std::filesystem::is_symlink(options.linkPath, ignored))
-            std::filesystem::remove(options.linkPath, ignored);
-        std::filesystem::create_symlink(server.devicePath(), options.linkPath);
-    }
+    std::optional<DeviceLink> link;
+    if (!options.linkPath.empty())
+        link.emplace(options.linkPath, server.devicePath());
+    // Opened before anything is served, so a path that cannot take the image is known while
+    // there is nothing to lose yet; last, so a refusal before it leaves no file behind.
+    std::optional<FlashFile> flashOut;
+    if (!options.flashOut.empty())
+        flashOut.emplace(options.flashOut);
     // Printed last: a program waiting for this line finds everything ready.
     std::cout << server.devicePath() << std::endl;
     server.serve(stopRequested, waitMask);
-    int status = 0;
-    if (!options.flashOut.empty() && !writeFlash(options.flashOut, server.model().flash())) {
-        std::cerr << "vantrel-sim: cannot write " << options.flashOut << '\n';
-        status = 1;
+    if (flashOut && !flashOut->write(server.model().flash())) {
+        std::cerr << "vantrel-sim: cannot write " << options.flashOut << ": "
+                  << std::strerror(errno) << '\n';
+        return 1;
     }
-    if (!options.linkPath.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(options.linkPath, ignored);
-    }
-    return status;
+    return 0;
 }
 
 } // namespace

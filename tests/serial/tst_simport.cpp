@@ -59,6 +59,8 @@ private slots:
     void answersTheTestFrameAtLineSpeed();
     void speedSwitchNeedsBothEnds();
     void answerAtAnotherSpeedArrivesAsJunk();
+    void frameCutShortIsDroppedAfterAPause();
+    void noiseTakesNoLineTime();
     void displayChangesAreAnnounced();
     void pulledAdapterLosesThePortOnce();
 };
@@ -132,6 +134,38 @@ void TestSimPort::answerAtAnotherSpeedArrivesAsJunk() {
     QVERIFY(!junk.contains("\r\n"));
     QVERIFY(!lineErrors.isEmpty());
     QVERIFY(lineErrors.at(0).at(0).value<LineErrors>().testFlag(LineError::Frame));
+}
+
+// A header promising a whole page on a 10-byte frame: the controller drops it after a pause and
+// answers the next command.
+void TestSimPort::frameCutShortIsDroppedAfterAPause() {
+    SerialPort port;
+    port.setPortName(SerialPort::simPortName);
+    port.open();
+    Collector pc(port);
+    QByteArray cut = command(vantrel::cmd_TestConnect);
+    cut[2] = char(vantrel::cFlashPageFrameSize & 0xFF);
+    cut[3] = char(vantrel::cFlashPageFrameSize >> 8);
+
+    port.write(cut);
+    QCOMPARE(pc.quiet(100), QByteArray());
+    port.write(command(vantrel::cmd_GetVersion));
+    const QByteArray answer = pc.take(16);
+    QVERIFY(verifies(answer));
+    QCOMPARE(answer.at(1), char(vantrel::cmd_GetVersion));
+}
+
+// 10 KB of noise would hold a 9600 bit/s line for over ten seconds; it takes none, and the
+// answer behind it comes within the wait.
+void TestSimPort::noiseTakesNoLineTime() {
+    SerialPort port;
+    port.setPortName(SerialPort::simPortName);
+    port.open();
+    Collector pc(port);
+    port.write(QByteArray(10240, '\x55') + command(vantrel::cmd_TestConnect));
+    const QByteArray answer = pc.take(16);
+    QVERIFY(verifies(answer));
+    QCOMPARE(answer.at(1), char(vantrel::cmd_TestConnect));
 }
 
 void TestSimPort::displayChangesAreAnnounced() {

@@ -14,6 +14,10 @@ Q_DECLARE_METATYPE(vantrel::Bytes)
 
 namespace {
 
+using namespace std::chrono_literals;
+
+const LineClock::time_point t0 = LineClock::time_point{} + 1h;
+
 // Everything the model put on its line, emissions joined.
 Bytes lineBytes(const std::vector<Emission>& emissions) {
     Bytes all;
@@ -46,6 +50,22 @@ WindowFields windowNo(std::uint16_t frame) {
     return fields;
 }
 
+// A model that tells `told` about every run of bytes that went into no frame.
+ModelOptions telling(std::vector<IgnoredBytes>& told, bool pacing = true) {
+    ModelOptions options;
+    options.pacing = pacing;
+    options.onIgnored = [&told](const IgnoredBytes& ignored) { told.push_back(ignored); };
+    return options;
+}
+
+// A test-connection frame whose header promises a whole update page.
+Bytes promisingTooMuch() {
+    Bytes frame = command(cmd_TestConnect);
+    frame[2] = static_cast<std::uint8_t>(cFlashPageFrameSize & 0xFF);
+    frame[3] = static_cast<std::uint8_t>(cFlashPageFrameSize >> 8);
+    return frame;
+}
+
 ModelOptions withBrightness(std::uint8_t level) {
     ModelOptions options;
     options.brightness = level;
@@ -62,6 +82,13 @@ private slots:
     void answersEveryCommand();
     void assemblesFramesFromTheStream_data();
     void assemblesFramesFromTheStream();
+    void framesAreThroughAtLineSpeed();
+    void noiseTakesNoLineTime_data();
+    void noiseTakesNoLineTime();
+    void pauseInsideAFrameDropsIt_data();
+    void pauseInsideAFrameDropsIt();
+    void bytesAtAnotherSpeedAreIgnored_data();
+    void bytesAtAnotherSpeedAreIgnored();
     void switchesSpeedAfterTheAnswer_data();
     void switchesSpeedAfterTheAnswer();
     void brightnessIsStoredAndReported();
@@ -187,6 +214,151 @@ void TestControllerModel::assemblesFramesFromTheStream() {
         codes.append(static_cast<char>(e.bytes[1]));
     }
     QCOMPARE(codes.toHex(' '), answeredCodes.toHex(' '));
+}
+
+// A request is through when its last byte would be, on a line that carries one byte after another.
+void TestControllerModel::framesAreThroughAtLineSpeed() {
+    ControllerModel model;
+    auto answers = model.receive(flashPage(0, pageData(0)), t0, cBaud9600);
+    QCOMPARE(answers.size(), std::size_t{1});
+    QCOMPARE(answers[0].requestDone, t0 + lineTime(272, cBaud9600));
+    // Read while the page is still on the line: it follows the page.
+    answers = model.receive(command(cmd_TestConnect), t0 + 100ms, cBaud9600);
+    QCOMPARE(answers.at(0).requestDone, t0 + lineTime(282, cBaud9600));
+    // Read after the line fell idle: it starts when read.
+    answers = model.receive(command(cmd_TestConnect), t0 + 2s, cBaud9600);
+    QCOMPARE(answers.at(0).requestDone, t0 + 2s + lineTime(10, cBaud9600));
+
+    ModelOptions unpaced;
+    unpaced.pacing = false;
+    ControllerModel instant(unpaced);
+    QCOMPARE(instant.receive(flashPage(0, pageData(0)), t0, cBaud9600).at(0).requestDone, t0);
+}
+
+// Noise around the 10-byte commands in the stream holds the line for no time: each answer's
+// request is through 10 byte times after the one before, however much noise came first.
+void TestControllerModel::noiseTakesNoLineTime_data() {
+    QTest::addColumn<Bytes>("stream");
+    QTest::addColumn<int>("commands");
+
+    const Bytes one = command(cmd_TestConnect);
+    Bytes falseStarts;
+    for (int i = 0; i < 100; ++i)
+        falseStarts = concat({falseStarts, hex("1B 01 FF 7F 55")});
+    // The header promises 272 bytes and the 272nd is no LF: the frame inside was real.
+    const Bytes hidesAFrame =
+        concat({hex("1B 0D 10 01"), one, Bytes(258, 0x55), command(cmd_GetVersion)});
+
+    QTest::newRow("10 KB without a start byte") << concat({Bytes(10240, 0x55), one}) << 1;
+    QTest::newRow("start bytes with impossible sizes") << concat({falseStarts, one}) << 1;
+    QTest::newRow("a promised page that never ends")
+        << concat({promisingTooMuch(), Bytes(262, 0), one}) << 1;
+    QTest::newRow("a false start that held a frame") << hidesAFrame << 2;
+}
+
+void TestControllerModel::noiseTakesNoLineTime() {
+    QFETCH(Bytes, stream);
+    QFETCH(int, commands);
+    std::vector<IgnoredBytes> told;
+    ControllerModel model(telling(told));
+    const auto answers = model.receive(stream, t0, cBaud9600);
+    QCOMPARE(answers.size(), std::size_t(commands));
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        QCOMPARE(answers[i].requestDone, t0 + lineTime(10 * (i + 1), cBaud9600));
+    std::size_t noise = 0;
+    for (const IgnoredBytes& ignored : told) {
+        QCOMPARE(ignored.why, IgnoredBytes::Why::Noise);
+        noise += ignored.count;
+    }
+    QCOMPARE(noise, stream.size() - 10 * std::size_t(commands));
+    QVERIFY2(told.size() <= std::size_t(commands), "one report per run of noise");
+}
+
+// A frame cut short (here: a header promising 272 bytes on a 10-byte frame) is dropped once the
+// line has been quiet for longer than the resync gap after its last byte, so the next frame is
+// answered; a pause of exactly the gap is not enough.
+void TestControllerModel::pauseInsideAFrameDropsIt_data() {
+    QTest::addColumn<bool>("fast");
+    QTest::addColumn<bool>("pacing");
+    QTest::addColumn<qint64>("beyondGapNs");
+    QTest::addColumn<bool>("dropped");
+
+    QTest::newRow("9600, longer than the gap") << false << true << qint64{1} << true;
+    QTest::newRow("9600, the gap exactly") << false << true << qint64{0} << false;
+    QTest::newRow("115200, longer than the gap") << true << true << qint64{1} << true;
+    QTest::newRow("115200, the gap exactly") << true << true << qint64{0} << false;
+    QTest::newRow("unpaced, longer than the gap") << false << false << qint64{1} << true;
+    QTest::newRow("unpaced, the gap exactly") << false << false << qint64{0} << false;
+    QTest::newRow("a second later") << false << true << qint64{1'000'000'000} << true;
+}
+
+void TestControllerModel::pauseInsideAFrameDropsIt() {
+    QFETCH(bool, fast);
+    QFETCH(bool, pacing);
+    QFETCH(qint64, beyondGapNs);
+    QFETCH(bool, dropped);
+    std::vector<IgnoredBytes> told;
+    ControllerModel model(telling(told, pacing));
+    if (fast)
+        model.feed(command(cmd_Set115200));
+    const std::uint32_t baud = model.lineSpeed();
+    QVERIFY(model.receive(promisingTooMuch(), t0, baud).empty());
+    const auto through = pacing ? t0 + lineTime(10, baud) : t0;
+    const auto next =
+        through + lineTime(cResyncGapCharacters, baud) + std::chrono::nanoseconds(beyondGapNs);
+
+    const auto answers = model.receive(command(cmd_GetVersion), next, baud);
+    QCOMPARE(answers.size(), std::size_t(dropped ? 1 : 0));
+    if (!dropped) {
+        QVERIFY(told.empty());
+        return;
+    }
+    QCOMPARE(answers[0].emissions.at(0).bytes, responseFrame(cmd_GetVersion, 102, 1, 1));
+    QCOMPARE(answers[0].requestDone, next + (pacing ? lineTime(10, baud) : 0ns));
+    QCOMPARE(told.size(), std::size_t{1});
+    QCOMPARE(told[0].why, IgnoredBytes::Why::Unfinished);
+    QCOMPARE(told[0].count, std::size_t{10});
+}
+
+// What the PC sends at another speed than the controller's is garbage to a real receiver; it is
+// told once for each run, with both speeds, unless the model is told to hear every speed.
+void TestControllerModel::bytesAtAnotherSpeedAreIgnored_data() {
+    QTest::addColumn<bool>("anySpeed");
+    QTest::addColumn<bool>("fastPc");
+    QTest::newRow("PC at 115200, controller at 9600") << false << true;
+    QTest::newRow("PC at 9600, controller at 115200") << false << false;
+    QTest::newRow("any speed heard") << true << true;
+}
+
+void TestControllerModel::bytesAtAnotherSpeedAreIgnored() {
+    QFETCH(bool, anySpeed);
+    QFETCH(bool, fastPc);
+    std::vector<IgnoredBytes> told;
+    ModelOptions options = telling(told);
+    options.anySpeed = anySpeed;
+    ControllerModel model(options);
+    if (!fastPc)
+        model.feed(command(cmd_Set115200));
+    const std::uint32_t controller = model.lineSpeed();
+    const std::uint32_t pc = fastPc ? cBaud115200 : cBaud9600;
+    const Bytes three =
+        concat({command(cmd_TestConnect), command(cmd_GetVersion), staticText(u"x")});
+
+    const auto answers = model.receive(three, t0, pc);
+    if (anySpeed) {
+        QCOMPARE(answers.size(), std::size_t{3});
+        QVERIFY(told.empty());
+        return;
+    }
+    QVERIFY(answers.empty());
+    QCOMPARE(model.display().staticText.has_value(), false);
+    QCOMPARE(told.size(), std::size_t{1});
+    QCOMPARE(told[0].why, IgnoredBytes::Why::WrongSpeed);
+    QCOMPARE(told[0].count, three.size());
+    QCOMPARE(told[0].pcBaud, pc);
+    QCOMPARE(told[0].lineBaud, controller);
+    // At the right speed again, the controller hears the PC.
+    QCOMPARE(model.receive(command(cmd_TestConnect), t0 + 1s, controller).size(), std::size_t{1});
 }
 
 void TestControllerModel::switchesSpeedAfterTheAnswer_data() {

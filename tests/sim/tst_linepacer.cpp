@@ -27,7 +27,6 @@ private slots:
     void delaysCountFromTheRequestAndFromTheLastChunk();
     void answerWaitsForTheLine();
     void withoutPacingBytesGoAtTheirStart();
-    void receivedBytesArriveAtLineSpeed();
 };
 
 void TestLinePacer::runTakesItsLineTime_data() {
@@ -52,7 +51,7 @@ void TestLinePacer::runTakesItsLineTime() {
 
 void TestLinePacer::bytesFallDueOneByOne() {
     PacedLine line;
-    line.queue({emission(16, 0us, 9600)}, t0);
+    line.queue({t0, {emission(16, 0us, 9600)}});
     QVERIFY(line.takeDue(t0).empty());
     QCOMPARE(line.nextDue(), std::optional(t0 + LinePacer(t0, 9600).lineTime(1)));
     QCOMPARE(line.takeDue(t0 + 1041us).size(), std::size_t{0});
@@ -67,7 +66,7 @@ void TestLinePacer::bytesFallDueOneByOne() {
 void TestLinePacer::delaysCountFromTheRequestAndFromTheLastChunk() {
     PacedLine line;
     // 10 bytes at 115200 take 868 us; the second chunk starts 2 ms after the first has ended.
-    line.queue({emission(10, 5ms, 115200), emission(6, 2ms, 115200)}, t0);
+    line.queue({t0, {emission(10, 5ms, 115200), emission(6, 2ms, 115200)}});
     QVERIFY(line.takeDue(t0 + 5ms).empty());
     QCOMPARE(line.takeDue(t0 + 5868us).size(), std::size_t{9});
     QCOMPARE(line.takeDue(t0 + 5869us).size(), std::size_t{1});
@@ -77,8 +76,8 @@ void TestLinePacer::delaysCountFromTheRequestAndFromTheLastChunk() {
 
 void TestLinePacer::answerWaitsForTheLine() {
     PacedLine line;
-    line.queue({emission(96, 0us, 9600)}, t0);          // busy until t0 + 100 ms
-    line.queue({emission(16, 0us, 115200)}, t0 + 10ms); // waits, then goes fast
+    line.queue({t0, {emission(96, 0us, 9600)}});          // busy until t0 + 100 ms
+    line.queue({t0 + 10ms, {emission(16, 0us, 115200)}}); // waits, then goes fast
     QCOMPARE(line.takeDue(t0 + 100ms).size(), std::size_t{96});
     QCOMPARE(line.nextDue(), std::optional(t0 + 100ms + LinePacer(t0, 115200).lineTime(1)));
     QCOMPARE(line.takeDue(t0 + 100ms + 1389us).size(), std::size_t{16});
@@ -86,23 +85,10 @@ void TestLinePacer::answerWaitsForTheLine() {
 
 void TestLinePacer::withoutPacingBytesGoAtTheirStart() {
     PacedLine line(false);
-    line.queue({emission(272, 3ms, 9600), emission(4, 1ms, 9600)}, t0);
+    line.queue({t0, {emission(272, 3ms, 9600), emission(4, 1ms, 9600)}});
     QCOMPARE(line.nextDue(), std::optional(t0 + 3ms));
     QCOMPARE(line.takeDue(t0 + 3ms).size(), std::size_t{272});
     QCOMPARE(line.takeDue(t0 + 4ms).size(), std::size_t{4});
-}
-
-void TestLinePacer::receivedBytesArriveAtLineSpeed() {
-    ReceiveLine line;
-    // A 272-byte page written at once is through after 272 byte times.
-    LineClock::time_point last{};
-    for (int i = 0; i < 272; ++i)
-        last = line.arrive(t0, 9600);
-    QCOMPARE(last - t0, LinePacer(t0, 9600).lineTime(272));
-    // Read while the line was still busy: it queues behind; read after an idle gap: starts anew.
-    QCOMPARE(line.arrive(t0 + 100ms, 9600), t0 + LinePacer(t0, 9600).lineTime(273));
-    QCOMPARE(line.arrive(t0 + 2s, 115200), t0 + 2s + LinePacer(t0, 115200).lineTime(1));
-    QCOMPARE(ReceiveLine(false).arrive(t0, 9600), t0);
 }
 
 QTEST_APPLESS_MAIN(TestLinePacer)

@@ -1,6 +1,7 @@
 // vantrel-sim from outside: started as a process, spoken to through its terminal like a port.
 #include "SimFrames.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <fcntl.h>
+#include <memory>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -47,8 +49,16 @@ public:
         tcsetattr(fd_, TCSANOW, &tio);
     }
 
+    // All of it, waiting for room when the terminal's buffer is full.
     void send(const Bytes& bytes) {
-        QCOMPARE(::write(fd_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        std::size_t sent = 0;
+        while (sent < bytes.size()) {
+            pollfd p{fd_, POLLOUT, 0};
+            QVERIFY(::poll(&p, 1, cWaitMs) == 1);
+            const ssize_t n = ::write(fd_, bytes.data() + sent, bytes.size() - sent);
+            QVERIFY(n > 0);
+            sent += static_cast<std::size_t>(n);
+        }
     }
 
     // Up to `count` bytes, or fewer when the line stays quiet for `quietMs`; stops at a hangup.
@@ -83,14 +93,22 @@ private:
 
 class SimProcess {
 public:
-    explicit SimProcess(QStringList args) {
+    // Started and read up to its first line, the terminal's path; with `keepLog` false its log
+    // goes through `head -1`, as in a script that wants the path only and then closes the pipe.
+    explicit SimProcess(QStringList args, bool keepLog = true) {
         process_.setProgram(QStringLiteral(VANTREL_SIM_PATH));
         process_.setArguments(args);
+        QProcess& firstLine = keepLog ? process_ : head_;
+        if (!keepLog) {
+            process_.setStandardOutputProcess(&head_);
+            head_.start(QStringLiteral("head"), {QStringLiteral("-1")});
+        }
         process_.start();
         if (process_.waitForStarted(cWaitMs))
-            while (!process_.canReadLine() && process_.waitForReadyRead(cWaitMs)) {
+            while (!firstLine.canReadLine() && firstLine.waitForReadyRead(cWaitMs)) {
             }
-        devicePath_ = QString::fromLocal8Bit(process_.readLine()).trimmed();
+        devicePath_ = QString::fromLocal8Bit(firstLine.readLine()).trimmed();
+        head_.waitForFinished(cWaitMs);
     }
     ~SimProcess() {
         if (process_.state() != QProcess::NotRunning) {
@@ -113,11 +131,27 @@ public:
     }
 
     QString log() { return QString::fromLocal8Bit(process_.readAllStandardOutput()); }
+    QString errors() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
+    int exitCode() const { return process_.exitCode(); }
 
 private:
+    QProcess head_;
     QProcess process_;
     QString devicePath_;
 };
+
+// A test-connection frame whose header promises a whole update page.
+Bytes promisingTooMuch() {
+    Bytes frame = command(cmd_TestConnect);
+    frame[2] = static_cast<std::uint8_t>(cFlashPageFrameSize & 0xFF);
+    frame[3] = static_cast<std::uint8_t>(cFlashPageFrameSize >> 8);
+    return frame;
+}
+
+QString readText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
 
 Bytes pagePattern(std::uint32_t page) {
     Bytes data(cFlashPageData);
@@ -135,8 +169,16 @@ private slots:
     void commandLine_data();
     void commandLine();
     void testConnectionIsAnsweredAndLogged();
+    void speedSwitchIsFollowed_data();
     void speedSwitchIsFollowed();
+    void anySpeedHearsEverySpeed();
+    void frameCutShortIsDroppedAfterAPause();
+    void noiseTakesNoLineTime();
+    void goneLogReaderLeavesTheLineServed();
     void flashDumpEqualsWhatWasSent();
+    void linkTakesOnlyAFreePath_data();
+    void linkTakesOnlyAFreePath();
+    void linkReplacedMeanwhileIsLeftAlone();
     void closeAfterHangsUpTheLine();
 };
 
@@ -150,6 +192,15 @@ void TestVantrelSim::commandLine_data() {
     QTest::newRow("bad count") << QStringList{"--stop-after", "3x"} << 2 << "bad number";
     QTest::newRow("chance above 1") << QStringList{"--drop-chance", "1.5"} << 2 << "bad chance";
     QTest::newRow("brightness above 15") << QStringList{"--brightness", "16"} << 2 << "bad number";
+    QTest::newRow("value after =") << QStringList{"--brightness=16"} << 2 << "bad number";
+    QTest::newRow("fault rule without its value")
+        << QStringList{"--delay-every", "3"} << 2 << "--delay-every needs --delay-ms";
+    QTest::newRow("fault value without a rule")
+        << QStringList{"--noise-bytes=4"} << 2 << "--noise-bytes needs --noise-every or";
+    QTest::newRow("flash image under a file")
+        << QStringList{"--flash-out", "/dev/null/flash.bin"} << 1 << "cannot write";
+    QTest::newRow("flash image onto a folder")
+        << QStringList{"--flash-out", QDir::tempPath()} << 1 << "cannot write";
 }
 
 void TestVantrelSim::commandLine() {
@@ -184,9 +235,16 @@ void TestVantrelSim::testConnectionIsAnsweredAndLogged() {
              qPrintable(log));
 }
 
-// With --strict-speed a frame sent at the wrong speed is garbage to the controller.
+void TestVantrelSim::speedSwitchIsFollowed_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("strict by default") << QStringList{};
+    QTest::newRow("--strict-speed still taken") << QStringList{"--strict-speed"};
+}
+
+// A frame sent at the wrong speed is garbage to the controller, and the log says so.
 void TestVantrelSim::speedSwitchIsFollowed() {
-    SimProcess sim({"--strict-speed"});
+    QFETCH(QStringList, args);
+    SimProcess sim(args);
     Port port(sim.devicePath());
     QVERIFY(port.isOpen());
     QVERIFY(port.exchange(command(cmd_Set115200)) == responseFrame(cmd_Set115200));
@@ -201,6 +259,67 @@ void TestVantrelSim::speedSwitchIsFollowed() {
 
     port.setSpeed(B9600);
     QVERIFY(port.exchange(command(cmd_GetVersion)) == responseFrame(cmd_GetVersion, 102, 1, 1));
+    QVERIFY(sim.terminate());
+    const QString log = sim.log();
+    QVERIFY2(
+        log.contains("-- 10 bytes ignored: PC at 9600 bit/s, controller at 115200 bit/s\n") &&
+            log.contains("-- 10 bytes ignored: PC at 115200 bit/s, controller at 9600 bit/s\n"),
+        qPrintable(log));
+}
+
+void TestVantrelSim::anySpeedHearsEverySpeed() {
+    SimProcess sim({"--any-speed"});
+    Port port(sim.devicePath());
+    QVERIFY(port.isOpen());
+    QVERIFY(port.exchange(command(cmd_Set115200)) == responseFrame(cmd_Set115200));
+    QVERIFY(port.exchange(command(cmd_TestConnect)) == responseFrame(cmd_TestConnect));
+    QVERIFY(sim.terminate());
+    QVERIFY(!sim.log().contains("ignored"));
+}
+
+// A header that promises more than its frame holds no longer mutes the controller: after a pause
+// the unfinished frame is dropped, logged, and the next command is answered.
+void TestVantrelSim::frameCutShortIsDroppedAfterAPause() {
+    SimProcess sim({});
+    Port port(sim.devicePath());
+    QVERIFY(port.isOpen());
+    port.send(promisingTooMuch());
+    QVERIFY(port.receive(cResponseSize, cSilenceMs).empty());
+    QVERIFY(port.exchange(command(cmd_GetVersion)) == responseFrame(cmd_GetVersion, 102, 1, 1));
+    QVERIFY(sim.terminate());
+    const QString log = sim.log();
+    QVERIFY2(log.contains("-- 10 bytes of an unfinished frame dropped after a pause\n"
+                          "<< 1B 0D 0A 00 4B 77 00 00 0D 0A \n"),
+             qPrintable(log));
+}
+
+// 4000 bytes of noise would hold a 9600 bit/s line for over four seconds; they take no line
+// time, so the answer behind them comes as soon as its own request is through, and the burst
+// is logged once.
+void TestVantrelSim::noiseTakesNoLineTime() {
+    SimProcess sim({});
+    Port port(sim.devicePath());
+    QVERIFY(port.isOpen());
+    Bytes burst(4000, 0x55);
+    const Bytes one = command(cmd_TestConnect);
+    burst.insert(burst.end(), one.begin(), one.end());
+    port.send(burst);
+    QVERIFY(port.receive(cResponseSize, 2000) == responseFrame(cmd_TestConnect));
+    QVERIFY(sim.terminate());
+    const QString log = sim.log();
+    QVERIFY2(log.contains("-- 4000 bytes of noise dropped\n<< 1B 01 0A 00") &&
+                 log.count("noise") == 1,
+             qPrintable(log));
+}
+
+// A script that reads the terminal's path and closes its end of the log (`vantrel-sim | head -1`)
+// leaves a simulator that goes on answering, and ends cleanly when asked.
+void TestVantrelSim::goneLogReaderLeavesTheLineServed() {
+    SimProcess sim({}, false);
+    Port port(sim.devicePath());
+    QVERIFY(port.isOpen());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(port.exchange(command(cmd_TestConnect)) == responseFrame(cmd_TestConnect));
     QVERIFY(sim.terminate());
 }
 
@@ -225,6 +344,69 @@ void TestVantrelSim::flashDumpEqualsWhatWasSent() {
     QCOMPARE(written.size(), qsizetype(expected.size()));
     QVERIFY(std::equal(expected.begin(), expected.end(),
                        reinterpret_cast<const std::uint8_t*>(written.constData())));
+}
+
+// What is at the --link path decides: nothing, or a link left by a simulator that has ended, is
+// taken; a file, a link elsewhere or a live simulator's link is refused and left as it was.
+void TestVantrelSim::linkTakesOnlyAFreePath_data() {
+    QTest::addColumn<QString>("occupant");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("nothing") << QString() << true;
+    QTest::newRow("link of an ended simulator") << "link:/dev/pts/987654" << true;
+    QTest::newRow("a file") << "file" << false;
+    QTest::newRow("link to a file") << "link:other" << false;
+    QTest::newRow("link of a live simulator") << "live" << false;
+}
+
+void TestVantrelSim::linkTakesOnlyAFreePath() {
+    QFETCH(QString, occupant);
+    QFETCH(bool, taken);
+    QTemporaryDir dir;
+    const QString link = dir.filePath("vantrel");
+    const QString other = dir.filePath("other");
+    QFile(other).open(QIODevice::WriteOnly);
+    std::unique_ptr<SimProcess> live;
+    if (occupant == "file") {
+        QFile file(link);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("mine");
+    } else if (occupant == "live") {
+        live = std::make_unique<SimProcess>(QStringList{"--link", link});
+        QCOMPARE(QFile::symLinkTarget(link), live->devicePath());
+    } else if (occupant.startsWith("link:")) {
+        const QString target = occupant.mid(5);
+        QVERIFY(QFile::link(target.startsWith('/') ? target : dir.filePath(target), link));
+    }
+    const QString before = QFile::symLinkTarget(link);
+
+    SimProcess sim({"--link", link});
+    if (taken) {
+        QCOMPARE(QFile::symLinkTarget(link), sim.devicePath());
+        QVERIFY(sim.terminate());
+        QVERIFY(!QFileInfo(link).isSymLink());
+        return;
+    }
+    QVERIFY(sim.devicePath().isEmpty());
+    QVERIFY(!sim.finishedCleanly());
+    QCOMPARE(sim.exitCode(), 1);
+    QVERIFY2(sim.errors().contains("--link " + link), qPrintable(sim.errors()));
+    QCOMPARE(QFile::symLinkTarget(link), before);
+    if (occupant == "file")
+        QCOMPARE(readText(link), QString("mine"));
+}
+
+void TestVantrelSim::linkReplacedMeanwhileIsLeftAlone() {
+    QTemporaryDir dir;
+    const QString link = dir.filePath("vantrel");
+    SimProcess sim({"--link", link});
+    QCOMPARE(QFile::symLinkTarget(link), sim.devicePath());
+    QVERIFY(QFile::remove(link));
+    QFile file(link);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("someone else's");
+    file.close();
+    QVERIFY(sim.terminate());
+    QCOMPARE(readText(link), QString("someone else's"));
 }
 
 void TestVantrelSim::closeAfterHangsUpTheLine() {
