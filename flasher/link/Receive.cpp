@@ -1,5 +1,6 @@
 // The controller's answers: read the port, cut out the span, log it, check it, dispatch it.
 #include "Build.h"
+#include "FrameSequence.h"
 #include "MainUnit.h"
 #include "SerialPort.h"
 #include "ui_MainForm.h"
@@ -54,10 +55,14 @@ void TMainForm::RecognizeIncomming() {
     const std::optional<Recognized> recognized = receiver_.RecognizeIncomming();
     if (!recognized)
         return;
-    for (const std::string& line : receiveLogLines(*recognized))
-        log(QString::fromStdString(line));
-    if (recognized->checksumOk)
-        dispatch(recognized->command);
+    // Answers read together are handled one after the other, each as if it had come alone.
+    for (const Recognized& answer : separateAnswers(*recognized)) {
+        receiver_.present(answer);
+        for (const std::string& line : receiveLogLines(answer))
+            log(QString::fromStdString(line));
+        if (answer.checksumOk)
+            dispatch(answer.command);
+    }
 }
 
 void TMainForm::dispatch(std::uint8_t command) {

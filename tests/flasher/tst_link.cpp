@@ -60,7 +60,7 @@ private slots:
     void answers_data();
     void answers();
     void answerSplitAnywhere();
-    void twoAnswersInOneChunkAreOneSpan();
+    void twoAnswersInOneChunkAreHandledInTurn();
     void versionAndBrightnessAnswers();
 
     void speedSwitch_data();
@@ -324,13 +324,24 @@ void TestLink::answerSplitAnywhere() {
     }
 }
 
-void TestLink::twoAnswersInOneChunkAreOneSpan() {
+// Each handler reads its own answer from myCom: the version record gets the version answer, the
+// generic record the brightness answer, and each has its own log line.
+void TestLink::twoAnswersInOneChunkAreHandledInTurn() {
     openPort();
-    const QByteArray both = wire(responseFrame(cmd_TestConnect)) + wire(responseFrame(cmd_Restart));
-    pty->write(both);
-    QTRY_VERIFY(!logLines().isEmpty());
+    const QByteArray version = wire(responseFrame(cmd_GetVersion, 102, rec_ResponseOK, 3));
+    const QByteArray brightness = wire(responseFrame(cmd_getJasnosc, 0, rec_ResponseOK, 200));
+    armWatchdog(form->unit().AutoTimer, cmd_getJasnosc);
+    pty->write(version + brightness);
+    QTRY_COMPARE(logLines().size(), 4);
     QTest::qWait(100);
-    QCOMPARE(logLines(), QStringList{receivedLine(both)});
+    QCOMPARE(logLines(), (QStringList{receivedLine(version), "cmd_getVersion",
+                                      receivedLine(brightness), "cmd_getJasnosc"}));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&form->unit().GetVersion), 16), version);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&form->unit().GetCommand), 16), brightness);
+    QCOMPARE(form->receiver().myComSize, 16);
+    QCOMPARE(ui().lVersion->text(), QStringLiteral("Wersja firmware 1.02. Wersja sprzętowa 3.00"));
+    QCOMPARE(ui().seJasnosc->value(), 15);
+    QCOMPARE(form->unit().AutoTimer.cmd, 0);
 }
 
 void TestLink::versionAndBrightnessAnswers() {
