@@ -1,11 +1,14 @@
 #include "Startup.h"
 
+#include "CommandLine.h"
 #include "GuardedApplication.h"
 #include "MainUnit.h"
 
 #include <QFile>
 #include <QScreen>
 #include <QTimer>
+
+#include <cstdio>
 
 // The resource initialiser lives in the global namespace, so it must be called from there.
 static void initFlasherResources() {
@@ -52,10 +55,20 @@ int runFlasher(int& argc, char** argv, const std::function<void(TMainForm&)>& af
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Flasher"));
     QApplication::setApplicationDisplayName(QStringLiteral("Flasher"));
+    const FlasherArguments arguments = parseFlasherArguments(QApplication::arguments());
+    if (!arguments.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n\n%s", qPrintable(arguments.error), qPrintable(arguments.usage));
+        return 2;
+    }
+    if (arguments.help) {
+        std::fputs(qPrintable(arguments.usage), stdout);
+        return 0;
+    }
     applyFont(app);
     applyStyle(app);
 
     TMainForm window;
+    applyArguments(window, arguments);
     centreOnScreen(window);
     window.show();
     if (afterShow)

@@ -1,6 +1,7 @@
 // The link as a user drives it: buttons, the port (a pseudo-terminal whose far end is the test),
 // the log pane and the watchdog.
 #include "Build.h"
+#include "CommandLine.h"
 #include "GuardedApplication.h"
 #include "MainUnit.h"
 #include "PtyPair.h"
@@ -49,6 +50,7 @@ private slots:
     void firstSendOpensThePort();
     void portThatCannotOpen();
     void openCloseCaptions();
+    void portFromTheCommandLine();
 
     void watchdogCounting();
     void tickClockFollowsRealTime();
@@ -172,6 +174,19 @@ void TestLink::openCloseCaptions() {
     QTest::mouseClick(ui().btnOpenClose, Qt::LeftButton);
     QVERIFY(!form->ComPort1().isOpen());
     QCOMPARE(ui().btnOpenClose->text(), QString("Open"));
+}
+
+// --port puts a device the system does not list into the port box, chosen but closed, and the
+// first command reaches it.
+void TestLink::portFromTheCommandLine() {
+    test::PtyPair named;
+    TMainForm fresh;
+    applyArguments(fresh, parseFlasherArguments({"Flasher", "--port", named.slavePath()}));
+    QCOMPARE(fresh.ui().cbComName->currentText(), named.slavePath());
+    QCOMPARE(fresh.ComPort1().portName(), named.slavePath());
+    QVERIFY(!fresh.ComPort1().isOpen());
+    QTest::mouseClick(fresh.ui().btnTestConnection, Qt::LeftButton);
+    QCOMPARE(named.read(10, 3000), hex("1B 01 0A 00 5B C2 00 00 0D 0A"));
 }
 
 void TestLink::watchdogCounting() {

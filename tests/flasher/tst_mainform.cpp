@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "GuardedApplication.h"
 #include "MainUnit.h"
 #include "ScriptedPrompter.h"
@@ -6,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -28,6 +30,10 @@ private slots:
     void windowIsCentred();
     void styleLoadsOrFallsBack();
     void handlerExceptionShowsErrorAndGoesOn();
+    void arguments_data();
+    void arguments();
+    void refusedArgumentsGiveUsageAndNoWindow_data();
+    void refusedArgumentsGiveUsageAndNoWindow();
 
 private:
     std::unique_ptr<TMainForm> form;
@@ -200,6 +206,54 @@ void TestMainForm::handlerExceptionShowsErrorAndGoesOn() {
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_COMPARE(clicks, 2);
     QCOMPARE(prompts.texts("error").size(), 1);
+}
+
+void TestMainForm::arguments_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<QString>("error"); // how the refusal begins; empty when taken
+    QTest::newRow("none") << QStringList{} << "" << false << "";
+    QTest::newRow("port") << QStringList{"--port", "/dev/pts/7"} << "/dev/pts/7" << false << "";
+    QTest::newRow("port=") << QStringList{"--port=/tmp/vantrel"} << "/tmp/vantrel" << false << "";
+    QTest::newRow("help") << QStringList{"--help"} << "" << true << "";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "" << false << "Unknown option";
+    QTest::newRow("port without its path") << QStringList{"--port"} << "" << false << "Missing";
+    QTest::newRow("empty port") << QStringList{"--port="} << "" << false << "--port needs";
+    QTest::newRow("stray argument") << QStringList{"COM3"} << "" << false << "Unexpected";
+}
+
+void TestMainForm::arguments() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, port);
+    QFETCH(bool, help);
+    QFETCH(QString, error);
+    const FlasherArguments parsed = parseFlasherArguments(QStringList{"Flasher"} + arguments);
+    if (error.isEmpty())
+        QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+    else
+        QVERIFY2(parsed.error.startsWith(error), qPrintable(parsed.error));
+    QCOMPARE(parsed.port, port);
+    QCOMPARE(parsed.help, help);
+    QVERIFY(parsed.usage.contains("--port <PATH>"));
+}
+
+void TestMainForm::refusedArgumentsGiveUsageAndNoWindow_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("unknown option") << QStringList{"--bogus"};
+    QTest::newRow("port without its path") << QStringList{"--port"};
+}
+
+// The program itself: a refusal ends it with code 2 before any window, the usage on stderr.
+void TestMainForm::refusedArgumentsGiveUsageAndNoWindow() {
+    QFETCH(QStringList, arguments);
+    QProcess flasher;
+    flasher.start(QStringLiteral(VANTREL_FLASHER_PATH), arguments);
+    QVERIFY(flasher.waitForFinished(20000));
+    QCOMPARE(flasher.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(flasher.exitCode(), 2);
+    const QString err = QString::fromLocal8Bit(flasher.readAllStandardError());
+    QVERIFY2(err.contains("Usage:") && err.contains("--port <PATH>"), qPrintable(err));
 }
 
 static void initFlasherResources() {
