@@ -39,6 +39,10 @@ void applyFont(QApplication& app) {
 
 } // namespace
 
+void nameAfterCaption(const QWidget& window) {
+    QApplication::setApplicationDisplayName(window.windowTitle());
+}
+
 bool applyStyle(QApplication& app, const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -54,7 +58,6 @@ int runFlasher(int& argc, char** argv, const std::function<void(TMainForm&)>& af
     initFlasherResources();
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Flasher"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Flasher"));
     const FlasherArguments arguments = parseFlasherArguments(QApplication::arguments());
     if (!arguments.error.isEmpty()) {
         std::fprintf(stderr, "%s\n\n%s", qPrintable(arguments.error), qPrintable(arguments.usage));
@@ -68,6 +71,7 @@ int runFlasher(int& argc, char** argv, const std::function<void(TMainForm&)>& af
     applyStyle(app);
 
     TMainForm window;
+    nameAfterCaption(window);
     applyArguments(window, arguments);
     centreOnScreen(window);
     window.show();

@@ -30,6 +30,7 @@ private slots:
     void windowIsCentred();
     void styleLoadsOrFallsBack();
     void handlerExceptionShowsErrorAndGoesOn();
+    void captionShownAsItIs();
     void arguments_data();
     void arguments();
     void refusedArgumentsGiveUsageAndNoWindow_data();
@@ -206,6 +207,18 @@ void TestMainForm::handlerExceptionShowsErrorAndGoesOn() {
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_COMPARE(clicks, 2);
     QCOMPARE(prompts.texts("error").size(), 1);
+}
+
+// The caption as X11 and Wayland show it: Qt adds " — " and the application's display name unless
+// the caption already ends with that name.
+void TestMainForm::captionShownAsItIs() {
+    nameAfterCaption(*form);
+    const QString caption = form->windowTitle();
+    const QString name = QGuiApplication::applicationDisplayName();
+    const QString shown =
+        caption.endsWith(name) ? caption : caption + QStringLiteral(" \u2014 ") + name;
+    QCOMPARE(shown, QString("Flasher/Tester Vantrel V1.02 2017-06-12"));
+    QCOMPARE(name, shown); // the title of every message box
 }
 
 void TestMainForm::arguments_data() {
