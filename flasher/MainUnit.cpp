@@ -33,7 +33,6 @@ TMainForm::TMainForm(QWidget* parent)
     connectHandlers();
     connectLink();
     FormCreate();
-    Timer1_->start();
 }
 
 TMainForm::~TMainForm() = default;

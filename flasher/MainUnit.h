@@ -111,6 +111,8 @@ private:
     void dispatch(std::uint8_t command);
     template <class Record> void takeAnswer(Record& record);
     void askResendPage();
+    void armAutoTimer(std::uint8_t command);
+    void disarmAutoTimer();
 
     std::unique_ptr<Ui::MainForm> ui_;
     std::unique_ptr<MainUnitData> unit_;
@@ -119,6 +121,8 @@ private:
     serial::SerialPort* ComPort1_;
     ReceiveAccumulator receiver_;
     TickClock tickClock_;
+    // Timer1Timer is running (a box of its own may be open).
+    bool ticking_ = false;
     // After a start byte, reading waits until its frame is complete or this runs out.
     QTimer* holdTimer_;
 };

@@ -101,7 +101,7 @@ void TMainForm::dispatch(std::uint8_t command) {
 // The steps every answer with a record shares: the watchdog is disarmed and the span, as
 // received, goes into the record of its kind (a short span leaves the rest as it was).
 template <class Record> void TMainForm::takeAnswer(Record& record) {
-    disarmWatchdog(unit_->AutoTimer);
+    disarmAutoTimer();
     const auto size = static_cast<std::size_t>(receiver_.myComSize);
     copyIntoRecord(record,
                    std::span(receiver_.myCom).first(std::min(size, receiver_.myCom.size())));
@@ -132,13 +132,13 @@ void TMainForm::fcmd_setJasnosc() {
 }
 
 void TMainForm::fcmd_putText() {
-    disarmWatchdog(unit_->AutoTimer);
+    disarmAutoTimer();
 }
 void TMainForm::fcmd_putTextFrame() {
-    disarmWatchdog(unit_->AutoTimer);
+    disarmAutoTimer();
 }
 void TMainForm::fcmd_putLogo() {
-    disarmWatchdog(unit_->AutoTimer);
+    disarmAutoTimer();
 }
 
 void TMainForm::fcmd_UpgreadeCPU() {

@@ -56,6 +56,7 @@ private slots:
     void tickClockFollowsRealTime();
     void answerDisarmsWatchdog();
     void missingAnswerReportedOnce();
+    void timer1RunsOnlyWhileWaiting();
     void pageNotConfirmed_data();
     void pageNotConfirmed();
 
@@ -255,6 +256,30 @@ void TestLink::missingAnswerReportedOnce() {
     QCOMPARE(prompts.shown.size(), 1);
 }
 
+// Timer1 wakes the window only while a command waits for its answer; after an idle stretch longer
+// than a deadline, the next deadline still counts from its own send.
+void TestLink::timer1RunsOnlyWhileWaiting() {
+    QVERIFY(!form->Timer1()->isActive());
+    openPort();
+    QTest::mouseClick(ui().btnTestConnection, Qt::LeftButton);
+    QVERIFY(form->Timer1()->isActive());
+    QCOMPARE(readFrame(10).size(), 10);
+    QTest::qWait(100); // a few ticks are counted before the answer
+    pty->write(wire(responseFrame(cmd_TestConnect)));
+    QTRY_COMPARE(form->unit().AutoTimer.cmd, 0);
+    QVERIFY(!form->Timer1()->isActive());
+
+    QTest::qWait(1500);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(ui().btnRestart, Qt::LeftButton);
+    QVERIFY(form->Timer1()->isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.texts("message").size(), 1, 5000);
+    QVERIFY2(clock.elapsed() >= 1100, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(prompts.texts("message")[0], cNoConfirmation);
+    QVERIFY(!form->Timer1()->isActive());
+}
+
 void TestLink::pageNotConfirmed_data() {
     QTest::addColumn<bool>("resend");
     QTest::newRow("yes: page written again") << true;
@@ -277,6 +302,7 @@ void TestLink::pageNotConfirmed() {
     QTRY_COMPARE_WITH_TIMEOUT(prompts.texts("confirm").size(), 1, 5000);
     QCOMPARE(prompts.texts("confirm")[0],
              QStringLiteral("Błąd wysyłania danych do Vantrela, czy mam kontynuować dalej?"));
+    QCOMPARE(form->Timer1()->isActive(), resend); // the resent page is awaited in turn
     if (resend) {
         QCOMPARE(logLines(), QStringList{"Zaczynam wysyłanie od 5 $00000005"});
         QCOMPARE(readFrame(272), page);

@@ -65,7 +65,7 @@ void TestMainForm::startState() {
     QCOMPARE(ui.Memo1->maximumBlockCount(), 0);
     QVERIFY(ui.cbAuto->isChecked());
     QCOMPARE(ui.seJasnosc->value(), 0);
-    QVERIFY(form->Timer1()->isActive());
+    QVERIFY(!form->Timer1()->isActive()); // nothing awaited: the watchdog sleeps
     QVERIFY(!form->Timer2()->isActive());
     QCOMPARE(form->Timer2()->interval(), 40);
     QCOMPARE(ui.PageControl->height(), 295);
