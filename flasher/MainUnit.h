@@ -12,6 +12,10 @@
 
 class QTimer;
 
+namespace vantrel {
+class LogPane;
+} // namespace vantrel
+
 namespace vantrel::serial {
 class SerialPort;
 } // namespace vantrel::serial
@@ -35,6 +39,7 @@ public:
     QTimer* Timer2() const { return Timer2_; }
     serial::SerialPort& ComPort1() { return *ComPort1_; }
     ReceiveAccumulator& receiver() { return receiver_; }
+    LogPane& logPane() { return *logPane_; }
 
     // Appends one whole line to the log pane.
     void log(const QString& line);
@@ -116,6 +121,7 @@ private:
 
     std::unique_ptr<Ui::MainForm> ui_;
     std::unique_ptr<MainUnitData> unit_;
+    LogPane* logPane_ = nullptr;
     QTimer* Timer1_;
     QTimer* Timer2_;
     serial::SerialPort* ComPort1_;

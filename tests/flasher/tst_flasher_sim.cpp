@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "ControllerModel.h"
 #include "GuardedApplication.h"
+#include "LogPane.h"
 #include "MainUnit.h"
 #include "ScriptedPrompter.h"
 #include "SerialPort.h"
@@ -28,7 +29,8 @@ private slots:
 
 private:
     Ui::MainForm& ui() { return form->ui(); }
-    QStringList logLines() const {
+    QStringList logLines() {
+        form->logPane().flush();
         return form->ui().Memo1->toPlainText().split('\n', Qt::SkipEmptyParts);
     }
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }

@@ -3,6 +3,7 @@
 #include "Build.h"
 #include "CommandLine.h"
 #include "GuardedApplication.h"
+#include "LogPane.h"
 #include "MainUnit.h"
 #include "PtyPair.h"
 #include "ScriptedPrompter.h"
@@ -74,7 +75,8 @@ private slots:
 
 private:
     Ui::MainForm& ui() { return form->ui(); }
-    QStringList logLines() const {
+    QStringList logLines() {
+        form->logPane().flush();
         return form->ui().Memo1->toPlainText().split('\n', Qt::SkipEmptyParts);
     }
     void openPort();
@@ -355,7 +357,7 @@ void TestLink::answerSplitAnywhere() {
     openPort();
     const QByteArray answer = wire(responseFrame(cmd_Restart));
     for (int cut = 1; cut < answer.size(); ++cut) {
-        ui().Memo1->clear();
+        form->logPane().clear();
         pty->write(answer.left(cut));
         QTest::qWait(cut % 3 == 0 ? 80 : 5); // some parts arrive after the hold has ended
         pty->write(answer.mid(cut));

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "GuardedApplication.h"
+#include "LogPane.h"
 #include "MainUnit.h"
 #include "ScriptedPrompter.h"
 #include "Startup.h"
@@ -153,17 +154,21 @@ void TestMainForm::unitDataStartsZeroed() {
 void TestMainForm::clearLogEmptiesAndRestartsAtTop() {
     form->log("first");
     form->log("second");
+    form->logPane().flush();
     QCOMPARE(form->ui().Memo1->blockCount(), 2);
+    form->log("not inserted yet");
     QTest::mouseClick(form->ui().btnClearMemo, Qt::LeftButton);
     QVERIFY(form->ui().Memo1->toPlainText().isEmpty());
     form->log("after");
-    QCOMPARE(form->ui().Memo1->toPlainText(), QString("after"));
+    // The event loop runs the batch: the line cleared before it was inserted stays away.
+    QTRY_COMPARE(form->ui().Memo1->toPlainText(), QString("after"));
 }
 
 void TestMainForm::longLineIsNotWrapped() {
     form->show();
     const QString line = QString("1B ").repeated(400) + " wielkość: 400";
     form->log(line);
+    form->logPane().flush();
     QCOMPARE(form->ui().Memo1->document()->lineCount(), 1);
     QScrollBar* bar = form->ui().Memo1->horizontalScrollBar();
     QVERIFY(bar->maximum() > 0);
