@@ -13,6 +13,9 @@
 
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace vantrel;
 
 namespace {
@@ -463,7 +466,10 @@ void TestLink::portDisappearsWhileOpen() {
     QCOMPARE(ui().btnOpenClose->text(), QString("Open"));
     QTest::qWait(300);
     QVERIFY(prompts.shown.isEmpty());
-    QCOMPARE(logLines().size(), 1); // the one line that says the port went away
+    // The one line that says the port went away, and why.
+    QCOMPARE(logLines(),
+             QStringList{QStringLiteral("Port %1 zamknięty: %2")
+                             .arg(pty->slavePath(), QString::fromLocal8Bit(std::strerror(EIO)))});
 
     QTest::mouseClick(ui().btnTestConnection, Qt::LeftButton);
     QCOMPARE(prompts.texts("message").size(), 1);
