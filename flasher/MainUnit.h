@@ -41,7 +41,7 @@ public:
     ReceiveAccumulator& receiver() { return receiver_; }
     LogPane& logPane() { return *logPane_; }
 
-    // Appends one whole line to the log pane.
+    // Appends one whole line to the log pane; it shows with the pane's next batch.
     void log(const QString& line);
 
     // Creation and the shell's own buttons.
