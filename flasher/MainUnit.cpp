@@ -1,5 +1,6 @@
 #include "MainUnit.h"
 
+#include "LogPane.h"
 #include "PortComboBinding.h"
 #include "SerialPort.h"
 #include "SimulatorDisplay.h"
@@ -18,6 +19,7 @@ TMainForm::TMainForm(QWidget* parent)
       unit_(std::make_unique<MainUnitData>()), Timer1_(new QTimer(this)), Timer2_(new QTimer(this)),
       ComPort1_(new serial::SerialPort(this)), holdTimer_(new QTimer(this)) {
     ui_->setupUi(this);
+    logPane_ = new LogPane(ui_->Memo1, this);
     setFixedSize(855, 629);
 
     Timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -33,7 +35,6 @@ TMainForm::TMainForm(QWidget* parent)
     connectHandlers();
     connectLink();
     FormCreate();
-    Timer1_->start();
 }
 
 TMainForm::~TMainForm() = default;
@@ -74,11 +75,11 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::log(const QString& line) {
-    ui_->Memo1->appendPlainText(line);
+    logPane_->append(line);
 }
 
 void TMainForm::btnClearMemoClick() {
-    ui_->Memo1->clear();
+    logPane_->clear();
 }
 
 void TMainForm::Timer2Timer() {}

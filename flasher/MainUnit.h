@@ -12,6 +12,10 @@
 
 class QTimer;
 
+namespace vantrel {
+class LogPane;
+} // namespace vantrel
+
 namespace vantrel::serial {
 class SerialPort;
 } // namespace vantrel::serial
@@ -35,8 +39,9 @@ public:
     QTimer* Timer2() const { return Timer2_; }
     serial::SerialPort& ComPort1() { return *ComPort1_; }
     ReceiveAccumulator& receiver() { return receiver_; }
+    LogPane& logPane() { return *logPane_; }
 
-    // Appends one whole line to the log pane.
+    // Appends one whole line to the log pane; it shows with the pane's next batch.
     void log(const QString& line);
 
     // Creation and the shell's own buttons.
@@ -111,14 +116,19 @@ private:
     void dispatch(std::uint8_t command);
     template <class Record> void takeAnswer(Record& record);
     void askResendPage();
+    void armAutoTimer(std::uint8_t command);
+    void disarmAutoTimer();
 
     std::unique_ptr<Ui::MainForm> ui_;
     std::unique_ptr<MainUnitData> unit_;
+    LogPane* logPane_ = nullptr;
     QTimer* Timer1_;
     QTimer* Timer2_;
     serial::SerialPort* ComPort1_;
     ReceiveAccumulator receiver_;
     TickClock tickClock_;
+    // Timer1Timer is running (a box of its own may be open).
+    bool ticking_ = false;
     // After a start byte, reading waits until its frame is complete or this runs out.
     QTimer* holdTimer_;
 };

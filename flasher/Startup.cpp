@@ -1,21 +1,34 @@
 #include "Startup.h"
 
+#include "CommandLine.h"
 #include "GuardedApplication.h"
 #include "MainUnit.h"
 #include "ProgramStart.h"
 
 #include <QTimer>
 
+#include <cstdio>
+
 namespace vantrel {
 
 int runFlasher(int& argc, char** argv, const std::function<void(TMainForm&)>& afterShow) {
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Flasher"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Flasher"));
+    const FlasherArguments arguments = parseFlasherArguments(QApplication::arguments());
+    if (!arguments.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n\n%s", qPrintable(arguments.error), qPrintable(arguments.usage));
+        return 2;
+    }
+    if (arguments.help) {
+        std::fputs(qPrintable(arguments.usage), stdout);
+        return 0;
+    }
     applyFont(app);
     applyStyle(app);
 
     TMainForm window;
+    nameAfterCaption(window);
+    applyArguments(window, arguments);
     centreOnScreen(window);
     window.show();
     if (afterShow)

@@ -5,8 +5,12 @@
 #include <QDeadlineTimer>
 
 #include <cerrno>
+#include <cstring>
 #include <limits>
 
+#ifdef Q_OS_UNIX
+#include <termios.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
 #include <unistd.h>
@@ -29,6 +33,17 @@ bool accessDeniedTo(const QString& name) {
 #endif
 }
 
+// The system's error when the line is asked for its settings; 0 while it answers.
+int probeLine(qintptr handle) {
+#ifdef Q_OS_UNIX
+    termios settings{};
+    return ::tcgetattr(static_cast<int>(handle), &settings) == 0 ? 0 : errno;
+#else
+    Q_UNUSED(handle);
+    return 0;
+#endif
+}
+
 } // namespace
 
 QString devicePath(const QString& name) {
@@ -39,14 +54,28 @@ QString devicePath(const QString& name) {
     return name;
 }
 
-QString openFailureText(const QString& name, const QString& systemText, bool accessDenied) {
+OpenRefusal openRefusal(QSerialPort::SerialPortError error, bool deviceDeniesUs) {
+    if (error != QSerialPort::PermissionError)
+        return OpenRefusal::Other;
+    return deviceDeniesUs ? OpenRefusal::AccessDenied : OpenRefusal::InUse;
+}
+
+QString openFailureText(const QString& name, const QString& systemText, OpenRefusal refusal) {
+    if (refusal == OpenRefusal::InUse)
+        return QObject::tr("Cannot open port %1: the port is in use by another program").arg(name);
     QString text = QObject::tr("Cannot open port %1: %2").arg(name, systemText);
-    if (accessDenied)
+    if (refusal == OpenRefusal::AccessDenied)
         text += QObject::tr(". The system denies this user access to %1; on Linux the user is "
                             "probably not in the dialout group (sudo usermod -aG dialout $USER, "
                             "then log in again).")
                     .arg(devicePath(name));
     return text;
+}
+
+QString lostLineText(int probeError, const QString& reportedText) {
+    if (probeError == 0)
+        return reportedText;
+    return QString::fromLocal8Bit(std::strerror(probeError));
 }
 
 int writeTimeoutMs(qint64 size, qint32 baud) {
@@ -69,8 +98,9 @@ void DeviceTransport::open(qint32 baud) {
     port_.setStopBits(QSerialPort::OneStop);
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!port_.open(QIODevice::ReadWrite)) {
-        const bool denied = port_.error() == QSerialPort::PermissionError && accessDeniedTo(name_);
-        throw PortError(openFailureText(name_, port_.errorString(), denied));
+        const QSerialPort::SerialPortError error = port_.error();
+        const bool denied = error == QSerialPort::PermissionError && accessDeniedTo(name_);
+        throw PortError(openFailureText(name_, port_.errorString(), openRefusal(error, denied)));
     }
     // The controller must see both lines off; a device without them is no failure of ours.
     setDtr(false);
@@ -132,7 +162,7 @@ void DeviceTransport::onError(QSerialPort::SerialPortError error) {
     // A vanished line shows as a read error repeated without end on a pseudo-terminal, and as a
     // resource error on a real adapter; either way the port is of no more use.
     if (port_.isOpen() && (error == QSerialPort::ReadError || error == QSerialPort::ResourceError))
-        emit lost(port_.errorString());
+        emit lost(lostLineText(probeLine(port_.handle()), port_.errorString()));
 }
 
 } // namespace vantrel::serial

@@ -34,9 +34,27 @@ private:
 // The system's path of a port given by list name or by path.
 QString devicePath(const QString& name);
 
+// What kept a port from opening, as far as the user's remedy goes.
+enum class OpenRefusal {
+    Other,
+    AccessDenied, // the device refuses this user
+    InUse         // another program holds the port (its lock file, or exclusive use)
+};
+
+// QSerialPort reports a port held by another program and a device that refuses this user under
+// the same error; only the device's own permissions tell the two apart.
+OpenRefusal openRefusal(QSerialPort::SerialPortError error, bool deviceDeniesUs);
+
 // The text of an open failure: the port as the user named it and the system's words, with a
-// plain hint when the system refused us for lack of rights on the device.
-QString openFailureText(const QString& name, const QString& systemText, bool accessDenied);
+// plain hint when the system refused us for lack of rights on the device; a port in use says so
+// instead of the lock file's words.
+QString openFailureText(const QString& name, const QString& systemText, OpenRefusal refusal);
+
+// Why an open line went away. A read that finds the line hung up sets no error of its own, so
+// QSerialPort words it with whatever an earlier call left behind (a refused control line, say).
+// probeError is what the system answers when the line is asked again (0: it still answers); it
+// wins over the reported text.
+QString lostLineText(int probeError, const QString& reportedText);
 
 // Milliseconds a write of size bytes may take at baud before we call the line stuck.
 int writeTimeoutMs(qint64 size, qint32 baud);

@@ -44,4 +44,8 @@ void centreOnScreen(QWidget& window) {
     window.move(frame.topLeft());
 }
 
+void nameAfterCaption(const QWidget& window) {
+    QApplication::setApplicationDisplayName(window.windowTitle());
+}
+
 } // namespace vantrel

@@ -17,4 +17,9 @@ bool applyStyle(QApplication& app, const QString& path = QStringLiteral(":/style
 // Moves a top-level window so that its frame is centred on its screen.
 void centreOnScreen(QWidget& window);
 
+// Makes the window's caption the application's display name. Qt on X11 and Wayland shows a
+// caption with " — " and the display name after it unless the caption already ends with that
+// name, so the caption shows as it is; message boxes take it as their title.
+void nameAfterCaption(const QWidget& window);
+
 } // namespace vantrel

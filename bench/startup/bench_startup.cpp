@@ -16,7 +16,9 @@
 
 namespace {
 
-int runChild(int argc, char** argv) {
+int runChild(char** argv) {
+    // The Flasher refuses arguments it does not know: it gets only the program's name.
+    int argc = 1;
     return vantrel::runFlasher(argc, argv, [](vantrel::TMainForm& window) {
         std::printf("shown %d\n", window.windowHandle() && window.windowHandle()->isExposed());
         std::fflush(stdout);
@@ -40,7 +42,7 @@ double timeOneStart(const std::string& self) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--child") == 0)
-        return runChild(argc, argv);
+        return runChild(argv);
 
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     timeOneStart(argv[0]); // warm the file cache; not counted

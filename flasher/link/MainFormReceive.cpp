@@ -1,5 +1,6 @@
 // The controller's answers: read the port, cut out the span, log it, check it, dispatch it.
 #include "Build.h"
+#include "FrameSequence.h"
 #include "MainUnit.h"
 #include "SerialPort.h"
 #include "ui_MainForm.h"
@@ -54,10 +55,14 @@ void TMainForm::RecognizeIncomming() {
     const std::optional<Recognized> recognized = receiver_.RecognizeIncomming();
     if (!recognized)
         return;
-    for (const std::string& line : receiveLogLines(*recognized))
-        log(QString::fromStdString(line));
-    if (recognized->checksumOk)
-        dispatch(recognized->command);
+    // Answers read together are handled one after the other, each as if it had come alone.
+    for (const Recognized& answer : separateAnswers(*recognized)) {
+        receiver_.present(answer);
+        for (const std::string& line : receiveLogLines(answer))
+            log(QString::fromStdString(line));
+        if (answer.checksumOk)
+            dispatch(answer.command);
+    }
 }
 
 void TMainForm::dispatch(std::uint8_t command) {
@@ -96,7 +101,7 @@ void TMainForm::dispatch(std::uint8_t command) {
 // The steps every answer with a record shares: the watchdog is disarmed and the span, as
 // received, goes into the record of its kind (a short span leaves the rest as it was).
 template <class Record> void TMainForm::takeAnswer(Record& record) {
-    disarmWatchdog(unit_->AutoTimer);
+    disarmAutoTimer();
     const auto size = static_cast<std::size_t>(receiver_.myComSize);
     copyIntoRecord(record,
                    std::span(receiver_.myCom).first(std::min(size, receiver_.myCom.size())));
@@ -127,13 +132,13 @@ void TMainForm::fcmd_setJasnosc() {
 }
 
 void TMainForm::fcmd_putText() {
-    disarmWatchdog(unit_->AutoTimer);
+    disarmAutoTimer();
 }
 void TMainForm::fcmd_putTextFrame() {
-    disarmWatchdog(unit_->AutoTimer);
+    disarmAutoTimer();
 }
 void TMainForm::fcmd_putLogo() {
-    disarmWatchdog(unit_->AutoTimer);
+    disarmAutoTimer();
 }
 
 void TMainForm::fcmd_UpgreadeCPU() {

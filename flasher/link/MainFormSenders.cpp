@@ -5,6 +5,7 @@
 #include "SerialPort.h"
 #include "ui_MainForm.h"
 
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace vantrel {
@@ -29,7 +30,7 @@ void TMainForm::sendFrame(Bytes frame) {
         return;
     writeFrame(frame);
     log(sentLine(frame));
-    armWatchdog(unit_->AutoTimer, frame[1]);
+    armAutoTimer(frame[1]);
 }
 
 void TMainForm::send_cmd_TestConnect() {
@@ -93,8 +94,25 @@ void TMainForm::BitBtn1Click() {
     send_cmd_UpgreadeCPU();
 }
 
+// Timer1 runs only while a command waits for its answer, so an idle window is never woken.
+void TMainForm::armAutoTimer(std::uint8_t command) {
+    armWatchdog(unit_->AutoTimer, command);
+    // The deadline counts from this send, however long the timer stood still before it.
+    tickClock_.restart(TickClock::Clock::now());
+    // A send from inside a tick (a page resent, or while its box is open) is picked up when the
+    // tick ends, so no second tick and box can start meanwhile.
+    if (!ticking_)
+        Timer1_->start();
+}
+
+void TMainForm::disarmAutoTimer() {
+    disarmWatchdog(unit_->AutoTimer);
+    Timer1_->stop();
+}
+
 void TMainForm::Timer1Timer() {
     Timer1_->stop();
+    const QScopedValueRollback ticking(ticking_, true);
     const Overdue overdue =
         watchdogTick(unit_->AutoTimer, tickClock_.ticksAt(TickClock::Clock::now()));
     if (overdue == Overdue::Command)
@@ -104,13 +122,14 @@ void TMainForm::Timer1Timer() {
     // The time a box stood open is not counted against the next wait.
     if (overdue != Overdue::None)
         tickClock_.restart(TickClock::Clock::now());
-    Timer1_->start();
+    if (unit_->AutoTimer.cmd != 0)
+        Timer1_->start();
 }
 
 void TMainForm::askResendPage() {
     if (!prompter().confirm(
             QStringLiteral("Błąd wysyłania danych do Vantrela, czy mam kontynuować dalej?"))) {
-        disarmWatchdog(unit_->AutoTimer);
+        disarmAutoTimer();
         return;
     }
     const std::int32_t n = unit_->SendFlash.PartSendCount;

@@ -13,7 +13,7 @@ bool TMainForm::SendFlashPage(std::uint32_t nrpart) {
     if (!IfOpenPort())
         return false;
     writeFrame(frame);
-    armWatchdog(unit_->AutoTimer, cmd_ProgramFlashPage);
+    armAutoTimer(cmd_ProgramFlashPage);
     unit_->SendFlash.PartSendCount = static_cast<std::int32_t>(nrpart);
     return true;
 }

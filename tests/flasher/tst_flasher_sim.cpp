@@ -1,12 +1,16 @@
 // The Flasher against the in-process simulated controller, as a user without hardware meets it.
 #include "Build.h"
+#include "CommandLine.h"
 #include "ControllerModel.h"
 #include "GuardedApplication.h"
+#include "LogPane.h"
 #include "MainUnit.h"
 #include "ScriptedPrompter.h"
 #include "SerialPort.h"
 #include "ui_MainForm.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace vantrel;
@@ -21,10 +25,12 @@ private slots:
     void speedSwitchBothEnds();
     void droppedAnswerReported();
     void unpluggedSimulator();
+    void simulatorProgramThroughItsLink();
 
 private:
     Ui::MainForm& ui() { return form->ui(); }
-    QStringList logLines() const {
+    QStringList logLines() {
+        form->logPane().flush();
         return form->ui().Memo1->toPlainText().split('\n', Qt::SkipEmptyParts);
     }
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -129,6 +135,29 @@ void TestFlasherSim::unpluggedSimulator() {
     QVERIFY(prompts.shown.isEmpty());
     click(ui().btnTestConnection); // a fresh controller on the next open, with the same plan
     QTRY_COMPARE(logLines().count("cmd_TestConnect"), 2);
+}
+
+// vantrel-sim on its pseudo-terminal, reached by the link it makes, as the README pairs them.
+void TestFlasherSim::simulatorProgramThroughItsLink() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.filePath("vantrel");
+    QProcess sim;
+    sim.start(QStringLiteral(VANTREL_SIM_PATH), {"--link", link});
+    QVERIFY(sim.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(sim.canReadLine(), 5000);
+    QVERIFY(QString::fromLocal8Bit(sim.readLine()).startsWith("/dev/"));
+
+    applyArguments(*form, parseFlasherArguments({"Flasher", "--port", link}));
+    QCOMPARE(ui().cbComName->currentText(), link);
+    click(ui().btnTestConnection);
+    QTRY_COMPARE(logLines().size(), 3);
+    QCOMPARE(logLines()[2], QString("cmd_TestConnect"));
+    QVERIFY(prompts.shown.isEmpty());
+
+    form->ComPort1().close();
+    sim.terminate();
+    QVERIFY(sim.waitForFinished(5000));
 }
 
 int main(int argc, char** argv) {

@@ -1,7 +1,9 @@
 // The link as a user drives it: buttons, the port (a pseudo-terminal whose far end is the test),
 // the log pane and the watchdog.
 #include "Build.h"
+#include "CommandLine.h"
 #include "GuardedApplication.h"
+#include "LogPane.h"
 #include "MainUnit.h"
 #include "PtyPair.h"
 #include "ScriptedPrompter.h"
@@ -10,6 +12,9 @@
 #include "ui_MainForm.h"
 
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace vantrel;
 
@@ -49,18 +54,20 @@ private slots:
     void firstSendOpensThePort();
     void portThatCannotOpen();
     void openCloseCaptions();
+    void portFromTheCommandLine();
 
     void watchdogCounting();
     void tickClockFollowsRealTime();
     void answerDisarmsWatchdog();
     void missingAnswerReportedOnce();
+    void timer1RunsOnlyWhileWaiting();
     void pageNotConfirmed_data();
     void pageNotConfirmed();
 
     void answers_data();
     void answers();
     void answerSplitAnywhere();
-    void twoAnswersInOneChunkAreOneSpan();
+    void twoAnswersInOneChunkAreHandledInTurn();
     void versionAndBrightnessAnswers();
 
     void speedSwitch_data();
@@ -71,7 +78,8 @@ private slots:
 
 private:
     Ui::MainForm& ui() { return form->ui(); }
-    QStringList logLines() const {
+    QStringList logLines() {
+        form->logPane().flush();
         return form->ui().Memo1->toPlainText().split('\n', Qt::SkipEmptyParts);
     }
     void openPort();
@@ -174,6 +182,19 @@ void TestLink::openCloseCaptions() {
     QCOMPARE(ui().btnOpenClose->text(), QString("Open"));
 }
 
+// --port puts a device the system does not list into the port box, chosen but closed, and the
+// first command reaches it.
+void TestLink::portFromTheCommandLine() {
+    test::PtyPair named;
+    TMainForm fresh;
+    applyArguments(fresh, parseFlasherArguments({"Flasher", "--port", named.slavePath()}));
+    QCOMPARE(fresh.ui().cbComName->currentText(), named.slavePath());
+    QCOMPARE(fresh.ComPort1().portName(), named.slavePath());
+    QVERIFY(!fresh.ComPort1().isOpen());
+    QTest::mouseClick(fresh.ui().btnTestConnection, Qt::LeftButton);
+    QCOMPARE(named.read(10, 3000), hex("1B 01 0A 00 5B C2 00 00 0D 0A"));
+}
+
 void TestLink::watchdogCounting() {
     tAutoTimer timer{};
     QCOMPARE(watchdogTick(timer, 1), Overdue::None); // idle: nothing happens
@@ -240,6 +261,30 @@ void TestLink::missingAnswerReportedOnce() {
     QCOMPARE(prompts.shown.size(), 1);
 }
 
+// Timer1 wakes the window only while a command waits for its answer; after an idle stretch longer
+// than a deadline, the next deadline still counts from its own send.
+void TestLink::timer1RunsOnlyWhileWaiting() {
+    QVERIFY(!form->Timer1()->isActive());
+    openPort();
+    QTest::mouseClick(ui().btnTestConnection, Qt::LeftButton);
+    QVERIFY(form->Timer1()->isActive());
+    QCOMPARE(readFrame(10).size(), 10);
+    QTest::qWait(100); // a few ticks are counted before the answer
+    pty->write(wire(responseFrame(cmd_TestConnect)));
+    QTRY_COMPARE(form->unit().AutoTimer.cmd, 0);
+    QVERIFY(!form->Timer1()->isActive());
+
+    QTest::qWait(1500);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(ui().btnRestart, Qt::LeftButton);
+    QVERIFY(form->Timer1()->isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.texts("message").size(), 1, 5000);
+    QVERIFY2(clock.elapsed() >= 1100, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(prompts.texts("message")[0], cNoConfirmation);
+    QVERIFY(!form->Timer1()->isActive());
+}
+
 void TestLink::pageNotConfirmed_data() {
     QTest::addColumn<bool>("resend");
     QTest::newRow("yes: page written again") << true;
@@ -262,6 +307,7 @@ void TestLink::pageNotConfirmed() {
     QTRY_COMPARE_WITH_TIMEOUT(prompts.texts("confirm").size(), 1, 5000);
     QCOMPARE(prompts.texts("confirm")[0],
              QStringLiteral("Błąd wysyłania danych do Vantrela, czy mam kontynuować dalej?"));
+    QCOMPARE(form->Timer1()->isActive(), resend); // the resent page is awaited in turn
     if (resend) {
         QCOMPARE(logLines(), QStringList{"Zaczynam wysyłanie od 5 $00000005"});
         QCOMPARE(readFrame(272), page);
@@ -314,7 +360,7 @@ void TestLink::answerSplitAnywhere() {
     openPort();
     const QByteArray answer = wire(responseFrame(cmd_Restart));
     for (int cut = 1; cut < answer.size(); ++cut) {
-        ui().Memo1->clear();
+        form->logPane().clear();
         pty->write(answer.left(cut));
         QTest::qWait(cut % 3 == 0 ? 80 : 5); // some parts arrive after the hold has ended
         pty->write(answer.mid(cut));
@@ -324,13 +370,24 @@ void TestLink::answerSplitAnywhere() {
     }
 }
 
-void TestLink::twoAnswersInOneChunkAreOneSpan() {
+// Each handler reads its own answer from myCom: the version record gets the version answer, the
+// generic record the brightness answer, and each has its own log line.
+void TestLink::twoAnswersInOneChunkAreHandledInTurn() {
     openPort();
-    const QByteArray both = wire(responseFrame(cmd_TestConnect)) + wire(responseFrame(cmd_Restart));
-    pty->write(both);
-    QTRY_VERIFY(!logLines().isEmpty());
+    const QByteArray version = wire(responseFrame(cmd_GetVersion, 102, rec_ResponseOK, 3));
+    const QByteArray brightness = wire(responseFrame(cmd_getJasnosc, 0, rec_ResponseOK, 200));
+    armWatchdog(form->unit().AutoTimer, cmd_getJasnosc);
+    pty->write(version + brightness);
+    QTRY_COMPARE(logLines().size(), 4);
     QTest::qWait(100);
-    QCOMPARE(logLines(), QStringList{receivedLine(both)});
+    QCOMPARE(logLines(), (QStringList{receivedLine(version), "cmd_getVersion",
+                                      receivedLine(brightness), "cmd_getJasnosc"}));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&form->unit().GetVersion), 16), version);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&form->unit().GetCommand), 16), brightness);
+    QCOMPARE(form->receiver().myComSize, 16);
+    QCOMPARE(ui().lVersion->text(), QStringLiteral("Wersja firmware 1.02. Wersja sprzętowa 3.00"));
+    QCOMPARE(ui().seJasnosc->value(), 15);
+    QCOMPARE(form->unit().AutoTimer.cmd, 0);
 }
 
 void TestLink::versionAndBrightnessAnswers() {
@@ -409,7 +466,10 @@ void TestLink::portDisappearsWhileOpen() {
     QCOMPARE(ui().btnOpenClose->text(), QString("Open"));
     QTest::qWait(300);
     QVERIFY(prompts.shown.isEmpty());
-    QCOMPARE(logLines().size(), 1); // the one line that says the port went away
+    // The one line that says the port went away, and why.
+    QCOMPARE(logLines(),
+             QStringList{QStringLiteral("Port %1 zamknięty: %2")
+                             .arg(pty->slavePath(), QString::fromLocal8Bit(std::strerror(EIO)))});
 
     QTest::mouseClick(ui().btnTestConnection, Qt::LeftButton);
     QCOMPARE(prompts.texts("message").size(), 1);

@@ -1,4 +1,6 @@
+#include "CommandLine.h"
 #include "GuardedApplication.h"
+#include "LogPane.h"
 #include "MainUnit.h"
 #include "ProgramStart.h"
 #include "ScriptedPrompter.h"
@@ -6,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -28,6 +31,11 @@ private slots:
     void windowIsCentred();
     void styleLoadsOrFallsBack();
     void handlerExceptionShowsErrorAndGoesOn();
+    void captionShownAsItIs();
+    void arguments_data();
+    void arguments();
+    void refusedArgumentsGiveUsageAndNoWindow_data();
+    void refusedArgumentsGiveUsageAndNoWindow();
 
 private:
     std::unique_ptr<TMainForm> form;
@@ -58,7 +66,7 @@ void TestMainForm::startState() {
     QCOMPARE(ui.Memo1->maximumBlockCount(), 0);
     QVERIFY(ui.cbAuto->isChecked());
     QCOMPARE(ui.seJasnosc->value(), 0);
-    QVERIFY(form->Timer1()->isActive());
+    QVERIFY(!form->Timer1()->isActive()); // nothing awaited: the watchdog sleeps
     QVERIFY(!form->Timer2()->isActive());
     QCOMPARE(form->Timer2()->interval(), 40);
     QCOMPARE(ui.PageControl->height(), 295);
@@ -146,17 +154,21 @@ void TestMainForm::unitDataStartsZeroed() {
 void TestMainForm::clearLogEmptiesAndRestartsAtTop() {
     form->log("first");
     form->log("second");
+    form->logPane().flush();
     QCOMPARE(form->ui().Memo1->blockCount(), 2);
+    form->log("not inserted yet");
     QTest::mouseClick(form->ui().btnClearMemo, Qt::LeftButton);
     QVERIFY(form->ui().Memo1->toPlainText().isEmpty());
     form->log("after");
-    QCOMPARE(form->ui().Memo1->toPlainText(), QString("after"));
+    // The event loop runs the batch: the line cleared before it was inserted stays away.
+    QTRY_COMPARE(form->ui().Memo1->toPlainText(), QString("after"));
 }
 
 void TestMainForm::longLineIsNotWrapped() {
     form->show();
     const QString line = QString("1B ").repeated(400) + " wielkość: 400";
     form->log(line);
+    form->logPane().flush();
     QCOMPARE(form->ui().Memo1->document()->lineCount(), 1);
     QScrollBar* bar = form->ui().Memo1->horizontalScrollBar();
     QVERIFY(bar->maximum() > 0);
@@ -200,6 +212,66 @@ void TestMainForm::handlerExceptionShowsErrorAndGoesOn() {
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_COMPARE(clicks, 2);
     QCOMPARE(prompts.texts("error").size(), 1);
+}
+
+// The caption as X11 and Wayland show it: Qt adds " — " and the application's display name unless
+// the caption already ends with that name.
+void TestMainForm::captionShownAsItIs() {
+    nameAfterCaption(*form);
+    const QString caption = form->windowTitle();
+    const QString name = QGuiApplication::applicationDisplayName();
+    const QString shown =
+        caption.endsWith(name) ? caption : caption + QStringLiteral(" \u2014 ") + name;
+    QCOMPARE(shown, QString("Flasher/Tester Vantrel V1.02 2017-06-12"));
+    QCOMPARE(name, shown); // the title of every message box
+}
+
+void TestMainForm::arguments_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<QString>("error"); // how the refusal begins; empty when taken
+    QTest::newRow("none") << QStringList{} << "" << false << "";
+    QTest::newRow("port") << QStringList{"--port", "/dev/pts/7"} << "/dev/pts/7" << false << "";
+    QTest::newRow("port=") << QStringList{"--port=/tmp/vantrel"} << "/tmp/vantrel" << false << "";
+    QTest::newRow("help") << QStringList{"--help"} << "" << true << "";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "" << false << "Unknown option";
+    QTest::newRow("port without its path") << QStringList{"--port"} << "" << false << "Missing";
+    QTest::newRow("empty port") << QStringList{"--port="} << "" << false << "--port needs";
+    QTest::newRow("stray argument") << QStringList{"COM3"} << "" << false << "Unexpected";
+}
+
+void TestMainForm::arguments() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, port);
+    QFETCH(bool, help);
+    QFETCH(QString, error);
+    const FlasherArguments parsed = parseFlasherArguments(QStringList{"Flasher"} + arguments);
+    if (error.isEmpty())
+        QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+    else
+        QVERIFY2(parsed.error.startsWith(error), qPrintable(parsed.error));
+    QCOMPARE(parsed.port, port);
+    QCOMPARE(parsed.help, help);
+    QVERIFY(parsed.usage.contains("--port <PATH>"));
+}
+
+void TestMainForm::refusedArgumentsGiveUsageAndNoWindow_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("unknown option") << QStringList{"--bogus"};
+    QTest::newRow("port without its path") << QStringList{"--port"};
+}
+
+// The program itself: a refusal ends it with code 2 before any window, the usage on stderr.
+void TestMainForm::refusedArgumentsGiveUsageAndNoWindow() {
+    QFETCH(QStringList, arguments);
+    QProcess flasher;
+    flasher.start(QStringLiteral(VANTREL_FLASHER_PATH), arguments);
+    QVERIFY(flasher.waitForFinished(20000));
+    QCOMPARE(flasher.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(flasher.exitCode(), 2);
+    const QString err = QString::fromLocal8Bit(flasher.readAllStandardError());
+    QVERIFY2(err.contains("Usage:") && err.contains("--port <PATH>"), qPrintable(err));
 }
 
 int main(int argc, char** argv) {

@@ -1,5 +1,6 @@
 #include "Build.h"
 #include "Codec.h"
+#include "FrameSequence.h"
 #include "Frames.h"
 #include "ReceiveAccumulator.h"
 
@@ -141,6 +142,8 @@ private slots:
     void startFarBehindSurvivesRebases();
     void pendingFrameComplete_data();
     void pendingFrameComplete();
+    void separateAnswers_data();
+    void separateAnswers();
 };
 
 void TestReceiveAccumulator::initTestCase() {
@@ -476,6 +479,82 @@ void TestReceiveAccumulator::pendingFrameComplete() {
     ReceiveAccumulator acc;
     acc.feed(held);
     QCOMPARE(acc.pendingFrameComplete(peeked), complete);
+}
+
+void TestReceiveAccumulator::separateAnswers_data() {
+    QTest::addColumn<Bytes>("span");
+    QTest::addColumn<QList<int>>("frames"); // lengths of the answers handled one by one
+
+    const Bytes command = withChecksum(commandFrame(cmd_Restart));
+    tProgramFlashPage pageRecord{};
+    pageRecord.Header = makeHeader(cmd_ProgramFlashPage, cFlashPageFrameSize);
+    pageRecord.CR = cCR;
+    pageRecord.LF = cLF;
+    const Bytes page = withChecksum(recordBytes(pageRecord, cFlashPageFrameSize));
+    const Bytes sizeInHeader =
+        withChecksum(bytes({cBusStart, cmd_TestConnect, 8, 0, 0, 0, 0, 0, 0x55, 0x55, cCR, cLF}));
+    const Bytes sizeShortOfEnd =
+        withChecksum(bytes({cBusStart, cmd_TestConnect, 10, 0, 0, 0, 0, 0, 0x55, 0x55, cCR, cLF}));
+
+    QTest::newRow("one answer") << a << QList<int>{};
+    QTest::newRow("two answers") << a + b << QList<int>{16, 16};
+    QTest::newRow("three answers") << a + b + c << QList<int>{16, 16, 16};
+    QTest::newRow("frames of other lengths")
+        << command + a + page << QList<int>{10, 16, int(cFlashPageFrameSize)};
+    QTest::newRow("inner CR LF: Size tells the end") << crlfInAddress + a << QList<int>{16, 16};
+    QTest::newRow("second checksum wrong") << a + withByteFlipped(b, 9) << QList<int>{};
+    QTest::newRow("first checksum wrong") << withByteFlipped(a, 9) + b << QList<int>{};
+    QTest::newRow("joint span checked against the first checksum")
+        << withChecksum(a + b) << QList<int>{};
+    QTest::newRow("noise between") << a + bytes({0x55}) + b << QList<int>{};
+    QTest::newRow("noise CR LF after") << a + b + bytes({0x55, cCR, cLF}) << QList<int>{};
+    QTest::newRow("Size past the span's end")
+        << a + slice(b, 0, 2) + bytes({40, 0}) + slice(b, 4) << QList<int>{};
+    QTest::newRow("Size inside the header") << a + sizeInHeader << QList<int>{};
+    QTest::newRow("Size short of the CR LF") << a + sizeShortOfEnd << QList<int>{};
+    QTest::newRow("a stray 27 heads the span") << bytes({cBusStart, 0x55}) + a + b << QList<int>{};
+}
+
+// A span of whole frames becomes their answers, each with myCom and myComSize describing it as
+// its handler runs; any other span is handled as the one span it is.
+void TestReceiveAccumulator::separateAnswers() {
+    QFETCH(Bytes, span);
+    QFETCH(QList<int>, frames);
+
+    ReceiveAccumulator acc;
+    acc.feed(span);
+    const auto r = acc.RecognizeIncomming();
+    QVERIFY(r);
+    QCOMPARE(hex(r->span), hex(span));
+    const std::vector<Recognized> answers = vantrel::separateAnswers(*r);
+    if (frames.isEmpty()) {
+        QCOMPARE(int(answers.size()), 1);
+        QCOMPARE(hex(answers[0].span), hex(r->span));
+        QCOMPARE(answers[0].checksumOk, r->checksumOk);
+        QCOMPARE(answers[0].command, r->command);
+        return;
+    }
+    QCOMPARE(int(answers.size()), int(frames.size()));
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const std::size_t length = std::size_t(frames[qsizetype(i)]);
+        const Recognized& answer = answers[i];
+        const Bytes expected = slice(span, at, at + length);
+        QCOMPARE(hex(answer.span), hex(expected));
+        QCOMPARE(answer.size, int(length));
+        QVERIFY(answer.checksumOk);
+        QCOMPARE(answer.command, expected[1]);
+        QCOMPARE(answer.fault, SpanFault::None);
+        QCOMPARE(QString::fromStdString(receiveLogLines(answer).at(0)),
+                 QString::fromLatin1(hex(expected)) + QStringLiteral(" Wielkość: ") +
+                     QString::number(length));
+
+        acc.present(answer);
+        QCOMPARE(acc.myComSize, int(length));
+        QCOMPARE(hex(slice(Bytes(acc.myCom.begin(), acc.myCom.end()), 0, length)), hex(expected));
+        QCOMPARE(hex(acc.srs232), hex(expected));
+        at += length;
+    }
 }
 
 QTEST_APPLESS_MAIN(TestReceiveAccumulator)

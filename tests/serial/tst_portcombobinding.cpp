@@ -1,10 +1,12 @@
 // The port and speed boxes bound to a port that runs on a pseudo-terminal.
 #include "PortComboBinding.h"
+#include "PortOption.h"
 #include "PtyPair.h"
 #include "SerialPort.h"
 #include "StartPort.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QTest>
 
 using vantrel::serial::PortError;
@@ -23,6 +25,10 @@ private slots:
     void speedSetOnThePortShowsInTheBox_data();
     void speedSetOnThePortShowsInTheBox();
     void customLeavesTheSpeedAlone();
+    void portArgument_data();
+    void portArgument();
+    void portFromTheCommandLineIsChosenClosed_data();
+    void portFromTheCommandLineIsChosenClosed();
 };
 
 void TestPortComboBinding::nameBoxListsPortsAndStartsOnTheStartChoice() {
@@ -149,6 +155,59 @@ void TestPortComboBinding::customLeavesTheSpeedAlone() {
 
     QCOMPARE(port.baudRate(), 115200);
     QCOMPARE(box.currentText(), QStringLiteral("115200"));
+}
+
+void TestPortComboBinding::portArgument_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("name");
+    const QString here = QDir::currentPath();
+    QTest::newRow("device path") << "/dev/pts/3"
+                                 << "/dev/pts/3";
+    QTest::newRow("absolute link") << "/tmp/vantrel"
+                                   << "/tmp/vantrel";
+    QTest::newRow("list name") << "ttyUSB0"
+                               << "ttyUSB0";
+    QTest::newRow("Windows name") << "COM3"
+                                  << "COM3";
+    QTest::newRow("relative path") << "run/link" << here + "/run/link";
+    QTest::newRow("relative path from here") << "./link" << here + "/link";
+    QTest::newRow("relative path upwards") << "../link" << QDir::cleanPath(here + "/../link");
+}
+
+void TestPortComboBinding::portArgument() {
+    QFETCH(QString, argument);
+    QFETCH(QString, name);
+    QCOMPARE(vantrel::serial::portNameForArgument(argument), name);
+}
+
+void TestPortComboBinding::portFromTheCommandLineIsChosenClosed_data() {
+    QTest::addColumn<bool>("listedAlready");
+    QTest::newRow("a device the system does not list") << false;
+    QTest::newRow("a device in the list") << true;
+}
+
+// The path goes into the box once and is chosen; the port takes it without opening, and the
+// first open reaches that device.
+void TestPortComboBinding::portFromTheCommandLineIsChosenClosed() {
+    QFETCH(bool, listedAlready);
+    PtyPair pty;
+    SerialPort port;
+    QComboBox box;
+    vantrel::serial::bindPortNameBox(&box, &port);
+    if (listedAlready)
+        box.addItem(pty.slavePath());
+    const int listed = box.count();
+
+    vantrel::serial::choosePort(&box, pty.slavePath());
+
+    QCOMPARE(box.currentText(), pty.slavePath());
+    QCOMPARE(box.count(), listedAlready ? listed : listed + 1);
+    QCOMPARE(box.findText(pty.slavePath()), box.currentIndex());
+    QCOMPARE(port.portName(), pty.slavePath());
+    QVERIFY(!port.isOpen());
+    port.open();
+    port.write("abc");
+    QCOMPARE(pty.read(3, 5000), QByteArray("abc"));
 }
 
 QTEST_MAIN(TestPortComboBinding)

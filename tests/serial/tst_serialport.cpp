@@ -1,5 +1,6 @@
 // The port component against a real pseudo-terminal: our port code on the slave, the test on the
 // master.
+#include "DeviceTransport.h"
 #include "PtyPair.h"
 #include "SerialPort.h"
 #include "StartPort.h"
@@ -65,9 +66,14 @@ private slots:
     void controlLinesMissingOnTheDeviceAreNoFailure();
     void missingDeviceThrowsWithTheSystemText();
     void deniedDeviceNamesTheDialoutGroup();
+    void portHeldByAnotherProgramIsInUse();
+    void openFailureTexts_data();
+    void openFailureTexts();
     void newNameOnAnOpenPortReopensThere();
     void newNameThatCannotOpenLeavesThePortClosed();
     void farEndGoneClosesThePortOnce();
+    void lostLineTexts_data();
+    void lostLineTexts();
     void startChoice_data();
     void startChoice();
     void portListEndsWithTheSimulator();
@@ -260,6 +266,68 @@ void TestSerialPort::deniedDeviceNamesTheDialoutGroup() {
     QVERIFY(!port.isOpen());
 }
 
+// Its lock file keeps a second port off the device; the user is told the port is busy, not about
+// permissions.
+void TestSerialPort::portHeldByAnotherProgramIsInUse() {
+    PtyPair pty;
+    SerialPort holder;
+    holder.setPortName(pty.slavePath());
+    holder.open();
+    SerialPort port;
+    port.setPortName(pty.slavePath());
+    QString text;
+    try {
+        port.open();
+    } catch (const PortError& error) {
+        text = error.text();
+    }
+    QCOMPARE(text,
+             "Cannot open port " + pty.slavePath() + ": the port is in use by another program");
+    QVERIFY(!port.isOpen());
+    holder.write(testFrame);
+    QCOMPARE(pty.read(testFrame.size(), waitMs), testFrame);
+}
+
+void TestSerialPort::openFailureTexts_data() {
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("deviceDeniesUs");
+    QTest::addColumn<QString>("systemText");
+    QTest::addColumn<QString>("text"); // how the text begins
+    QTest::addColumn<bool>("dialoutHint");
+    const QString cannot = QStringLiteral("Cannot open port ttyUSB0: ");
+    const QString inUse = cannot + "the port is in use by another program";
+    QTest::newRow("lock file held")
+        << int(QSerialPort::PermissionError) << false << "Permission error while locking the device"
+        << inUse << false;
+    QTest::newRow("device busy") << int(QSerialPort::PermissionError) << false
+                                 << "Device or resource busy" << inUse << false;
+    QTest::newRow("device refuses the user")
+        << int(QSerialPort::PermissionError) << true << "Permission denied"
+        << cannot + "Permission denied. The system denies this user access to /dev/ttyUSB0" << true;
+    QTest::newRow("no such device")
+        << int(QSerialPort::DeviceNotFoundError) << false << "No such file or directory"
+        << cannot + "No such file or directory" << false;
+    QTest::newRow("other failure")
+        << int(QSerialPort::OpenError) << false << "Device is already open"
+        << cannot + "Device is already open" << false;
+}
+
+void TestSerialPort::openFailureTexts() {
+    QFETCH(int, error);
+    QFETCH(bool, deviceDeniesUs);
+    QFETCH(QString, systemText);
+    QFETCH(QString, text);
+    QFETCH(bool, dialoutHint);
+    using namespace vantrel::serial;
+    const QString shown = openFailureText(
+        "ttyUSB0", systemText,
+        openRefusal(static_cast<QSerialPort::SerialPortError>(error), deviceDeniesUs));
+    QVERIFY2(shown.startsWith(text), qPrintable(shown));
+    QCOMPARE(shown.contains("dialout"), dialoutHint);
+    if (!dialoutHint)
+        QCOMPARE(shown, text);
+}
+
 void TestSerialPort::newNameOnAnOpenPortReopensThere() {
     PtyPair first;
     PtyPair second;
@@ -308,7 +376,29 @@ void TestSerialPort::farEndGoneClosesThePortOnce() {
     QCOMPARE(lost.size(), 1);
     QCOMPARE(closed.size(), 1);
     QCOMPARE(received.size(), 0);
-    QVERIFY(!lost.at(0).at(0).toString().isEmpty());
+    // The real reason, not a text left over from the control lines the terminal lacks.
+    QCOMPARE(lost.at(0).at(0).toString(), QString::fromLocal8Bit(std::strerror(EIO)));
+}
+
+void TestSerialPort::lostLineTexts_data() {
+    QTest::addColumn<int>("probeError");
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<QString>("text");
+    const QString stale = QString::fromLocal8Bit(std::strerror(ENOTTY));
+    QTest::newRow("hung up, stale text")
+        << EIO << stale << QString::fromLocal8Bit(std::strerror(EIO));
+    QTest::newRow("device gone") << ENODEV << QString::fromLocal8Bit(std::strerror(EEXIST))
+                                 << QString::fromLocal8Bit(std::strerror(ENODEV));
+    QTest::newRow("line still answers: the reported text")
+        << 0 << QString::fromLocal8Bit(std::strerror(EAGAIN))
+        << QString::fromLocal8Bit(std::strerror(EAGAIN));
+}
+
+void TestSerialPort::lostLineTexts() {
+    QFETCH(int, probeError);
+    QFETCH(QString, reported);
+    QFETCH(QString, text);
+    QCOMPARE(vantrel::serial::lostLineText(probeError, reported), text);
 }
 
 void TestSerialPort::startChoice_data() {

@@ -1,0 +1,24 @@
+// Devices the system does not list, such as a pseudo-terminal or the link that vantrel-sim makes,
+// are named on the command line with --port; both programs offer the option the same way.
+#pragma once
+
+#include <QCommandLineOption>
+#include <QString>
+
+class QComboBox;
+
+namespace vantrel::serial {
+
+// --port PATH, with its help text.
+QCommandLineOption portOption();
+
+// The port name to use for what was given: a path relative to the working folder becomes an
+// absolute one, so it is not taken for a name under /dev; a name without a folder is a list name
+// ("ttyUSB0", "COM3") and stays as it is.
+QString portNameForArgument(const QString& argument);
+
+// Adds the port to the box unless it is listed already, and chooses it. A box bound to a port
+// hands the choice on; a closed port stays closed.
+void choosePort(QComboBox* box, const QString& argument);
+
+} // namespace vantrel::serial
