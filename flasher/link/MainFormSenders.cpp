@@ -1,5 +1,6 @@
 // Every command frame leaves through sendFrame: checksum, port, write, log line, watchdog.
 #include "Build.h"
+#include "LinkLog.h"
 #include "MainUnit.h"
 #include "Prompter.h"
 #include "SerialPort.h"
@@ -9,15 +10,6 @@
 #include <QTimer>
 
 namespace vantrel {
-
-namespace {
-
-QString sentLine(const Bytes& frame) {
-    return QString::fromStdString(StrToHex(frame)) + QStringLiteral(" wielkość: ") +
-           QString::number(frame.size());
-}
-
-} // namespace
 
 void TMainForm::writeFrame(const Bytes& frame) {
     ComPort1_->write(
@@ -29,7 +21,7 @@ void TMainForm::sendFrame(Bytes frame) {
     if (!IfOpenPort())
         return;
     writeFrame(frame);
-    log(sentLine(frame));
+    log(QString::fromStdString(sentLogLine(frame)));
     armAutoTimer(frame[1]);
 }
 
@@ -133,8 +125,7 @@ void TMainForm::askResendPage() {
         return;
     }
     const std::int32_t n = unit_->SendFlash.PartSendCount;
-    const QString hex = QString::number(static_cast<std::uint32_t>(n), 16).toUpper();
-    log(QStringLiteral("Zaczynam wysyłanie od %1 $%2").arg(n).arg(hex, 8, QLatin1Char('0')));
+    log(QString::fromStdString(resendLogLine(n)));
     SendFlashPage(static_cast<std::uint32_t>(n));
 }
 

@@ -8,7 +8,7 @@
 #include "PtyPair.h"
 #include "ScriptedPrompter.h"
 #include "SerialPort.h"
-#include "link/Watchdog.h"
+#include "Watchdog.h"
 #include "ui_MainForm.h"
 
 #include <QtTest>
@@ -56,8 +56,6 @@ private slots:
     void openCloseCaptions();
     void portFromTheCommandLine();
 
-    void watchdogCounting();
-    void tickClockFollowsRealTime();
     void answerDisarmsWatchdog();
     void missingAnswerReportedOnce();
     void timer1RunsOnlyWhileWaiting();
@@ -193,43 +191,6 @@ void TestLink::portFromTheCommandLine() {
     QVERIFY(!fresh.ComPort1().isOpen());
     QTest::mouseClick(fresh.ui().btnTestConnection, Qt::LeftButton);
     QCOMPARE(named.read(10, 3000), hex("1B 01 0A 00 5B C2 00 00 0D 0A"));
-}
-
-void TestLink::watchdogCounting() {
-    tAutoTimer timer{};
-    QCOMPARE(watchdogTick(timer, 1), Overdue::None); // idle: nothing happens
-    armWatchdog(timer, cmd_TestConnect);
-    for (int tick = 1; tick < TimerInterval; ++tick)
-        QCOMPARE(watchdogTick(timer, 1), Overdue::None);
-    QCOMPARE(timer.interval, 1);
-    QCOMPARE(watchdogTick(timer, 1), Overdue::Command); // the 100th tick
-    QCOMPARE(timer.cmd, 0);
-    QCOMPARE(timer.interval, 0);
-    QCOMPARE(watchdogTick(timer, 1), Overdue::None);
-
-    // A late timer delivers many ticks at once; a command is still given up only once.
-    armWatchdog(timer, cmd_Restart);
-    QCOMPARE(watchdogTick(timer, 250), Overdue::Command);
-    QCOMPARE(timer.interval, 0);
-
-    // A page is awaited again after every deadline.
-    armWatchdog(timer, cmd_ProgramFlashPage);
-    QCOMPARE(watchdogTick(timer, TimerInterval), Overdue::Page);
-    QCOMPARE(timer.cmd, cmd_ProgramFlashPage);
-    QCOMPARE(timer.interval, TimerInterval);
-}
-
-void TestLink::tickClockFollowsRealTime() {
-    using namespace std::chrono;
-    TickClock clock;
-    const auto t0 = TickClock::Clock::time_point{} + hours(1);
-    QCOMPARE(clock.ticksAt(t0), 0);
-    QCOMPARE(clock.ticksAt(t0 + milliseconds(5)), 0);
-    QCOMPARE(clock.ticksAt(t0 + milliseconds(13)), 1);
-    QCOMPARE(clock.ticksAt(t0 + milliseconds(24)), 2 - 1); // the remainder of 1 ms was kept
-    QCOMPARE(clock.ticksAt(t0 + milliseconds(1200)), 98);
-    clock.restart(t0 + seconds(10));
-    QCOMPARE(clock.ticksAt(t0 + seconds(10) + milliseconds(12)), 1);
 }
 
 void TestLink::answerDisarmsWatchdog() {

@@ -1,0 +1,19 @@
+#include "LinkLog.h"
+
+#include "Codec.h"
+
+#include <cstdio>
+
+namespace vantrel {
+
+std::string sentLogLine(std::span<const std::uint8_t> frame) {
+    return StrToHex(frame) + " wielkość: " + std::to_string(frame.size());
+}
+
+std::string resendLogLine(std::int32_t page) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(page));
+    return "Zaczynam wysyłanie od " + std::to_string(page) + " $" + hex;
+}
+
+} // namespace vantrel
