@@ -5,12 +5,14 @@
 // Every span is checked against a model that keeps all bytes since the last reset, so ring
 // places, wrap, the counter's rebase and the end at a chunk's last CR LF are all checked.
 
+#include "FrameSequence.h"
 #include "ReceiveAccumulator.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -77,6 +79,31 @@ void checkSpan(const ReceiveAccumulator& acc, const Model& model, const Recogniz
             "checksum verdict");
 }
 
+// Answers read together: either the span untouched, or whole verified frames that join back into
+// exactly the span.
+void checkSeparated(const Recognized& r) {
+    const std::vector<Recognized> answers = separateAnswers(r);
+    require(!answers.empty(), "every span gives at least one answer");
+    if (answers.size() == 1) {
+        require(answers.front().span == r.span && answers.front().size == r.size &&
+                    answers.front().checksumOk == r.checksumOk && answers.front().fault == r.fault,
+                "a span that is no sequence stays as it is");
+        return;
+    }
+    require(r.fault == SpanFault::None, "only a whole span is separated");
+    Bytes joined;
+    for (const Recognized& answer : answers) {
+        require(answer.checksumOk && verifyChecksum(answer.span), "each answer verifies");
+        require(answer.span.size() >= cCommandFrameSize && answer.span.front() == cBusStart &&
+                    answer.size == static_cast<std::int32_t>(answer.span.size()) &&
+                    (answer.span[2] | answer.span[3] << 8) == answer.size,
+                "each answer is as long as its header says");
+        require(answer.command == answer.span[1], "each answer's command");
+        joined.insert(joined.end(), answer.span.begin(), answer.span.end());
+    }
+    require(joined == r.span, "the answers join back into the span");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -120,6 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         checkSpan(acc, model, *r);
+        checkSeparated(*r);
         model = Model{};
         startCounter();
     }
