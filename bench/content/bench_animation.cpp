@@ -26,18 +26,30 @@ using Clock = std::chrono::steady_clock;
 
 void runEventsFor(std::chrono::milliseconds time) {
     QEventLoop loop;
-    QTimer::singleShot(time, &loop, &QEventLoop::quit);
+    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
-// Bytes written but not yet through the line, as the line's own pace would have them.
+// Every write's moment, and the bytes written but not yet through the line, as the line's own
+// pace would have them.
 struct QueueWatch {
     std::int64_t baud = 9600;
     Clock::time_point freeAt{};
     double worstBytesAhead = 0;
+    int writes = 0;
+    Clock::time_point first{};
+    Clock::time_point last{};
+
+    // Frames a second between the first write and the last.
+    double rate() const {
+        return writes < 2 ? 0 : (writes - 1) / std::chrono::duration<double>(last - first).count();
+    }
 
     void written(qint64 count) {
         const auto now = Clock::now();
+        if (writes++ == 0)
+            first = now;
+        last = now;
         const double ahead =
             std::max(0.0, std::chrono::duration<double>(freeAt - now).count()) * double(baud) / 10;
         worstBytesAhead = std::max(worstBytesAhead, ahead);
@@ -70,15 +82,16 @@ QString run(vantrel::TMainForm& form, qint32 baud, const QString& rate, int seco
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     QObject::disconnect(connection);
     runEventsFor(std::chrono::milliseconds(200)); // the last frame through the line
-    // Only the animation's frames reach the controller during the run (answers go the other way).
+    // Only the animation's frames go to the controller during the run (answers come back).
     const double frames = double(model->framesHandled() - framesBefore);
     const double requested = rate.toDouble();
     const double frameBytes = 51;
     const double lineFps = double(port.baudRate()) / 10 / frameBytes;
-    const double achieved = frames / elapsed;
+    const double achieved = watch.rate();
     const QString key = QStringLiteral(" b%1_r%2_").arg(port.baudRate()).arg(rate);
     return key + QStringLiteral("seconds=%1").arg(elapsed, 0, 'f', 2) + key +
-           QStringLiteral("frames=%1").arg(frames) + key +
+           QStringLiteral("frames_written=%1").arg(watch.writes) + key +
+           QStringLiteral("frames_received=%1").arg(frames) + key +
            QStringLiteral("achieved_fps=%1").arg(achieved, 0, 'f', 2) + key +
            QStringLiteral("achieved_per_requested=%1").arg(achieved / requested, 0, 'f', 3) + key +
            QStringLiteral("line_fps=%1").arg(lineFps, 0, 'f', 2) + key +
