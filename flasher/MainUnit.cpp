@@ -26,6 +26,7 @@ TMainForm::TMainForm(QWidget* parent)
     Timer1_->setTimerType(Qt::PreciseTimer);
     Timer1_->setInterval(cWatchdogTick);
     Timer2_->setObjectName(QStringLiteral("Timer2"));
+    Timer2_->setTimerType(Qt::PreciseTimer);
     Timer2_->setInterval(40);
 
     ComPort1_->setObjectName(QStringLiteral("ComPort1"));
@@ -34,6 +35,7 @@ TMainForm::TMainForm(QWidget* parent)
 
     connectHandlers();
     connectLink();
+    connectContent();
     FormCreate();
 }
 
@@ -72,6 +74,8 @@ void TMainForm::FormCreate() {
     receiver_.reset();
     ui_->lStat->setText(cWaitingForYou);
     ui_->cbAuto->setChecked(ui_->seJasnosc->value() == 0);
+    Init_StatycznyText();
+    Init_DynamicznyText();
 }
 
 void TMainForm::log(const QString& line) {
@@ -81,7 +85,5 @@ void TMainForm::log(const QString& line) {
 void TMainForm::btnClearMemoClick() {
     logPane_->clear();
 }
-
-void TMainForm::Timer2Timer() {}
 
 } // namespace vantrel

@@ -5,11 +5,16 @@
 #include "Codec.h"
 #include "MainUnitData.h"
 #include "ReceiveAccumulator.h"
+#include "StaticText.h"
 #include "Watchdog.h"
 
+#include <QColor>
+#include <QImage>
 #include <QWidget>
 #include <memory>
 
+class QComboBox;
+class QMouseEvent;
 class QTimer;
 
 namespace vantrel {
@@ -96,12 +101,47 @@ public:
     // Update pages (update/PageEngine.cpp).
     bool SendFlashPage(std::uint32_t nrpart);
 
-    // The static-text animation's tick (content/).
+    // Static text and its preview (content/MainFormStaticText.cpp).
+    void Init_StatycznyText();
+    void RepaintStImage();
+    void cbsttChange();
+    void cbstbChange();
+    void cbstChange();
+    void stImageMouseMove(QMouseEvent* event);
+    void btnCbstSendClick();
+    void cbAnimateClick();
+    void cbAnimatingChange();
     void Timer2Timer();
+    void ShowStruct_SendText();
+    void btshowStrucClick();
+    // The preview at the display's size, one pixel per LED.
+    const QImage& stPicture() const { return stPicture_; }
+    // Animation ticks that found the line still carrying the previous frame.
+    int skippedAnimationTicks() const { return skippedTicks_; }
+
+    // Text windows (content/MainFormTextWindows.cpp).
+    void Init_DynamicznyText();
+    void cbadChange();
+    void btnCbsdSendClick();
+    void ShowStruct_SendTextFrame();
+
+    // Brightness and stored graphics (content/MainFormInfo.cpp).
+    void seJasnoscChange();
+    void cbAutoClick();
+    void btnSendLogoClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectHandlers();
     void connectLink();
+    void connectContent();
+    void connectTextWindows();
+    void animationStep();
+    void animationCatchUp();
+    tWindowTextFrame& chosenWindow();
+    void loadWindow(const tWindowTextFrame& slot);
 
     // Link internals.
     void showCannotOpen(const QString& reason);
@@ -131,6 +171,16 @@ private:
     bool ticking_ = false;
     // After a start byte, reading waits until its frame is complete or this runs out.
     QTimer* holdTimer_;
+
+    // Static text: the preview, the colours the boxes show, the last font the list named.
+    QImage stPicture_;
+    QColor stPen_;
+    QColor stFill_;
+    std::uint16_t stFont_ = 0;
+    std::uint16_t sdFont_ = 0;
+    LinePace animationPace_;
+    int skippedTicks_ = 0;
+    bool catchUpPending_ = false;
 };
 
 } // namespace vantrel

@@ -2,8 +2,12 @@
 
 #include "Raster.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QString>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace vantrel::sim {
 
@@ -32,13 +36,32 @@ void drawGraphic(QPainter& painter, std::uint8_t number) {
                      QStringLiteral("#%1").arg(number));
 }
 
-void drawWindow(QPainter& painter, const TextWindow& window) {
+QSize textSize(const QPaintDevice* device, const TextWindow& window) {
+    const QFontMetrics metrics(raster::ledFont(window.font), device);
+    return {metrics.horizontalAdvance(QString::fromStdU16String(window.text)), metrics.height()};
+}
+
+void drawWindow(QPainter& painter, const TextWindow& window, std::chrono::milliseconds elapsed) {
     const QRect area(window.left, window.top, window.width, window.height);
     painter.save();
     painter.setClipRect(area);
     painter.fillRect(area, raster::colourOf(window.colorBack));
-    drawText(painter, area.topLeft(), window.font, window.color, window.text);
+    const QPoint origin = windowTextOrigin(window, textSize(painter.device(), window), elapsed);
+    drawText(painter, origin, window.font, window.color, window.text);
     painter.restore();
+}
+
+// One axis: the text starts at the window's edge, and once it has wholly left the window on one
+// side it comes back in on the other.
+int axisOrigin(int start, int extent, int textExtent, int step, std::chrono::milliseconds elapsed) {
+    if (step == 0)
+        return start;
+    const long long pixels = elapsed / (cStepUnit * std::abs(step));
+    // A window of no width or height from the wire still has a period.
+    const long long period = std::max(1LL, static_cast<long long>(extent) + textExtent);
+    if (step > 0)
+        return start - textExtent + static_cast<int>((textExtent + pixels) % period);
+    return start + extent - static_cast<int>((extent + pixels) % period);
 }
 
 // Automatic brightness shows at full level.
@@ -63,7 +86,19 @@ void dim(QImage& image, std::uint8_t brightness) {
 
 } // namespace
 
-QImage renderDisplay(const DisplayState& state) {
+QPoint windowTextOrigin(const TextWindow& window, QSize textSize,
+                        std::chrono::milliseconds elapsed) {
+    if (!isAnimated(window))
+        return {window.left, window.top};
+    return {axisOrigin(window.left, window.width, textSize.width(), window.stepHoriz, elapsed),
+            axisOrigin(window.top, window.height, textSize.height(), window.stepVert, elapsed)};
+}
+
+bool isAnimated(const TextWindow& window) {
+    return window.stepHoriz != 0 || window.stepVert != 0;
+}
+
+QImage renderDisplay(const DisplayState& state, const WindowClocks& elapsed) {
     QImage image = raster::blankRaster(Qt::black);
     {
         QPainter painter(&image);
@@ -72,9 +107,9 @@ QImage renderDisplay(const DisplayState& state) {
             drawStaticText(painter, *state.staticText);
         if (state.graphic)
             drawGraphic(painter, *state.graphic);
-        for (const auto& window : state.windows)
-            if (window)
-                drawWindow(painter, *window);
+        for (std::size_t i = 0; i < state.windows.size(); ++i)
+            if (state.windows[i])
+                drawWindow(painter, *state.windows[i], elapsed[i]);
     }
     dim(image, state.brightness);
     return image;

@@ -9,10 +9,32 @@ namespace vantrel::sim {
 DisplayView::DisplayView(QWidget* parent) : QWidget(parent), image_(renderDisplay({})) {
     setWindowTitle(QStringLiteral("SIM display"));
     setMinimumSize(cDisplayWidth, cDisplayHeight);
+    animation_.setTimerType(Qt::PreciseTimer);
+    animation_.setInterval(cAnimationTick);
+    connect(&animation_, &QTimer::timeout, this, &DisplayView::redraw);
 }
 
 void DisplayView::showState(const DisplayState& state) {
-    image_ = renderDisplay(state);
+    bool anyAnimated = false;
+    for (std::size_t i = 0; i < state.windows.size(); ++i) {
+        if (state.windows[i] != state_.windows[i])
+            windowSince_[i].start();
+        anyAnimated = anyAnimated || (state.windows[i] && isAnimated(*state.windows[i]));
+    }
+    state_ = state;
+    if (anyAnimated)
+        animation_.start();
+    else
+        animation_.stop();
+    redraw();
+}
+
+void DisplayView::redraw() {
+    WindowClocks elapsed{};
+    for (std::size_t i = 0; i < elapsed.size(); ++i)
+        if (windowSince_[i].isValid())
+            elapsed[i] = std::chrono::milliseconds(windowSince_[i].elapsed());
+    image_ = renderDisplay(state_, elapsed);
     update();
 }
 

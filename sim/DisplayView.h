@@ -2,11 +2,15 @@
 #pragma once
 
 #include "ControllerModel.h"
+#include "DisplayRender.h"
 #include "DisplayState.h"
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 namespace vantrel::sim {
@@ -20,6 +24,10 @@ public:
 
     explicit DisplayView(QWidget* parent = nullptr);
 
+    // The controller animates its text windows by itself, so the view redraws them on a clock of
+    // its own; a window's animation starts over when its settings change.
+    static constexpr std::chrono::milliseconds cAnimationTick{10};
+
     void showState(const DisplayState& state);
     // Redraws only when the model's display changed since the last call.
     void showModel(const ControllerModel& model);
@@ -31,8 +39,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void redraw();
+
     QImage image_;
     std::optional<std::uint64_t> shownRevision_;
+    DisplayState state_;
+    std::array<QElapsedTimer, cTextWindowCount> windowSince_;
+    QTimer animation_;
 };
 
 } // namespace vantrel::sim

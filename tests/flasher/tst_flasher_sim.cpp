@@ -2,6 +2,7 @@
 #include "Build.h"
 #include "CommandLine.h"
 #include "ControllerModel.h"
+#include "DisplayView.h"
 #include "GuardedApplication.h"
 #include "LogPane.h"
 #include "MainUnit.h"
@@ -22,6 +23,7 @@ private slots:
     void cleanup();
     void conversation();
     void displayViewFollowsTheSimulator();
+    void contentReachesTheSimulatedDisplay();
     void speedSwitchBothEnds();
     void droppedAnswerReported();
     void unpluggedSimulator();
@@ -92,6 +94,57 @@ void TestFlasherSim::displayViewFollowsTheSimulator() {
     QVERIFY(!model->display().graphic);
     click(ui().btnOpenClose);
     QVERIFY(!view->isVisible());
+}
+
+void TestFlasherSim::contentReachesTheSimulatedDisplay() {
+    const auto confirmed = [this] { return form->unit().AutoTimer.cmd == 0; };
+    ui().est->setText(QStringLiteral("Zażółć"));
+    ui().sestX->setValue(5);
+    ui().sestY->setValue(3);
+    ui().cbst->setCurrentIndex(9);
+    click(ui().btnCbstSend);
+    const auto* model = form->ComPort1().simulator();
+    QVERIFY(model);
+    QTRY_VERIFY(model->display().staticText.has_value());
+    QTRY_VERIFY(confirmed());
+    const sim::StaticText shown = *model->display().staticText;
+    QCOMPARE(QString::fromStdU16String(shown.text), QStringLiteral("Zażółć"));
+    QCOMPARE(QPoint(shown.x, shown.y), QPoint(5, 3));
+    QCOMPARE(shown.font, 9);
+
+    ui().cbad->setCurrentText("3");
+    ui().sedL->setValue(10);
+    ui().sedW->setValue(50);
+    ui().sedHoriz->setValue(-7);
+    ui().sedVert->setValue(2);
+    ui().esd->setText(QStringLiteral("Żółw"));
+    click(ui().btnCbsdSend);
+    QTRY_VERIFY(model->display().windows[2].has_value());
+    QTRY_VERIFY(confirmed());
+    const sim::TextWindow window = *model->display().windows[2];
+    QCOMPARE(QString::fromStdU16String(window.text), QStringLiteral("Żółw"));
+    QCOMPARE(window.left, 10);
+    QCOMPARE(window.width, 50);
+    QCOMPARE(window.stepHoriz, -7);
+    QCOMPARE(window.stepVert, 2);
+    QVERIFY(!model->display().windows[0]);
+
+    // The view runs the window's animation by itself.
+    auto* view = form->findChild<sim::DisplayView*>("simulatorDisplay");
+    QVERIFY(view);
+    const QImage before = view->image();
+    QTRY_VERIFY(view->image() != before);
+
+    ui().seJasnosc->setValue(9);
+    click(ui().btnUstaw);
+    QTRY_COMPARE(model->display().brightness, 9);
+    QTRY_VERIFY(confirmed());
+    ui().seLogo->setValue(12);
+    click(ui().btnSendLogo);
+    QTRY_COMPARE(model->display().graphic.value_or(0), 12);
+    QTRY_VERIFY(confirmed());
+    QVERIFY(!model->display().staticText);
+    QVERIFY(prompts.shown.isEmpty());
 }
 
 void TestFlasherSim::speedSwitchBothEnds() {

@@ -1,4 +1,5 @@
 // The simulated display's picture: where text lands, its size, colours, windows, brightness.
+#include "Build.h"
 #include "ControllerModel.h"
 #include "DisplayRender.h"
 #include "DisplayView.h"
@@ -57,6 +58,10 @@ private slots:
     void fontGroupsSetTheSize();
     void backgroundColourFillsTheDisplay();
     void windowsStayInTheirRectangles();
+    void windowTextMovesByItsSteps_data();
+    void windowTextMovesByItsSteps();
+    void animatedWindowStaysInItsRectangle();
+    void viewAnimatesWindowsByItself();
     void graphicNumberIsShown();
     void brightnessDimsWithoutChangingTheShape();
     void viewShowsTheModelMagnified();
@@ -140,6 +145,74 @@ void TestDisplayView::windowsStayInTheirRectangles() {
     QCOMPARE(image.pixel(64, 16), cRed);
     QCOMPARE(image.pixel(95, 23), cRed);
     QVERIFY(!litArea(image.copy(2, 1, 20, 6)).isEmpty());
+}
+
+void TestDisplayView::windowTextMovesByItsSteps_data() {
+    // A window at (10, 4), 40 x 20, holding a text of 30 x 10 pixels.
+    QTest::addColumn<int>("stepHoriz");
+    QTest::addColumn<int>("stepVert");
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<QPoint>("origin");
+    QTest::newRow("still") << 0 << 0 << 5000 << QPoint(10, 4);
+    QTest::newRow("starts at the edge") << 5 << 0 << 49 << QPoint(10, 4);
+    QTest::newRow("step 5: a pixel each 50 ms") << 5 << 0 << 50 << QPoint(11, 4);
+    QTest::newRow("step 100: a pixel a second") << 100 << 0 << 2999 << QPoint(12, 4);
+    QTest::newRow("last pixel in") << 1 << 0 << 390 << QPoint(49, 4);
+    QTest::newRow("back in from the left") << 1 << 0 << 400 << QPoint(-20, 4);
+    QTest::newRow("leftward") << -1 << 0 << 30 << QPoint(7, 4);
+    QTest::newRow("leftward, out and back in") << -1 << 0 << 300 << QPoint(50, 4);
+    QTest::newRow("downward") << 0 << 2 << 60 << QPoint(10, 7);
+    QTest::newRow("upward, back in from below") << 0 << -1 << 100 << QPoint(10, 24);
+}
+
+void TestDisplayView::windowTextMovesByItsSteps() {
+    QFETCH(int, stepHoriz);
+    QFETCH(int, stepVert);
+    QFETCH(int, ms);
+    QFETCH(QPoint, origin);
+    TextWindow window;
+    window.left = 10;
+    window.top = 4;
+    window.width = 40;
+    window.height = 20;
+    window.stepHoriz = static_cast<std::int8_t>(stepHoriz);
+    window.stepVert = static_cast<std::int8_t>(stepVert);
+    QCOMPARE(windowTextOrigin(window, QSize(30, 10), std::chrono::milliseconds(ms)), origin);
+}
+
+void TestDisplayView::animatedWindowStaysInItsRectangle() {
+    DisplayState state;
+    TextWindow window;
+    window.left = 20;
+    window.top = 8;
+    window.width = 60;
+    window.height = 16;
+    window.stepHoriz = 1;
+    window.text = u"Dyn 1";
+    state.windows[0] = window;
+    WindowClocks elapsed{};
+    const QImage start = renderDisplay(state, elapsed);
+    elapsed[0] = std::chrono::milliseconds(100); // ten pixels on
+    const QImage later = renderDisplay(state, elapsed);
+    QCOMPARE(litArea(later), litArea(start).translated(10, 0));
+    elapsed[0] = std::chrono::milliseconds(550); // partly run out on the right
+    const QRect cut = litArea(renderDisplay(state, elapsed));
+    QVERIFY(!cut.isEmpty());
+    QVERIFY(QRect(20, 8, 60, 16).contains(cut));
+    QCOMPARE(cut.right(), 79);
+}
+
+void TestDisplayView::viewAnimatesWindowsByItself() {
+    ControllerModel model;
+    model.feed(withChecksum(textWindowFrame(
+        {.frame = 2, .left = 0, .top = 0, .width = 128, .height = 32, .stepHoriz = 1},
+        u"Vantrel")));
+    DisplayView view;
+    view.showModel(model);
+    const QRect first = litArea(view.image());
+    QVERIFY(!first.isEmpty());
+    QTRY_VERIFY(litArea(view.image()).left() >= first.left() + 5);
+    QCOMPARE(litArea(view.image()).height(), first.height());
 }
 
 void TestDisplayView::graphicNumberIsShown() {
