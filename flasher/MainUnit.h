@@ -4,7 +4,10 @@
 
 #include "Codec.h"
 #include "MainUnitData.h"
+#include "PageTransfer.h"
+#include "Prompter.h"
 #include "ReceiveAccumulator.h"
+#include "TransferProgress.h"
 #include "Watchdog.h"
 
 #include <QWidget>
@@ -93,8 +96,20 @@ public:
     void fcmd_putLogo();
     void fcmd_GetVersion();
 
-    // Update pages (update/PageEngine.cpp).
+    // Update pages (update/MainFormPages.cpp).
     bool SendFlashPage(std::uint32_t nrpart);
+    void PrepareToFlash();
+    // Starts a transfer of a range of the prepared image; false when its first page was not sent.
+    bool startTransfer(UpdateKind kind, PageRange range);
+    PageTransfer& transfer() { return transfer_; }
+
+    // Update workflows (update/MainFormWorkflows.cpp).
+    void btnAutoRunClick();
+    void btnFlashClick();
+    void FlashingGFX();
+    void UpgreadeFlash();
+    bool LoadFlash(UpdateKind kind);
+    bool LoadFromFile(const QString& name, UpdateKind kind);
 
     // The static-text animation's tick (content/).
     void Timer2Timer();
@@ -115,9 +130,19 @@ private:
     void endHold();
     void dispatch(std::uint8_t command);
     template <class Record> void takeAnswer(Record& record);
-    void askResendPage();
+    template <class Record> void copyAnswer(Record& record);
+    bool askResendPage();
     void armAutoTimer(std::uint8_t command);
-    void disarmAutoTimer();
+    void disarmAutoTimerFor(std::uint8_t answered);
+
+    // Update internals.
+    void applyStep(const TransferStep& step);
+    void writePage(std::uint32_t page, bool resendLine);
+    void showConfirmedPage(std::uint32_t page);
+    void askAboutPage(std::uint32_t page);
+    void endTransfer(TransferEnd end);
+    void pageOverdue();
+    void suggestHighSpeed();
 
     std::unique_ptr<Ui::MainForm> ui_;
     std::unique_ptr<MainUnitData> unit_;
@@ -131,6 +156,12 @@ private:
     bool ticking_ = false;
     // After a start byte, reading waits until its frame is complete or this runs out.
     QTimer* holdTimer_;
+    // The update: the transfer under way, its progress, the open dialog's last settings and the
+    // file last chosen.
+    PageTransfer transfer_;
+    TransferProgress progress_;
+    OpenFileRequest OpenDialog1_{QString(), QString(), QStringLiteral("Flash")};
+    FileRead loaded_;
 };
 
 } // namespace vantrel
