@@ -49,6 +49,8 @@ private slots:
     void firmwareRefusedNothingSent();
     void unreadableFileNamed();
     void automaticResendBeforeAsking();
+    void otherAnswerKeepsThePageAwaited();
+    void lateConfirmationWhileAsked();
 
 private:
     Ui::MainForm& ui() { return form->ui(); }
@@ -239,6 +241,58 @@ void TestUpdate::automaticResendBeforeAsking() {
     QCOMPARE(form->ComPort1().simulator()->framesHandled(), 4U);
     QCOMPARE(form->unit().AutoTimer.cmd, 0); // the question's default is no: given up
     QVERIFY(!form->transfer().running());
+}
+
+// "Test connection" pressed during a transfer: its answer must not end the wait for the page
+// whose confirmation is then lost, or the transfer would stall without a word.
+void TestUpdate::otherAnswerKeepsThePageAwaited() {
+    sim::ModelOptions options;
+    options.pacing = false;
+    options.faults.drop.every = 4; // pages 0, 1, the test answer, then page 2's confirmation
+    useSimulator(options);
+    connect(ui().pBar, &QProgressBar::valueChanged, form.get(), [this](int page) {
+        if (page == 1)
+            form->send_cmd_TestConnect();
+    });
+    prompts.confirmAnswers.enqueue(true);
+    QVERIFY(form->startTransfer(UpdateKind::Graphics, {0, 4}));
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.texts("information").size(), 1, 10000);
+    QCOMPARE(prompts.texts("confirm"), QStringList{cResend});
+    QVERIFY(logLines().contains("cmd_TestConnect"));
+    QVERIFY(logLines().contains("Zaczynam wysyłanie od 2 $00000002"));
+    QCOMPARE(prompts.texts("information")[0], cGraphicsDone);
+}
+
+namespace {
+
+// Keeps its question open a while, as a user does, so that what arrives meanwhile is handled.
+class SlowYes : public test::ScriptedPrompter {
+public:
+    bool confirm(const QString& text) override {
+        shown.append({"confirm", text});
+        QTest::qWait(900);
+        return true;
+    }
+};
+
+} // namespace
+
+// The confirmation comes late, while the question is open: the transfer moves on at once, and the
+// yes given afterwards must not put the next page on the line a second time.
+void TestUpdate::lateConfirmationWhileAsked() {
+    SlowYes slow;
+    PrompterScope scope(slow);
+    sim::ModelOptions options;
+    options.pacing = false;
+    options.faults.delay.every = 3; // page 2's confirmation
+    options.faults.delayBy = std::chrono::milliseconds(1600);
+    useSimulator(options);
+    QVERIFY(form->startTransfer(UpdateKind::Graphics, {0, 4}));
+    QTRY_COMPARE_WITH_TIMEOUT(slow.texts("information").size(), 1, 10000);
+    QCOMPARE(slow.texts("confirm").size(), 1);
+    QTest::qWait(300);
+    QCOMPARE(form->ComPort1().simulator()->framesHandled(), 5U); // each page once
+    QVERIFY(logLines().filter("Zaczynam").isEmpty());
 }
 
 int main(int argc, char** argv) {
