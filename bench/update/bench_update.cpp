@@ -6,6 +6,7 @@
 //
 //   bench_update [sim|pty] [graphics|firmware] [last page]
 #include "GuardedApplication.h"
+#include "LogPane.h"
 #include "MainUnit.h"
 #include "ScriptedPrompter.h"
 #include "SerialPort.h"
@@ -102,20 +103,30 @@ int main(int argc, char** argv) {
     clock.start();
     if (!form.startTransfer(firmware ? UpdateKind::Firmware : UpdateKind::Graphics, range))
         return fail("the first page was not sent");
+    // A lost confirmation is resent, as a user would answer; each one costs a watchdog period
+    // and shows in the count.
+    for (int i = 0; i < 100; ++i)
+        prompts.confirmAnswers.enqueue(true);
     const auto over = [&] { return !form.transfer().running(); };
-    if (!waitFor(over, 600000) || !prompts.texts("confirm").isEmpty())
-        return fail("the transfer did not run through without questions");
+    if (!waitFor(over, 600000))
+        return fail("the transfer did not end");
     const double elapsed = double(clock.nsecsElapsed()) / 1e9;
     const double cpu = cpuSeconds() - cpuBefore;
     const long rssAfter = residentKb();
 
+    form.logPane().flush();
+    for (const QString& line : form.ui().Memo1->toPlainText().split('\n'))
+        if (line.startsWith("Zaczynam"))
+            std::fprintf(stderr, "%s\n", qPrintable(line));
     const std::uint32_t pages = range.last - range.first + 1;
     const double lineSeconds =
         double(pages) * double(cFlashPageFrameSize + cResponseSize) * 10.0 / cBaud115200;
-    std::printf("update_transfer target=%s kind=%s pages=%u elapsed_s=%.2f line_s=%.2f "
-                "ratio=%.3f cpu_s=%.2f cpu_pct=%.1f rss_kb_before=%ld rss_kb_after=%ld\n",
-                target.c_str(), firmware ? "firmware" : "graphics", pages, elapsed, lineSeconds,
-                elapsed / lineSeconds, cpu, 100.0 * cpu / elapsed, rssBefore, rssAfter);
+    std::printf(
+        "update_transfer target=%s kind=%s pages=%u elapsed_s=%.2f line_s=%.2f "
+        "ratio=%.3f questions=%lld cpu_s=%.2f cpu_pct=%.1f rss_kb_before=%ld rss_kb_after=%ld\n",
+        target.c_str(), firmware ? "firmware" : "graphics", pages, elapsed, lineSeconds,
+        elapsed / lineSeconds, static_cast<long long>(prompts.texts("confirm").size()), cpu,
+        100.0 * cpu / elapsed, rssBefore, rssAfter);
     form.ComPort1().close();
     if (sim.state() != QProcess::NotRunning) {
         sim.terminate();

@@ -49,7 +49,12 @@ bool TMainForm::LoadFlash(UpdateKind kind) {
 }
 
 bool TMainForm::LoadFromFile(const QString& name, UpdateKind kind) {
-    loaded_ = readUpdateFile(QFile::encodeName(name).toStdString(), readLimit(kind));
+#ifdef Q_OS_WIN
+    const std::filesystem::path path = name.toStdWString();
+#else
+    const std::filesystem::path path = QFile::encodeName(name).toStdString();
+#endif
+    loaded_ = readUpdateFile(path, readLimit(kind));
     if (loaded_.error.empty())
         return true;
     prompter().error(QStringLiteral("Nie można odczytać pliku %1: %2")

@@ -11,8 +11,12 @@ namespace vantrel {
 
 FileRead readUpdateFile(const std::filesystem::path& name, std::size_t limit) {
     FileRead out;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name.c_str(), "rb"),
-                                                               &std::fclose);
+#ifdef _WIN32
+    std::FILE* opened = _wfopen(name.c_str(), L"rb");
+#else
+    std::FILE* opened = std::fopen(name.c_str(), "rb");
+#endif
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(opened, &std::fclose);
     if (!file) {
         out.error = std::generic_category().message(errno);
         return out;
