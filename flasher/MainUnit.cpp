@@ -56,6 +56,8 @@ void TMainForm::connectHandlers() {
     onClick(ui_->btnPobierz, &TMainForm::btnPobierzClick);
     onClick(ui_->BitBtn2, &TMainForm::BitBtn2Click);
     onClick(ui_->BitBtn1, &TMainForm::BitBtn1Click);
+    onClick(ui_->btnAutoRun, &TMainForm::btnAutoRunClick);
+    onClick(ui_->btnFlash, &TMainForm::btnFlashClick);
     connect(Timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
     connect(Timer2_, &QTimer::timeout, this, &TMainForm::Timer2Timer);
 }

@@ -4,8 +4,11 @@
 
 #include "Codec.h"
 #include "MainUnitData.h"
+#include "PageTransfer.h"
+#include "Prompter.h"
 #include "ReceiveAccumulator.h"
 #include "StaticText.h"
+#include "TransferProgress.h"
 #include "Watchdog.h"
 
 #include <QColor>
@@ -98,8 +101,20 @@ public:
     void fcmd_putLogo();
     void fcmd_GetVersion();
 
-    // Update pages (update/PageEngine.cpp).
+    // Update pages (update/MainFormPages.cpp).
     bool SendFlashPage(std::uint32_t nrpart);
+    void PrepareToFlash();
+    // Starts a transfer of a range of the prepared image; false when its first page was not sent.
+    bool startTransfer(UpdateKind kind, PageRange range);
+    PageTransfer& transfer() { return transfer_; }
+
+    // Update workflows (update/MainFormWorkflows.cpp).
+    void btnAutoRunClick();
+    void btnFlashClick();
+    void FlashingGFX();
+    void UpgreadeFlash();
+    bool LoadFlash(UpdateKind kind);
+    bool LoadFromFile(const QString& name, UpdateKind kind);
 
     // Static text and its preview (content/MainFormStaticText.cpp).
     void Init_StatycznyText();
@@ -155,9 +170,19 @@ private:
     void endHold();
     void dispatch(std::uint8_t command);
     template <class Record> void takeAnswer(Record& record);
-    void askResendPage();
+    template <class Record> void copyAnswer(Record& record);
+    bool askResendPage();
     void armAutoTimer(std::uint8_t command);
-    void disarmAutoTimer();
+    void disarmAutoTimerFor(std::uint8_t answered);
+
+    // Update internals.
+    void applyStep(const TransferStep& step);
+    void writePage(std::uint32_t page, bool resendLine);
+    void showConfirmedPage(std::uint32_t page);
+    void askAboutPage(std::uint32_t page);
+    void endTransfer(TransferEnd end);
+    void pageOverdue();
+    void suggestHighSpeed();
 
     std::unique_ptr<Ui::MainForm> ui_;
     std::unique_ptr<MainUnitData> unit_;
@@ -181,6 +206,13 @@ private:
     LinePace animationPace_;
     int skippedTicks_ = 0;
     bool catchUpPending_ = false;
+
+    // The update: the transfer under way, its progress, the open dialog's last settings and the
+    // file last chosen.
+    PageTransfer transfer_;
+    TransferProgress progress_;
+    OpenFileRequest OpenDialog1_{QString(), QString(), QStringLiteral("Flash")};
+    FileRead loaded_;
 };
 
 } // namespace vantrel

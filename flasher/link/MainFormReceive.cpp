@@ -98,18 +98,23 @@ void TMainForm::dispatch(std::uint8_t command) {
     }
 }
 
-// The steps every answer with a record shares: the watchdog is disarmed and the span, as
-// received, goes into the record of its kind (a short span leaves the rest as it was).
-template <class Record> void TMainForm::takeAnswer(Record& record) {
-    disarmAutoTimer();
+// The span, as received, goes into the record of its kind (a short span leaves the rest as it
+// was).
+template <class Record> void TMainForm::copyAnswer(Record& record) {
     const auto size = static_cast<std::size_t>(receiver_.myComSize);
     copyIntoRecord(record,
                    std::span(receiver_.myCom).first(std::min(size, receiver_.myCom.size())));
 }
 
+// The steps every answer with a record shares: the wait for it ends, its span is kept.
+template <class Record> void TMainForm::takeAnswer(Record& record) {
+    disarmAutoTimerFor(receiver_.myCom[1]);
+    copyAnswer(record);
+}
+
 template void TMainForm::takeAnswer(tGetCommand&);
 template void TMainForm::takeAnswer(tGetVersion&);
-template void TMainForm::takeAnswer(tProgramFlashPageConfirm&);
+template void TMainForm::copyAnswer(tProgramFlashPageConfirm&);
 
 void TMainForm::fcmd_TestConnect() {
     takeAnswer(unit_->GetCommand);
@@ -132,13 +137,13 @@ void TMainForm::fcmd_setJasnosc() {
 }
 
 void TMainForm::fcmd_putText() {
-    disarmAutoTimer();
+    disarmAutoTimerFor(cmd_putText);
 }
 void TMainForm::fcmd_putTextFrame() {
-    disarmAutoTimer();
+    disarmAutoTimerFor(cmd_putTextFrame);
 }
 void TMainForm::fcmd_putLogo() {
-    disarmAutoTimer();
+    disarmAutoTimerFor(cmd_putLogo);
 }
 
 void TMainForm::fcmd_UpgreadeCPU() {

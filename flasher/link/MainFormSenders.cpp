@@ -97,9 +97,9 @@ void TMainForm::armAutoTimer(std::uint8_t command) {
         Timer1_->start();
 }
 
-void TMainForm::disarmAutoTimer() {
-    disarmWatchdog(unit_->AutoTimer);
-    Timer1_->stop();
+void TMainForm::disarmAutoTimerFor(std::uint8_t answered) {
+    if (disarmWatchdogFor(unit_->AutoTimer, answered))
+        Timer1_->stop();
 }
 
 void TMainForm::Timer1Timer() {
@@ -110,7 +110,7 @@ void TMainForm::Timer1Timer() {
     if (overdue == Overdue::Command)
         prompter().message(QStringLiteral("Brak potwierdzenia odebrania komendy do Vantrela"));
     else if (overdue == Overdue::Page)
-        askResendPage();
+        pageOverdue();
     // The time a box stood open is not counted against the next wait.
     if (overdue != Overdue::None)
         tickClock_.restart(TickClock::Clock::now());
@@ -118,15 +118,9 @@ void TMainForm::Timer1Timer() {
         Timer1_->start();
 }
 
-void TMainForm::askResendPage() {
-    if (!prompter().confirm(
-            QStringLiteral("Błąd wysyłania danych do Vantrela, czy mam kontynuować dalej?"))) {
-        disarmAutoTimer();
-        return;
-    }
-    const std::int32_t n = unit_->SendFlash.PartSendCount;
-    log(QString::fromStdString(resendLogLine(n)));
-    SendFlashPage(static_cast<std::uint32_t>(n));
+bool TMainForm::askResendPage() {
+    return prompter().confirm(
+        QStringLiteral("Błąd wysyłania danych do Vantrela, czy mam kontynuować dalej?"));
 }
 
 } // namespace vantrel

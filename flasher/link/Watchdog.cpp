@@ -12,6 +12,13 @@ void disarmWatchdog(tAutoTimer& timer) {
     timer.interval = 0;
 }
 
+bool disarmWatchdogFor(tAutoTimer& timer, std::uint8_t answered) {
+    if (timer.cmd == 0 || timer.cmd != answered)
+        return false;
+    disarmWatchdog(timer);
+    return true;
+}
+
 Overdue watchdogTick(tAutoTimer& timer, int ticks) {
     if (timer.cmd == 0 || ticks <= 0)
         return Overdue::None;

@@ -23,6 +23,9 @@ enum class Overdue { None, Command, Page };
 
 void armWatchdog(tAutoTimer& timer, std::uint8_t command);
 void disarmWatchdog(tAutoTimer& timer);
+// An answer ends the wait only when it answers the command awaited (an answer repeats its
+// request's code); a late answer or one to another command leaves the wait running.
+bool disarmWatchdogFor(tAutoTimer& timer, std::uint8_t answered);
 
 // Counts down by the ticks that passed. A command other than a page is given up when its time
 // runs out (Command); a page keeps being awaited with a fresh interval (Page), so the user can

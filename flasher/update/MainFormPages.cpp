@@ -1,6 +1,9 @@
-// The window's page sender and page confirmation: one 256-byte page per frame, one in flight.
+// The window's side of the page transfer: it writes the pages and shows what the transfer's core
+// decides on each confirmation, timeout and answer. One 256-byte page per frame, one in flight.
 #include "Build.h"
+#include "LinkLog.h"
 #include "MainUnit.h"
+#include "ui_MainForm.h"
 
 namespace vantrel {
 
@@ -18,8 +21,81 @@ bool TMainForm::SendFlashPage(std::uint32_t nrpart) {
     return true;
 }
 
+void TMainForm::PrepareToFlash() {
+    vantrel::PrepareToFlash(unit_->SendFlash, unit_->FileFlash);
+}
+
+bool TMainForm::startTransfer(UpdateKind kind, PageRange range) {
+    PrepareToFlash();
+    unit_->SendFlash.PartFileSize = static_cast<std::int32_t>(range.last);
+    ui_->pBar->setMaximum(static_cast<int>(range.last));
+    ui_->pBar->setValue(static_cast<int>(range.first));
+    ui_->lProgress->clear();
+    transfer_.setAutoResend(ui_->cbAutoResend->isChecked());
+    progress_.start(TransferProgress::Clock::now(), range.last - range.first + 1);
+    applyStep(transfer_.start(kind, range));
+    return transfer_.running();
+}
+
 void TMainForm::fcmd_ProgramFlashPage() {
-    takeAnswer(unit_->PageConfirm);
+    copyAnswer(unit_->PageConfirm);
+    applyStep(transfer_.confirmed(unit_->PageConfirm.address, unit_->PageConfirm.Response));
+}
+
+void TMainForm::pageOverdue() {
+    applyStep(transfer_.timedOut());
+}
+
+// The order matters: the wait ends before anything new is sent or asked, so a page written here
+// is the one awaited next.
+void TMainForm::applyStep(const TransferStep& step) {
+    if (!step.log.empty())
+        log(QString::fromStdString(step.log));
+    if (step.watched)
+        disarmAutoTimerFor(cmd_ProgramFlashPage);
+    if (step.shown)
+        showConfirmedPage(*step.shown);
+    if (step.send)
+        writePage(*step.send, step.resendLine);
+    if (step.ask)
+        askAboutPage(*step.ask);
+    if (step.end != TransferEnd::None)
+        endTransfer(step.end);
+}
+
+void TMainForm::writePage(std::uint32_t page, bool resendLine) {
+    if (resendLine)
+        log(QString::fromStdString(resendLogLine(static_cast<std::int32_t>(page))));
+    if (SendFlashPage(page))
+        return;
+    // The port told the user why; no page is on the line, so none is awaited.
+    transfer_.writeFailed();
+    disarmAutoTimerFor(cmd_ProgramFlashPage);
+}
+
+void TMainForm::showConfirmedPage(std::uint32_t page) {
+    unit_->SendFlash.Part[page].status = true;
+    ui_->lStat->setText(QStringLiteral("Programowanie pamięci flash %1/%2")
+                            .arg(page)
+                            .arg(unit_->SendFlash.PartFileSize));
+    ui_->pBar->setValue(static_cast<int>(page));
+    if (const auto text = progress_.update(TransferProgress::Clock::now(), transfer_.pagesDone()))
+        ui_->lProgress->setText(QString::fromStdString(*text));
+}
+
+void TMainForm::askAboutPage(std::uint32_t page) {
+    applyStep(transfer_.answered(page, askResendPage()));
+}
+
+void TMainForm::endTransfer(TransferEnd end) {
+    if (end == TransferEnd::Firmware) {
+        prompter().information(
+            QStringLiteral("Po naciśnięciu OK nastapi zaprogramowanie procesora?"));
+        send_cmd_UpgreadeCPU();
+    } else {
+        prompter().information(QStringLiteral("Dane graficzne zostały zaktualizowane."));
+    }
+    ui_->pBar->setValue(0);
 }
 
 } // namespace vantrel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Frames.h"
+#include "UpdateFile.h"
 
 #include <cstdint>
 
@@ -26,5 +27,9 @@ struct tSendFlash {
 #pragma pack(pop)
 
 static_assert(sizeof(tPart) == 261);
+
+// Cuts the image into the table's pages, each addressed at its number x 256; the last page
+// holds what is left of the image and zeros after it.
+void PrepareToFlash(tSendFlash& table, const FlashImage& image);
 
 } // namespace vantrel

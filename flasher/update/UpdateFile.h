@@ -1,13 +1,35 @@
 // The update files: a graphics image, or a CPU firmware that starts with its descriptor.
 #pragma once
 
+#include "Frames.h"
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
 
 namespace vantrel {
 
 // The largest graphics image the buffer takes.
 inline constexpr std::size_t cFileFlashSize = 1048328;
+
+// A firmware file is exactly this long: its descriptor, then the firmware.
+inline constexpr std::size_t cFirmwareFileSize = 196608;
+inline constexpr std::size_t cFirmwareDescriptorSize = 4096;
+// The firmware file lands at this buffer offset, so its first page is page 16.
+inline constexpr std::size_t cFirmwareOffset = 4096;
+inline constexpr std::uint32_t cFirmwareFirstPage = cFirmwareOffset / cFlashPageData;
+// The descriptor's pages come before the firmware: its pages start this many pages further on.
+inline constexpr std::int32_t cFirmwarePagesBeforeData = 32;
+// The most firmware bytes the file holds after its descriptor.
+inline constexpr std::int32_t cFirmwareMaxDataSize =
+    std::int32_t(cFirmwareFileSize - cFirmwareDescriptorSize);
+inline constexpr std::uint32_t cGraphicsLastPage = cFlashPages - 1;
 
 #pragma pack(push, 1)
 
@@ -25,11 +47,48 @@ struct sflashrecord {
 
 #pragma pack(pop)
 
-static_assert(sizeof(sflashrecord) == 4096);
+static_assert(sizeof(sflashrecord) == cFirmwareDescriptorSize);
 static_assert(offsetof(sflashrecord, size) == 64);
 static_assert(offsetof(sflashrecord, board) == 84);
 static_assert(offsetof(sflashrecord, key) == 340);
 static_assert(offsetof(sflashrecord, empty) == 596);
 static_assert(offsetof(sflashrecord, checksum) == 4092);
+
+using FlashImage = std::array<std::uint8_t, cFileFlashSize>;
+
+enum class UpdateKind { Graphics, Firmware };
+
+// A file's bytes, at most the limit asked for, or why it could not be read.
+struct FileRead {
+    std::vector<std::uint8_t> bytes;
+    bool complete = false; // the file had no bytes beyond those read
+    std::string error;     // the system's reason; empty when the read succeeded
+};
+
+// Reads at most `limit` bytes, so a huge file costs no more memory than the buffer it fills.
+FileRead readUpdateFile(const std::filesystem::path& name, std::size_t limit);
+
+// The longest prefix of a file each kind looks at: a firmware file one byte past its size, so
+// that a longer file is told from an exact one.
+std::size_t readLimit(UpdateKind kind);
+
+// Where a loaded file leaves the transfer: its pages, or why the file was refused.
+struct PageRange {
+    std::uint32_t first;
+    std::uint32_t last;
+};
+struct Refusal {
+    std::string text;
+};
+using Placement = std::variant<PageRange, Refusal>;
+
+// Puts a file into a zeroed buffer (and, for firmware, its descriptor into `descriptor`), so the
+// same file always gives the same transfer. A refused file leaves both untouched.
+Placement placeGraphics(std::span<const std::uint8_t> file, FlashImage& image);
+Placement placeFirmware(const FileRead& file, FlashImage& image, sflashrecord& descriptor);
+
+// The last page of a firmware transfer for a descriptor's size, or nothing when the size is not
+// one the file can hold.
+std::optional<std::uint32_t> firmwareLastPage(std::int32_t size);
 
 } // namespace vantrel

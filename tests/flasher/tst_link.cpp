@@ -255,10 +255,8 @@ void TestLink::pageNotConfirmed_data() {
 void TestLink::pageNotConfirmed() {
     QFETCH(bool, resend);
     openPort();
-    auto& part = form->unit().SendFlash.Part[5];
-    part.adres = 5 * 256;
-    std::fill(std::begin(part.buf), std::end(part.buf), std::uint8_t{0xA5});
-    QVERIFY(form->SendFlashPage(5));
+    std::fill_n(form->unit().FileFlash.begin() + 5 * 256, 256, std::uint8_t{0xA5});
+    QVERIFY(form->startTransfer(UpdateKind::Graphics, {5, 5}));
     const QByteArray page = readFrame(272);
     QCOMPARE(page.size(), 272);
     QVERIFY(verifyChecksum(Bytes(page.begin(), page.end())));
@@ -283,32 +281,43 @@ void TestLink::pageNotConfirmed() {
 
 void TestLink::answers_data() {
     QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("awaited");
     QTest::addColumn<QStringList>("handlerLines");
     QTest::addColumn<bool>("disarms");
     const auto ok = [](std::uint8_t code) { return wire(responseFrame(code)); };
-    QByteArray corrupt = ok(cmd_TestConnect);
+    QByteArray corrupt = ok(cmd_FillScreen);
     corrupt[4] = char(corrupt[4] ^ 0x01);
     QTest::newRow("test connection")
-        << ok(cmd_TestConnect) << QStringList{"cmd_TestConnect"} << true;
-    QTest::newRow("restart") << ok(cmd_Restart) << QStringList{"cmd_Restart"} << true;
-    QTest::newRow("clear screen") << ok(cmd_FillScreen) << QStringList{"cmd_FillScreen"} << true;
-    QTest::newRow("set brightness") << ok(cmd_setJasnosc) << QStringList{"cmd_setJasnosc"} << true;
-    QTest::newRow("static text") << ok(cmd_putText) << QStringList{} << true;
-    QTest::newRow("text window") << ok(cmd_putTextFrame) << QStringList{} << true;
-    QTest::newRow("stored graphic") << ok(cmd_putLogo) << QStringList{} << true;
-    QTest::newRow("code 0") << ok(0) << QStringList{} << false;
-    QTest::newRow("code 14") << ok(14) << QStringList{} << false;
-    QTest::newRow("bad checksum") << corrupt << QStringList{} << false;
+        << ok(cmd_TestConnect) << int(cmd_TestConnect) << QStringList{"cmd_TestConnect"} << true;
+    QTest::newRow("restart") << ok(cmd_Restart) << int(cmd_Restart) << QStringList{"cmd_Restart"}
+                             << true;
+    QTest::newRow("clear screen") << ok(cmd_FillScreen) << int(cmd_FillScreen)
+                                  << QStringList{"cmd_FillScreen"} << true;
+    QTest::newRow("set brightness")
+        << ok(cmd_setJasnosc) << int(cmd_setJasnosc) << QStringList{"cmd_setJasnosc"} << true;
+    QTest::newRow("static text") << ok(cmd_putText) << int(cmd_putText) << QStringList{} << true;
+    QTest::newRow("text window") << ok(cmd_putTextFrame) << int(cmd_putTextFrame) << QStringList{}
+                                 << true;
+    QTest::newRow("stored graphic") << ok(cmd_putLogo) << int(cmd_putLogo) << QStringList{} << true;
+    // An answer to another command is handled, but the wait for the awaited one goes on.
+    QTest::newRow("answer to another command")
+        << ok(cmd_TestConnect) << int(cmd_FillScreen) << QStringList{"cmd_TestConnect"} << false;
+    QTest::newRow("other text answer")
+        << ok(cmd_putText) << int(cmd_ProgramFlashPage) << QStringList{} << false;
+    QTest::newRow("code 0") << ok(0) << int(cmd_FillScreen) << QStringList{} << false;
+    QTest::newRow("code 14") << ok(14) << int(cmd_FillScreen) << QStringList{} << false;
+    QTest::newRow("bad checksum") << corrupt << int(cmd_FillScreen) << QStringList{} << false;
     QTest::newRow("noise before") << QByteArray("\x00\x0D\x0A\x41", 4) + ok(cmd_TestConnect)
-                                  << QStringList{"cmd_TestConnect"} << true;
+                                  << int(cmd_TestConnect) << QStringList{"cmd_TestConnect"} << true;
 }
 
 void TestLink::answers() {
     QFETCH(QByteArray, answer);
+    QFETCH(int, awaited);
     QFETCH(QStringList, handlerLines);
     QFETCH(bool, disarms);
     openPort();
-    armWatchdog(form->unit().AutoTimer, cmd_FillScreen);
+    armWatchdog(form->unit().AutoTimer, std::uint8_t(awaited));
     pty->write(answer);
     const QByteArray span = answer.mid(answer.indexOf('\x1B'));
     QTRY_VERIFY(!logLines().isEmpty());

@@ -38,6 +38,15 @@ void TestLinkCore::watchdogCounting() {
     QCOMPARE(watchdogTick(timer, TimerInterval), Overdue::Page);
     QCOMPARE(timer.cmd, cmd_ProgramFlashPage);
     QCOMPARE(timer.interval, TimerInterval);
+
+    // Only the answer to the command awaited ends the wait.
+    QVERIFY(!disarmWatchdogFor(timer, cmd_TestConnect));
+    QCOMPARE(timer.cmd, cmd_ProgramFlashPage);
+    QCOMPARE(timer.interval, TimerInterval);
+    QVERIFY(disarmWatchdogFor(timer, cmd_ProgramFlashPage));
+    QCOMPARE(timer.cmd, 0);
+    QCOMPARE(timer.interval, 0);
+    QVERIFY(!disarmWatchdogFor(timer, 0)); // an answer with code 0 never counts as one awaited
 }
 
 void TestLinkCore::tickClockFollowsRealTime() {

@@ -1,0 +1,92 @@
+// The tab "Aktualizacja": choosing a graphics image or a firmware file, placing it in the image
+// and starting its transfer.
+#include "MainUnit.h"
+#include "ui_MainForm.h"
+
+#include <QFile>
+
+namespace vantrel {
+
+namespace {
+
+// Linux names files as it likes; the dialog must offer flash.pks as well as FLASH.PKS.
+#ifdef Q_OS_WIN
+const QString cGraphicsFilter = QStringLiteral("Plik Vantrel Flash (*.PKS)|*.PKS");
+const QString cFirmwareFilter = QStringLiteral("Plik Firmware Vantrel (*.BIN)|*.BIN");
+#else
+const QString cGraphicsFilter = QStringLiteral("Plik Vantrel Flash (*.PKS *.pks)|*.PKS;*.pks");
+const QString cFirmwareFilter = QStringLiteral("Plik Firmware Vantrel (*.BIN *.bin)|*.BIN;*.bin");
+#endif
+
+} // namespace
+
+void TMainForm::suggestHighSpeed() {
+    if (ui_->cbComSpeed->currentText() == QString::number(cBaud9600))
+        prompter().information(QStringLiteral("Proponuję przełączyć prędkość na 115200."));
+}
+
+void TMainForm::btnAutoRunClick() {
+    suggestHighSpeed();
+    OpenDialog1_.filter = cGraphicsFilter;
+    OpenDialog1_.defaultSuffix = QStringLiteral("*.PKS");
+    FlashingGFX();
+}
+
+void TMainForm::btnFlashClick() {
+    suggestHighSpeed();
+    OpenDialog1_.filter = cFirmwareFilter;
+    OpenDialog1_.defaultSuffix = QStringLiteral("*.BIN");
+    OpenDialog1_.fileName = QStringLiteral("VantrelRS_firmware.bin");
+    UpgreadeFlash();
+}
+
+bool TMainForm::LoadFlash(UpdateKind kind) {
+    const std::optional<QString> name = prompter().openFile(OpenDialog1_);
+    if (!name)
+        return false;
+    OpenDialog1_.fileName = *name;
+    return LoadFromFile(*name, kind);
+}
+
+bool TMainForm::LoadFromFile(const QString& name, UpdateKind kind) {
+#ifdef Q_OS_WIN
+    const std::filesystem::path path = name.toStdWString();
+#else
+    const std::filesystem::path path = QFile::encodeName(name).toStdString();
+#endif
+    loaded_ = readUpdateFile(path, readLimit(kind));
+    if (loaded_.error.empty())
+        return true;
+    prompter().error(QStringLiteral("Nie można odczytać pliku %1: %2")
+                         .arg(name, QString::fromStdString(loaded_.error)));
+    return false;
+}
+
+void TMainForm::FlashingGFX() {
+    if (!LoadFlash(UpdateKind::Graphics))
+        return;
+    if (!prompter().confirm(QStringLiteral(
+            "Zaraz zacznie się proces aktualizowania danych graficznych. Nie będzie można go "
+            "przerwać. Czy mam kontynuować?")))
+        return;
+    const auto range = std::get<PageRange>(placeGraphics(loaded_.bytes, unit_->FileFlash));
+    loaded_ = {}; // the image holds it now
+    startTransfer(UpdateKind::Graphics, range);
+}
+
+void TMainForm::UpgreadeFlash() {
+    if (!LoadFlash(UpdateKind::Firmware))
+        return;
+    if (!prompter().confirm(QStringLiteral("Zaraz zacznie się proces upgreade firmware CPU. Nie "
+                                           "będzie można go przerwać. Czy mam kontynuować?")))
+        return;
+    const Placement placed = placeFirmware(loaded_, unit_->FileFlash, unit_->flashrec);
+    loaded_ = {};
+    if (const auto* refused = std::get_if<Refusal>(&placed)) {
+        prompter().information(QString::fromStdString(refused->text));
+        return;
+    }
+    startTransfer(UpdateKind::Firmware, std::get<PageRange>(placed));
+}
+
+} // namespace vantrel

@@ -1,0 +1,116 @@
+#include "PageTransfer.h"
+
+namespace vantrel {
+
+namespace {
+
+// An event that changes nothing but is worth a line in the log.
+TransferStep logOnly(const char* what, std::uint32_t page) {
+    TransferStep step;
+    step.log = std::string(what) + std::to_string(page);
+    return step;
+}
+
+TransferStep waitOver() {
+    TransferStep step;
+    step.watched = true;
+    return step;
+}
+
+TransferStep ask(std::uint32_t page) {
+    TransferStep step;
+    step.ask = page;
+    return step;
+}
+
+} // namespace
+
+TransferStep PageTransfer::start(UpdateKind kind, PageRange range) {
+    kind_ = kind;
+    range_ = range;
+    page_ = range.first;
+    done_ = 0;
+    running_ = true;
+    refusals_ = 0;
+    autoResends_ = 0;
+    return sendPage(range.first);
+}
+
+TransferStep PageTransfer::sendPage(std::uint32_t page) {
+    TransferStep step;
+    page_ = page;
+    step.send = page;
+    return step;
+}
+
+TransferStep PageTransfer::confirmed(std::uint32_t address, std::uint8_t response) {
+    const std::uint32_t page = address / cFlashPageData;
+    if (page >= cFlashPages)
+        return logOnly("Pominięto potwierdzenie strony spoza pamięci: ", page);
+    // Only the page in flight moves the transfer: a late or repeated confirmation must not put
+    // a second page on the line.
+    if (!running_ || page != page_)
+        return logOnly("Pominięto potwierdzenie strony, na którą nie czekam: ", page);
+    if (response != rec_ResponseOK)
+        return refuse(page);
+    return accept(page);
+}
+
+TransferStep PageTransfer::accept(std::uint32_t page) {
+    refusals_ = 0;
+    autoResends_ = 0;
+    ++done_;
+    TransferStep step = page < range_.last ? sendPage(page + 1) : finish();
+    step.shown = page;
+    step.watched = true;
+    return step;
+}
+
+TransferStep PageTransfer::refuse(std::uint32_t page) {
+    TransferStep step;
+    if (++refusals_ < cMaxPageRefusals) {
+        step = sendPage(page);
+        step.log = logOnly("Sterownik odrzucił stronę, wysyłam ją ponownie: ", page).log;
+    } else {
+        refusals_ = 0;
+        step = logOnly("Sterownik odrzucił stronę trzy razy: ", page);
+        step.ask = page;
+    }
+    step.watched = true;
+    return step;
+}
+
+TransferStep PageTransfer::finish() {
+    running_ = false;
+    TransferStep step;
+    step.end = kind_ == UpdateKind::Firmware ? TransferEnd::Firmware : TransferEnd::Graphics;
+    return step;
+}
+
+TransferStep PageTransfer::timedOut() {
+    if (!running_)
+        return waitOver();
+    if (autoResend_ && autoResends_ < cMaxAutoResends) {
+        ++autoResends_;
+        TransferStep step = sendPage(page_);
+        step.resendLine = true;
+        return step;
+    }
+    return ask(page_);
+}
+
+TransferStep PageTransfer::answered(std::uint32_t page, bool resend) {
+    if (!resend) {
+        running_ = false;
+        return waitOver();
+    }
+    // A confirmation that came while the question was open has moved the transfer on already.
+    if (!running_ || page != page_)
+        return {};
+    autoResends_ = 0;
+    TransferStep step = sendPage(page);
+    step.resendLine = true;
+    return step;
+}
+
+} // namespace vantrel

@@ -1,0 +1,35 @@
+#include "TransferProgress.h"
+
+#include "Frames.h"
+
+#include <cstdio>
+
+namespace vantrel {
+
+std::string progressText(std::uint32_t done, std::uint32_t total,
+                         std::chrono::steady_clock::duration elapsed) {
+    const double seconds = std::chrono::duration<double>(elapsed).count();
+    const double rate = seconds > 0 ? double(done) * double(cFlashPageData) / seconds : 0.0;
+    const std::uint32_t left = total > done ? total - done : 0;
+    const long secondsLeft =
+        rate > 0 ? long(double(left) * double(cFlashPageData) / rate + 0.5) : 0;
+    char text[96];
+    std::snprintf(text, sizeof text, "%u/%u stron, %.0f B/s, zostało %ld:%02ld", unsigned(done),
+                  unsigned(total), rate, secondsLeft / 60, secondsLeft % 60);
+    return text;
+}
+
+void TransferProgress::start(Clock::time_point now, std::uint32_t total) {
+    started_ = now;
+    shown_.reset();
+    total_ = total;
+}
+
+std::optional<std::string> TransferProgress::update(Clock::time_point now, std::uint32_t done) {
+    if (done < total_ && shown_ && now - *shown_ < cProgressPeriod)
+        return std::nullopt;
+    shown_ = now;
+    return progressText(done, total_, now - started_);
+}
+
+} // namespace vantrel

@@ -1,0 +1,69 @@
+#include "UpdateFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <system_error>
+
+namespace vantrel {
+
+FileRead readUpdateFile(const std::filesystem::path& name, std::size_t limit) {
+    FileRead out;
+#ifdef _WIN32
+    std::FILE* opened = _wfopen(name.c_str(), L"rb");
+#else
+    std::FILE* opened = std::fopen(name.c_str(), "rb");
+#endif
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(opened, &std::fclose);
+    if (!file) {
+        out.error = std::generic_category().message(errno);
+        return out;
+    }
+    out.bytes.resize(limit);
+    const std::size_t got = std::fread(out.bytes.data(), 1, limit, file.get());
+    if (std::ferror(file.get())) {
+        out.error = std::generic_category().message(errno ? errno : EIO);
+        out.bytes.clear();
+        return out;
+    }
+    out.bytes.resize(got);
+    out.complete = got < limit || std::fgetc(file.get()) == EOF;
+    return out;
+}
+
+std::size_t readLimit(UpdateKind kind) {
+    return kind == UpdateKind::Graphics ? cFileFlashSize : cFirmwareFileSize + 1;
+}
+
+Placement placeGraphics(std::span<const std::uint8_t> file, FlashImage& image) {
+    image.fill(0);
+    std::copy_n(file.begin(), std::min(file.size(), image.size()), image.begin());
+    return PageRange{0, cGraphicsLastPage};
+}
+
+std::optional<std::uint32_t> firmwareLastPage(std::int32_t size) {
+    if (size <= 0 || size > cFirmwareMaxDataSize)
+        return std::nullopt;
+    return std::uint32_t(size / std::int32_t(cFlashPageData) + cFirmwarePagesBeforeData);
+}
+
+Placement placeFirmware(const FileRead& file, FlashImage& image, sflashrecord& descriptor) {
+    if (!file.complete || file.bytes.size() != cFirmwareFileSize)
+        return Refusal{"Wybrano zły plik do upgreadu CPU"};
+    sflashrecord read;
+    std::memcpy(&read, file.bytes.data(), sizeof read);
+    const std::optional<std::uint32_t> last = firmwareLastPage(read.size);
+    if (!last)
+        return Refusal{"Rozmiar firmware w pliku, " + std::to_string(read.size) +
+                       " bajtów, jest spoza zakresu od 1 do " +
+                       std::to_string(cFirmwareMaxDataSize) + ". Nic nie zostało wysłane."};
+    descriptor = read;
+    image.fill(0);
+    std::copy(file.bytes.begin(), file.bytes.end(),
+              image.begin() + std::ptrdiff_t(cFirmwareOffset));
+    return PageRange{cFirmwareFirstPage, *last};
+}
+
+} // namespace vantrel

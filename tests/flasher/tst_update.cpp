@@ -1,0 +1,304 @@
+// The update through the in-process simulated controller: the tab's buttons, the file dialog and
+// the questions answered by the test, the simulator's flash memory read back page by page.
+#include "ControllerModel.h"
+#include "GuardedApplication.h"
+#include "LogPane.h"
+#include "MainUnit.h"
+#include "ScriptedPrompter.h"
+#include "SerialPort.h"
+#include "ui_MainForm.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+
+using namespace vantrel;
+
+namespace {
+
+QByteArray pattern(qsizetype size, int salt) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char((i * 13 + i / 256 * 7 + salt) | 1);
+    return bytes;
+}
+
+QByteArray firmwareFile(std::int32_t size) {
+    QByteArray bytes = pattern(qsizetype(cFirmwareFileSize), 5);
+    std::memcpy(bytes.data() + offsetof(sflashrecord, size), &size, sizeof size);
+    return bytes;
+}
+
+const QString cGraphicsDone = QStringLiteral("Dane graficzne zostały zaktualizowane.");
+const QString cCpuNext = QStringLiteral("Po naciśnięciu OK nastapi zaprogramowanie procesora?");
+const QString cResend =
+    QStringLiteral("Błąd wysyłania danych do Vantrela, czy mam kontynuować dalej?");
+
+} // namespace
+
+class TestUpdate : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void graphicsThroughTheTab();
+    void graphicsUnderLineFaults();
+    void firmwareEndsWithCpuUpgradeAt9600();
+    void firmwareRefusedNothingSent_data();
+    void firmwareRefusedNothingSent();
+    void unreadableFileNamed();
+    void automaticResendBeforeAsking();
+    void otherAnswerKeepsThePageAwaited();
+    void lateConfirmationWhileAsked();
+
+private:
+    Ui::MainForm& ui() { return form->ui(); }
+    QStringList logLines() {
+        form->logPane().flush();
+        return form->ui().Memo1->toPlainText().split('\n', Qt::SkipEmptyParts);
+    }
+    void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+    // Pages first..last of the simulator's memory against the same bytes of `image`.
+    bool flashHolds(const QByteArray& image, std::uint32_t first, std::uint32_t last) {
+        const auto flash = form->ComPort1().simulator()->flash();
+        const auto from = qsizetype(first * cFlashPageData);
+        const auto count = qsizetype((last - first + 1) * cFlashPageData);
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(flash.data()) + from, count) ==
+               image.mid(from, count);
+    }
+    void useSimulator(const sim::ModelOptions& options) {
+        form->ComPort1().setSimulatorOptions(options);
+    }
+    // Both ends at 115200 bit/s, as the speed suggestion asks.
+    void goHighSpeed() {
+        click(ui().btnSetHiSpeed);
+        QTRY_COMPARE(form->unit().AutoTimer.cmd, 0);
+        QCOMPARE(form->ComPort1().simulator()->lineSpeed(), cBaud115200);
+    }
+
+    QTemporaryDir dir;
+    test::ScriptedPrompter prompts;
+    std::unique_ptr<PrompterScope> scope;
+    std::unique_ptr<TMainForm> form;
+};
+
+void TestUpdate::init() {
+    prompts = {};
+    scope = std::make_unique<PrompterScope>(prompts);
+    form = std::make_unique<TMainForm>();
+    ui().cbComName->setCurrentText(serial::SerialPort::simPortName);
+    sim::ModelOptions fast;
+    fast.pacing = false; // line time is the benchmark's business
+    useSimulator(fast);
+    form->show();
+}
+
+void TestUpdate::cleanup() {
+    form.reset();
+    scope.reset();
+}
+
+// A graphics image as a technician starts it.
+void TestUpdate::graphicsThroughTheTab() {
+    ui().cbComSpeed->setCurrentText("9600");
+    prompts.fileAnswers.enqueue(std::nullopt);
+    click(ui().btnAutoRun); // cancelled: nothing sent
+    QCOMPARE(prompts.texts("information"),
+             QStringList{QStringLiteral("Proponuję przełączyć prędkość na 115200.")});
+    QVERIFY(!form->ComPort1().isOpen());
+
+    goHighSpeed();
+    prompts = {};
+    const QByteArray file = pattern(1048576, 1);
+    prompts.fileAnswers.enqueue(writeFile("flash.pks", file));
+    prompts.confirmAnswers.enqueue(true);
+    click(ui().btnAutoRun);
+    QCOMPARE(prompts.fileRequests[0].filter,
+             QStringLiteral("Plik Vantrel Flash (*.PKS *.pks)|*.PKS;*.pks"));
+    QCOMPARE(prompts.fileRequests[0].fileName, QStringLiteral("Flash"));
+    QCOMPARE(ui().pBar->maximum(), 4095);
+    // The whole image takes a minute and a half on the line; the first pages show the way.
+    QTRY_VERIFY_WITH_TIMEOUT(ui().pBar->value() >= 60, 20000);
+    const int done = ui().pBar->value();
+    QCOMPARE(ui().lStat->text(), QStringLiteral("Programowanie pamięci flash %1/4095").arg(done));
+    QTRY_VERIFY(ui().lProgress->text().contains(" stron, "));
+    QVERIFY(flashHolds(file, 0, std::uint32_t(done)));
+    QVERIFY(form->transfer().running());
+    QVERIFY(prompts.texts("information").isEmpty());
+    QCOMPARE(prompts.texts("confirm").size(), 1);
+}
+
+// Lost, garbled and split confirmations over a shorter range; every question is answered yes.
+void TestUpdate::graphicsUnderLineFaults() {
+    sim::ModelOptions options;
+    options.pacing = false;
+    options.faults.drop.every = 70;
+    options.faults.corrupt.every = 53;
+    options.faults.split.every = 3;
+    options.faults.splitAt = {1, 9, 15};
+    options.faults.splitGap = std::chrono::microseconds(2000);
+    useSimulator(options);
+    goHighSpeed();
+    const QByteArray image = pattern(qsizetype(cFileFlashSize), 3);
+    std::copy(image.begin(), image.end(), form->unit().FileFlash.begin());
+    for (int i = 0; i < 8; ++i)
+        prompts.confirmAnswers.enqueue(true);
+    QVERIFY(form->startTransfer(UpdateKind::Graphics, {0, 149}));
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.texts("information").size(), 1, 30000);
+    QCOMPARE(prompts.texts("information")[0], cGraphicsDone);
+    QCOMPARE(prompts.texts("confirm").size(), 4); // two lost, two garbled
+    QCOMPARE(prompts.texts("confirm")[0], cResend);
+    QCOMPARE(logLines().filter("Zaczynam wysyłanie od ").size(), 4);
+    QVERIFY(flashHolds(image, 0, 149));
+    // One page at a time: each page went out once, and once more per question.
+    QCOMPARE(form->ComPort1().simulator()->framesHandled(), 1U + 150U + 4U);
+}
+
+void TestUpdate::firmwareEndsWithCpuUpgradeAt9600() {
+    click(ui().btnSetHiSpeed);
+    QTRY_COMPARE(form->unit().AutoTimer.cmd, 0);
+    QCOMPARE(form->ComPort1().baudRate(), 115200);
+    const QByteArray file = firmwareFile(2600); // pages 16..42
+    prompts.fileAnswers.enqueue(writeFile("firmware.bin", file));
+    prompts.confirmAnswers.enqueue(true);
+    click(ui().btnFlash);
+    QCOMPARE(prompts.fileRequests[0].fileName, QStringLiteral("VantrelRS_firmware.bin"));
+    QCOMPARE(prompts.fileRequests[0].filter,
+             QStringLiteral("Plik Firmware Vantrel (*.BIN *.bin)|*.BIN;*.bin"));
+    QCOMPARE(ui().pBar->maximum(), 42);
+    QTRY_COMPARE_WITH_TIMEOUT(logLines().filter("cmd_UpgradeCPU").size(), 1, 30000);
+    QCOMPARE(prompts.texts("information"), QStringList{cCpuNext});
+    QCOMPARE(ui().lStat->text(), QStringLiteral("Programowanie pamięci flash 42/42"));
+    QTRY_VERIFY(form->ComPort1().isOpen());
+    QCOMPARE(form->ComPort1().baudRate(), 9600);
+    QCOMPARE(ui().cbComSpeed->currentText(), QStringLiteral("9600"));
+    QCOMPARE(form->unit().flashrec.size, 2600);
+    // Pages 16..42 hold the file from its first byte on; nothing before or after was written.
+    const auto* model = form->ComPort1().simulator();
+    QVERIFY(model);
+    QByteArray expected(qsizetype(cFirmwareOffset), '\0');
+    expected += file;
+    QVERIFY(flashHolds(expected, 16, 42));
+    QCOMPARE(model->flash()[15 * 256 + 255], 0xFF); // erased
+    QCOMPARE(model->flash()[43 * 256], 0xFF);
+}
+
+void TestUpdate::firmwareRefusedNothingSent_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one byte short")
+        << firmwareFile(192512).left(196607) << QStringLiteral("Wybrano zły plik do upgreadu CPU");
+    QTest::newRow("size 194048") << firmwareFile(194048) << QStringLiteral("194048");
+    QTest::newRow("size -1") << firmwareFile(-1) << QStringLiteral("-1");
+}
+
+void TestUpdate::firmwareRefusedNothingSent() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    ui().cbComSpeed->setCurrentText("115200");
+    prompts.fileAnswers.enqueue(writeFile("firmware.bin", file));
+    prompts.confirmAnswers.enqueue(true);
+    click(ui().btnFlash);
+    QCOMPARE(prompts.texts("information").size(), 1);
+    QVERIFY2(prompts.texts("information")[0].contains(message),
+             qPrintable(prompts.texts("information")[0]));
+    QVERIFY(!form->ComPort1().isOpen()); // nothing was sent
+    QVERIFY(!form->transfer().running());
+}
+
+void TestUpdate::unreadableFileNamed() {
+    ui().cbComSpeed->setCurrentText("115200");
+    const QString name = dir.filePath("gone.PKS");
+    prompts.fileAnswers.enqueue(name);
+    prompts.confirmAnswers.enqueue(true);
+    click(ui().btnAutoRun);
+    QCOMPARE(
+        prompts.texts("error"),
+        QStringList{
+            QStringLiteral("Nie można odczytać pliku %1: No such file or directory").arg(name)});
+    QVERIFY(prompts.texts("confirm").isEmpty());
+    QVERIFY(!form->ComPort1().isOpen());
+}
+
+// With the box ticked a lost confirmation is resent without a question, up to three times.
+void TestUpdate::automaticResendBeforeAsking() {
+    sim::ModelOptions options;
+    options.pacing = false;
+    options.faults.drop.every = 1; // nothing is ever confirmed
+    useSimulator(options);
+    ui().cbAutoResend->setChecked(true);
+    QVERIFY(form->startTransfer(UpdateKind::Graphics, {0, 4095}));
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.texts("confirm").size(), 1, 10000);
+    QCOMPARE(logLines(), QStringList(3, "Zaczynam wysyłanie od 0 $00000000"));
+    QCOMPARE(form->ComPort1().simulator()->framesHandled(), 4U);
+    QCOMPARE(form->unit().AutoTimer.cmd, 0); // the question's default is no: given up
+    QVERIFY(!form->transfer().running());
+}
+
+// "Test connection" pressed during a transfer: its answer must not end the wait for the page
+// whose confirmation is then lost, or the transfer would stall without a word.
+void TestUpdate::otherAnswerKeepsThePageAwaited() {
+    sim::ModelOptions options;
+    options.pacing = false;
+    options.faults.drop.every = 4; // pages 0, 1, the test answer, then page 2's confirmation
+    useSimulator(options);
+    connect(ui().pBar, &QProgressBar::valueChanged, form.get(), [this](int page) {
+        if (page == 1)
+            form->send_cmd_TestConnect();
+    });
+    prompts.confirmAnswers.enqueue(true);
+    QVERIFY(form->startTransfer(UpdateKind::Graphics, {0, 4}));
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.texts("information").size(), 1, 10000);
+    QCOMPARE(prompts.texts("confirm"), QStringList{cResend});
+    QVERIFY(logLines().contains("cmd_TestConnect"));
+    QVERIFY(logLines().contains("Zaczynam wysyłanie od 2 $00000002"));
+    QCOMPARE(prompts.texts("information")[0], cGraphicsDone);
+}
+
+namespace {
+
+// Keeps its question open a while, as a user does, so that what arrives meanwhile is handled.
+class SlowYes : public test::ScriptedPrompter {
+public:
+    bool confirm(const QString& text) override {
+        shown.append({"confirm", text});
+        QTest::qWait(900);
+        return true;
+    }
+};
+
+} // namespace
+
+// The confirmation comes late, while the question is open: the transfer moves on at once, and the
+// yes given afterwards must not put the next page on the line a second time.
+void TestUpdate::lateConfirmationWhileAsked() {
+    SlowYes slow;
+    PrompterScope scope(slow);
+    sim::ModelOptions options;
+    options.pacing = false;
+    options.faults.delay.every = 3; // page 2's confirmation
+    options.faults.delayBy = std::chrono::milliseconds(1600);
+    useSimulator(options);
+    QVERIFY(form->startTransfer(UpdateKind::Graphics, {0, 4}));
+    QTRY_COMPARE_WITH_TIMEOUT(slow.texts("information").size(), 1, 10000);
+    QCOMPARE(slow.texts("confirm").size(), 1);
+    QTest::qWait(300);
+    QCOMPARE(form->ComPort1().simulator()->framesHandled(), 5U); // each page once
+    QVERIFY(logLines().filter("Zaczynam").isEmpty());
+}
+
+int main(int argc, char** argv) {
+    GuardedApplication app(argc, argv);
+    TestUpdate test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_update.moc"
