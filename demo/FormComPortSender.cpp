@@ -30,6 +30,9 @@ QByteArray asBytes(const Bytes& bytes) {
 } // namespace
 
 void TFormComPort::setupSender() {
+    // Text typed into the boxes is read as it stands; Enter must not grow their lists.
+    for (auto* box : {ui_->cbAnimatingReal, ui_->cbst, ui_->cbFormat})
+        box->setInsertPolicy(QComboBox::NoInsert);
     for (int rate = 1; rate <= cLastRate; ++rate)
         ui_->cbAnimatingReal->addItem(QString::number(rate));
     ui_->cbAnimatingReal->setCurrentIndex(-1);

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSerialPort>
 #include <QtTest>
 
@@ -28,6 +29,7 @@ private slots:
     void animationReachesTheDisplay();
     void refusedFormatShowsUnderTheBoxAndSendsNothing();
     void closedPortDropsFrames();
+    void rateTypedByHand();
     void configAppliesAtOnce();
     void lampsFollowTheLines();
     void lineErrorsAreBoxes();
@@ -246,7 +248,9 @@ void TestDemoWindow::pseudoTerminal() {
     QCOMPARE(form->ComPort().portName(), pty.slavePath());
     click(ui().SpeedButtonOpenClose);
     QVERIFY(form->ComPort().isOpen());
-    QTest::keyClicks(ui().Memo, QString::fromUtf16(u"A\u0105"));
+    QTest::keyClicks(ui().Memo, "A");
+    QKeyEvent polishA(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(0x0105)));
+    QCoreApplication::sendEvent(ui().Memo, &polishA);
     QTest::keyClick(ui().Memo, Qt::Key_Return);
     QTest::keyClick(ui().Memo, Qt::Key_Backspace);
     QCOMPARE(pty.read(4, 2000), QByteArray("A\x05\r\b", 4));
@@ -259,6 +263,19 @@ void TestDemoWindow::pseudoTerminal() {
     QTRY_VERIFY(!form->ComPort().isOpen());
     QCOMPARE(prompts.shown.size(), 1);
     QCOMPARE(ui().SpeedButtonOpenClose->text(), QString("Open"));
+}
+
+// Until the list is changed the clock keeps its first interval; a rate typed by hand counts as no
+// entry chosen and does not join the list.
+void TestDemoWindow::rateTypedByHand() {
+    QCOMPARE(form->Timer1()->interval(), 40);
+    ui().cbAnimatingReal->setCurrentIndex(0);
+    QCOMPARE(form->Timer1()->interval(), 250);
+    ui().cbAnimatingReal->lineEdit()->selectAll();
+    QTest::keyClicks(ui().cbAnimatingReal->lineEdit(), "100");
+    QTest::keyClick(ui().cbAnimatingReal->lineEdit(), Qt::Key_Return);
+    QCOMPARE(form->Timer1()->interval(), 333);
+    QCOMPARE(ui().cbAnimatingReal->count(), 60);
 }
 
 QTEST_MAIN(TestDemoWindow)
