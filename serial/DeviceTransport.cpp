@@ -13,6 +13,8 @@
 #endif
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
+#include <linux/serial.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #endif
 
@@ -93,10 +95,7 @@ DeviceTransport::DeviceTransport(const QString& name, QObject* parent)
 void DeviceTransport::open(qint32 baud) {
     port_.setPortName(name_);
     port_.setBaudRate(baud);
-    port_.setDataBits(QSerialPort::Data8);
-    port_.setParity(QSerialPort::NoParity);
-    port_.setStopBits(QSerialPort::OneStop);
-    port_.setFlowControl(QSerialPort::NoFlowControl);
+    applyFraming();
     if (!port_.open(QIODevice::ReadWrite)) {
         const QSerialPort::SerialPortError error = port_.error();
         const bool denied = error == QSerialPort::PermissionError && accessDeniedTo(name_);
@@ -132,6 +131,36 @@ void DeviceTransport::write(const QByteArray& data) {
     // The line went away while we waited; the owner has already been told.
     if (!port_.isOpen())
         throw PortError(tr("Port %1 was lost during a write").arg(name_));
+}
+
+std::optional<DriverErrorCounters> DeviceTransport::errorCounters() const {
+#ifdef Q_OS_LINUX
+    serial_icounter_struct counts{};
+    if (!port_.isOpen() || ::ioctl(int(port_.handle()), TIOCGICOUNT, &counts) != 0)
+        return std::nullopt;
+    return DriverErrorCounters{.frame = quint32(counts.frame),
+                               .parity = quint32(counts.parity),
+                               .overrun = quint32(counts.overrun),
+                               .brk = quint32(counts.brk),
+                               .bufferOverrun = quint32(counts.buf_overrun)};
+#else
+    return std::nullopt;
+#endif
+}
+
+void DeviceTransport::applyFraming() {
+    const bool applied = port_.setDataBits(QSerialPort::DataBits(framing_.dataBits)) &&
+                         port_.setParity(QSerialPort::Parity(framing_.parity)) &&
+                         port_.setStopBits(QSerialPort::StopBits(framing_.stopBits)) &&
+                         port_.setFlowControl(QSerialPort::FlowControl(framing_.flowControl));
+    if (!applied && port_.isOpen())
+        throw PortError(
+            tr("Port %1 refuses the line settings: %2").arg(name_, port_.errorString()));
+}
+
+void DeviceTransport::setFraming(const Framing& framing) {
+    framing_ = framing;
+    applyFraming();
 }
 
 bool DeviceTransport::setRts(bool on) {

@@ -15,6 +15,7 @@ public:
     void open(qint32 baud) override;
     void close() override;
     void setBaudRate(qint32 baud) override;
+    void setFraming(const Framing& framing) override;
     void write(const QByteArray& data) override;
     qint64 bytesAvailable() const override { return port_.bytesAvailable(); }
     QByteArray read(qint64 max) override { return port_.read(max); }
@@ -22,12 +23,16 @@ public:
     bool setRts(bool on) override;
     bool setDtr(bool on) override;
     ModemLines modemLines() const override;
+    std::optional<DriverErrorCounters> errorCounters() const override;
 
 private:
     void onError(QSerialPort::SerialPortError error);
     bool acceptLineRequest(bool done);
 
+    void applyFraming();
+
     QString name_;
+    Framing framing_;
     mutable QSerialPort port_;
 };
 

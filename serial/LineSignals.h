@@ -15,6 +15,26 @@ struct ModemLines {
     friend bool operator==(const ModemLines&, const ModemLines&) = default;
 };
 
+// How the bits of a character are framed on the line, and who paces it. The values are
+// QSerialPort's.
+struct Framing {
+    int dataBits = 8;
+    int parity = 0;      // QSerialPort::Parity
+    int stopBits = 1;    // QSerialPort::StopBits
+    int flowControl = 0; // QSerialPort::FlowControl
+
+    friend bool operator==(const Framing&, const Framing&) = default;
+};
+
+// The error counters a serial driver keeps since the device appeared; they only grow (and wrap).
+struct DriverErrorCounters {
+    quint32 frame = 0;
+    quint32 parity = 0;
+    quint32 overrun = 0;
+    quint32 brk = 0;
+    quint32 bufferOverrun = 0;
+};
+
 // Bit k stands for the kind the terminal reports in place k + 1, so the set can travel as one
 // 16-bit value.
 enum class LineError : quint16 {

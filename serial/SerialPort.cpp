@@ -44,6 +44,12 @@ void SerialPort::setBaudRate(qint32 baud) {
     emit baudRateChanged(baud_);
 }
 
+void SerialPort::setFraming(const Framing& framing) {
+    if (transport_)
+        transport_->setFraming(framing);
+    framing_ = framing;
+}
+
 void SerialPort::open() {
     if (isOpen())
         return;
@@ -51,6 +57,7 @@ void SerialPort::open() {
         throw PortError(tr("No serial port chosen"));
     Transport* transport = makeTransport();
     try {
+        transport->setFraming(framing_);
         transport->open(baud_);
     } catch (...) {
         delete transport;
@@ -103,6 +110,10 @@ bool SerialPort::setRts(bool on) {
 
 bool SerialPort::setDtr(bool on) {
     return openTransport().setDtr(on);
+}
+
+std::optional<DriverErrorCounters> SerialPort::errorCounters() const {
+    return transport_ ? transport_->errorCounters() : std::nullopt;
 }
 
 ModemLines SerialPort::modemLines() const {

@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace vantrel::sim {
 class ControllerModel;
@@ -49,6 +50,10 @@ public:
     // Takes effect at once on an open port; throws PortError if the line refuses it.
     void setBaudRate(qint32 baud);
     qint32 baudRate() const { return baud_; }
+    // Data bits, parity, stop bits and flow control: at once on an open port, else at the next
+    // open; throws PortError if the line refuses them.
+    void setFraming(const Framing& framing);
+    Framing framing() const { return framing_; }
 
     // Harmless when already open. Throws PortError carrying the system's text.
     void open();
@@ -69,6 +74,9 @@ public:
     bool setDtr(bool on);
     // All off while closed or where the device cannot tell.
     ModemLines modemLines() const;
+    // The driver's error counters of the open device; nothing while closed or where the device
+    // keeps none.
+    std::optional<DriverErrorCounters> errorCounters() const;
 
     // The simulated controller behind "SIM" while that port is open, else null. It keeps its
     // state across closing and reopening, like a real controller on its cable.
@@ -102,6 +110,7 @@ private:
 
     QString name_;
     qint32 baud_ = defaultBaudRate;
+    Framing framing_;
     // A child, so it never outlives the port; retired ones go by deleteLater because a transport
     // may be retired from inside one of its own signals.
     Transport* transport_ = nullptr;

@@ -25,9 +25,17 @@ public:
     qint64 bytesAvailable() const override { return received_.size(); }
     QByteArray read(qint64 max) override;
     QByteArray peek(qint64 max) override { return received_.left(max); }
-    bool setRts(bool) override { return false; }
-    bool setDtr(bool) override { return false; }
-    ModemLines modemLines() const override { return {}; }
+    // The simulated cable loops DTR back to DSR and RTS to CTS, so a terminal's lamps can be
+    // seen following its own buttons.
+    bool setRts(bool on) override {
+        rts_ = on;
+        return true;
+    }
+    bool setDtr(bool on) override {
+        dtr_ = on;
+        return true;
+    }
+    ModemLines modemLines() const override { return {.cts = rts_, .dsr = dtr_}; }
 
 signals:
     void displayChanged();
@@ -37,6 +45,8 @@ private:
     void scheduleNext();
 
     sim::ControllerModel& model_;
+    bool rts_ = false;
+    bool dtr_ = false;
     sim::PacedLine toPc_;
     // The speed of each run queued on toPc_, with the bytes it has left, in line order.
     std::deque<std::pair<std::size_t, std::uint32_t>> runSpeeds_;

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 namespace vantrel::serial {
 
 class Transport : public QObject {
@@ -16,11 +18,15 @@ class Transport : public QObject {
 public:
     using QObject::QObject;
 
-    // Opens with 8N1, no flow control and DTR/RTS off; throws PortError with the system's text.
+    // Opens with the framing set (8N1 and no flow control unless changed), DTR/RTS off; throws
+    // PortError with the system's text.
     virtual void open(qint32 baud) = 0;
     virtual void close() = 0;
     // Re-clocks the open line at once; throws PortError.
     virtual void setBaudRate(qint32 baud) = 0;
+    // Applies a framing, at once when open and at the next open; throws PortError. The simulator
+    // hears every framing.
+    virtual void setFraming(const Framing&) {}
     // Returns once the bytes have left our hands; throws PortError.
     virtual void write(const QByteArray& data) = 0;
     virtual qint64 bytesAvailable() const = 0;
@@ -30,6 +36,9 @@ public:
     virtual bool setRts(bool on) = 0;
     virtual bool setDtr(bool on) = 0;
     virtual ModemLines modemLines() const = 0;
+    // The driver's error counters; nothing where the device keeps none (a pseudo-terminal, the
+    // simulator, systems other than Linux).
+    virtual std::optional<DriverErrorCounters> errorCounters() const { return std::nullopt; }
 
 signals:
     void dataArrived();

@@ -5,6 +5,7 @@
 #include "SerialPort.h"
 #include "StartPort.h"
 
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 using vantrel::serial::PortEntry;
@@ -64,6 +66,7 @@ private slots:
     void speedTakesEffectOnTheLine();
     void openAndCloseAreIdempotent();
     void controlLinesMissingOnTheDeviceAreNoFailure();
+    void framingReachesTheDevice();
     void missingDeviceThrowsWithTheSystemText();
     void deniedDeviceNamesTheDialoutGroup();
     void portHeldByAnotherProgramIsInUse();
@@ -223,6 +226,7 @@ void TestSerialPort::controlLinesMissingOnTheDeviceAreNoFailure() {
     QVERIFY(!port.setRts(true));
     QVERIFY(!port.setDtr(true));
     QCOMPARE(port.modemLines(), vantrel::serial::ModemLines{});
+    QVERIFY(!port.errorCounters()); // a pseudo-terminal keeps no error counters
 
     QVERIFY(port.isOpen());
     port.write(testFrame);
@@ -435,4 +439,24 @@ void TestSerialPort::portListEndsWithTheSimulator() {
 }
 
 QTEST_GUILESS_MAIN(TestSerialPort)
+// Set before the open it is taken at the open; set on the open port it applies at once. (A
+// pseudo-terminal keeps 8 data bits without parity whatever it is told; stop bits and hardware
+// flow control it keeps.)
+void TestSerialPort::framingReachesTheDevice() {
+    const auto framingOnLine = [](int fd) {
+        termios line{};
+        ::tcgetattr(fd, &line);
+        return std::pair{bool(line.c_cflag & CSTOPB), bool(line.c_cflag & CRTSCTS)};
+    };
+    PtyPair pty;
+    SerialPort port;
+    port.setPortName(pty.slavePath());
+    port.setFraming(
+        {.stopBits = QSerialPort::TwoStop, .flowControl = QSerialPort::HardwareControl});
+    port.open();
+    QCOMPARE(framingOnLine(pty.masterFd()), (std::pair{true, true}));
+    port.setFraming({});
+    QCOMPARE(framingOnLine(pty.masterFd()), (std::pair{false, false}));
+}
+
 #include "tst_serialport.moc"

@@ -1,0 +1,55 @@
+#include "FormComPort.h"
+
+#include "LogPane.h"
+#include "SerialPort.h"
+#include "SimulatorDisplay.h"
+#include "ui_FormComPort.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace vantrel {
+
+TFormComPort::TFormComPort(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::FormComPort>()) {
+    ui_->setupUi(this);
+    setFixedSize(size());
+    ComPort_ = new serial::SerialPort(this);
+    logPane_ = new LogPane(ui_->Memo1, this);
+    Timer1_ = new QTimer(this);
+    Timer2_ = new QTimer(this);
+    readPanel_ = new QLabel(this);
+    writePanel_ = new QLabel(this);
+    readPanel_->setFixedWidth(300);
+    writePanel_->setFixedWidth(150);
+    ui_->StatusBar->addWidget(readPanel_);
+    ui_->StatusBar->addWidget(writePanel_);
+    ui_->Memo->installEventFilter(this);
+
+    const auto button = [this](QAbstractButton* b, void (TFormComPort::*handler)()) {
+        connect(b, &QAbstractButton::clicked, this, handler);
+    };
+    button(ui_->SpeedButtonOpenClose, &TFormComPort::SpeedButtonOpenCloseClick);
+    button(ui_->SpeedButtonConfig, &TFormComPort::SpeedButtonConfigClick);
+    button(ui_->SpeedButtonSetRTS, &TFormComPort::SpeedButtonSetRTSClick);
+    button(ui_->SpeedButtonClearRTS, &TFormComPort::SpeedButtonClearRTSClick);
+    button(ui_->SpeedButtonSetDTR, &TFormComPort::SpeedButtonSetDTRClick);
+    button(ui_->SpeedButtonClearDTR, &TFormComPort::SpeedButtonClearDTRClick);
+    connect(ui_->ComboBoxDeviceName, &QComboBox::currentIndexChanged, this,
+            &TFormComPort::ComboBoxDeviceNameChange);
+    connect(ComPort_, &serial::SerialPort::opened, this, &TFormComPort::UpdatePortControls);
+    connect(ComPort_, &serial::SerialPort::closed, this, &TFormComPort::UpdatePortControls);
+    connect(ComPort_, &serial::SerialPort::portLost, this, &TFormComPort::showPortError);
+    connect(ComPort_, &serial::SerialPort::rxChar, this, &TFormComPort::ComPortRxChar);
+    connect(ComPort_, &serial::SerialPort::written, this, &TFormComPort::UpdateWriteCount);
+    connect(ComPort_, &serial::SerialPort::lineErrors, this,
+            [this](serial::LineErrors errors) { ComPortLineError(quint16(errors.toInt())); });
+    serial::followSimulatorDisplay(ComPort_, this);
+    setupLamps();
+    setupSender();
+    FormCreate();
+}
+
+TFormComPort::~TFormComPort() = default;
+
+} // namespace vantrel

@@ -1,0 +1,113 @@
+// Demo's one window: a terminal on one serial device with the animated static-text sender below.
+#pragma once
+
+#include "Animation.h"
+#include "Codec.h"
+#include "Terminal.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QTimer;
+
+namespace Ui {
+class FormComPort;
+}
+
+namespace vantrel {
+
+class LogPane;
+
+namespace serial {
+class SerialPort;
+class SignalLamp;
+} // namespace serial
+
+class TFormComPort : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormComPort(QWidget* parent = nullptr);
+    ~TFormComPort() override;
+
+    Ui::FormComPort& ui() { return *ui_; }
+    serial::SerialPort& ComPort() { return *ComPort_; }
+    QTimer* Timer1() const { return Timer1_; }
+    QTimer* Timer2() const { return Timer2_; }
+    LogPane& logPane() { return *logPane_; }
+    const demo::ByteCounters& counters() const { return counters_; }
+    QLabel* readPanel() const { return readPanel_; }
+    QLabel* writePanel() const { return writePanel_; }
+
+    // The terminal (FormComPortTerminal.cpp).
+    void FormCreate();
+    // Chooses a device the list does not hold (a pseudo-terminal from --port); it is not opened.
+    void choosePort(const QString& argument);
+    bool IfOpenPort() const;
+    void ComboBoxDeviceNameChange();
+    void SpeedButtonOpenCloseClick();
+    void SpeedButtonConfigClick();
+    void SpeedButtonSetRTSClick();
+    void SpeedButtonClearRTSClick();
+    void SpeedButtonSetDTRClick();
+    void SpeedButtonClearDTRClick();
+    void ComPortRxChar();
+    void ComPortLineError(std::uint16_t errors);
+    void UpdatePortControls();
+
+    // Lamps, modem lines and line errors (FormComPortLines.cpp).
+    serial::SignalLamp* ComSignalRX = nullptr;
+    serial::SignalLamp* ComSignalTX = nullptr;
+    serial::SignalLamp* ComSignalCTS = nullptr;
+    serial::SignalLamp* ComSignalDSR = nullptr;
+    serial::SignalLamp* ComSignalRing = nullptr;
+    serial::SignalLamp* ComSignalRLSD = nullptr;
+    serial::SignalLamp* ComSignalBreak = nullptr;
+    void ComSignalCTSSignal();
+    void ComSignalDSRSignal();
+    // Reads the modem lines and the driver's error counters; runs while the port is open.
+    void pollLines();
+
+    // The text sender (FormComPortSender.cpp).
+    void Timer1Timer();
+    void Timer2Timer();
+    void cbAnimateRealClick();
+    void cbAnimatingRealChange();
+    void cbFormatTextChanged();
+    void send_cmd_putText(const Bytes& frame);
+    void send_cmd_FillScreen();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void UpdateReadCount(qint64 count);
+    void UpdateWriteCount(qint64 count);
+    // Hands bytes to the port; a failure shows its box and the bytes are dropped.
+    bool writeToPort(const QByteArray& bytes);
+    // One box per failure; the failed operation is dropped and the port keeps its state.
+    void showPortError(const QString& text);
+    void insertIntoTerminal(const QString& text);
+    // Whatever answers the next frame starts on a line of its own.
+    void startTerminalLine();
+    demo::TickInput tickInput() const;
+    void setupSender();
+    void setupLamps();
+    void startLineWatch();
+
+    std::unique_ptr<Ui::FormComPort> ui_;
+    serial::SerialPort* ComPort_ = nullptr;
+    LogPane* logPane_ = nullptr;
+    QTimer* Timer1_ = nullptr;
+    QTimer* Timer2_ = nullptr;
+    QLabel* readPanel_ = nullptr;
+    QLabel* writePanel_ = nullptr;
+    demo::ByteCounters counters_;
+    demo::AnimationState anim_;
+    QTimer* linePoll_ = nullptr;
+    std::optional<demo::DriverErrorCounts> errorCounts_;
+};
+
+} // namespace vantrel

@@ -1,0 +1,92 @@
+// The seven lamps, the modem lines and the driver's line errors. Qt reports neither line changes
+// nor line errors, so both are read on a short poll while the port is open: two ioctls, nothing
+// measurable when idle.
+#include "FormComPort.h"
+
+#include "SerialPort.h"
+#include "SignalLamp.h"
+#include "ui_FormComPort.h"
+
+#include <QTimer>
+
+namespace vantrel {
+
+namespace {
+
+constexpr int cLinePollMs = 50;
+
+const QColor cMaroon(128, 0, 0), cRed(255, 0, 0), cGreen(0, 128, 0), cLime(0, 255, 0),
+    cOlive(128, 128, 0), cYellow(255, 255, 0), cNavy(0, 0, 128), cBlue(0, 0, 255);
+
+demo::DriverErrorCounts fromDriver(const serial::DriverErrorCounters& c) {
+    return {c.frame, c.parity, c.overrun, c.brk, c.bufferOverrun};
+}
+
+// CTS and DSR faces are coloured by the window: black caption while lit, white while dark.
+void colourFace(QLabel* face, const serial::SignalLamp& lamp) {
+    face->setStyleSheet(lamp.isLit() ? serial::SignalLamp::faceStyle(lamp.litColour(), Qt::black)
+                                     : serial::SignalLamp::faceStyle(lamp.dark(), Qt::white));
+}
+
+} // namespace
+
+void TFormComPort::setupLamps() {
+    ComSignalRX = new serial::SignalLamp(ui_->PanelRXLed, cMaroon, cRed, this);
+    ComSignalTX = new serial::SignalLamp(ui_->PanelTXLed, cGreen, cLime, this);
+    ComSignalCTS = new serial::SignalLamp(nullptr, cOlive, cYellow, this);
+    ComSignalDSR = new serial::SignalLamp(nullptr, cOlive, cYellow, this);
+    ComSignalRing = new serial::SignalLamp(ui_->PanelRingLed, cMaroon, cRed, this);
+    ComSignalRLSD = new serial::SignalLamp(ui_->PanelRLSDLed, cMaroon, cRed, this);
+    ComSignalBreak = new serial::SignalLamp(ui_->PanelBreakLed, cNavy, cBlue, this);
+    ComSignalCTSSignal();
+    ComSignalDSRSignal();
+    connect(ComSignalCTS, &serial::SignalLamp::changed, this, &TFormComPort::ComSignalCTSSignal);
+    connect(ComSignalDSR, &serial::SignalLamp::changed, this, &TFormComPort::ComSignalDSRSignal);
+    connect(ComPort_, &serial::SerialPort::rxChar, ComSignalRX, &serial::SignalLamp::pulse);
+    connect(ComPort_, &serial::SerialPort::written, ComSignalTX, &serial::SignalLamp::pulse);
+
+    linePoll_ = new QTimer(this);
+    linePoll_->setInterval(cLinePollMs);
+    connect(linePoll_, &QTimer::timeout, this, &TFormComPort::pollLines);
+    connect(ComPort_, &serial::SerialPort::opened, this, &TFormComPort::startLineWatch);
+    connect(ComPort_, &serial::SerialPort::closed, this, &TFormComPort::startLineWatch);
+}
+
+void TFormComPort::startLineWatch() {
+    errorCounts_.reset();
+    if (ComPort_->isOpen()) {
+        if (auto counts = ComPort_->errorCounters())
+            errorCounts_ = fromDriver(*counts);
+        linePoll_->start();
+    } else {
+        linePoll_->stop();
+    }
+    pollLines();
+}
+
+void TFormComPort::pollLines() {
+    const serial::ModemLines lines = ComPort_->modemLines(); // all off while closed
+    ComSignalCTS->follow(lines.cts);
+    ComSignalDSR->follow(lines.dsr);
+    ComSignalRing->follow(lines.ring);
+    ComSignalRLSD->follow(lines.carrierDetect);
+    if (!errorCounts_)
+        return;
+    if (auto counts = ComPort_->errorCounters()) {
+        const auto now = fromDriver(*counts);
+        const std::uint16_t errors = demo::lineErrorsBetween(*errorCounts_, now);
+        errorCounts_ = now;
+        if (errors)
+            ComPortLineError(errors);
+    }
+}
+
+void TFormComPort::ComSignalCTSSignal() {
+    colourFace(ui_->PanelCTSLed, *ComSignalCTS);
+}
+
+void TFormComPort::ComSignalDSRSignal() {
+    colourFace(ui_->PanelDSRLed, *ComSignalDSR);
+}
+
+} // namespace vantrel

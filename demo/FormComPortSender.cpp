@@ -1,0 +1,132 @@
+// The animated static-text sender: the frame clock, the rate display, the counter format and
+// the clear-screen button.
+#include "FormComPort.h"
+
+#include "Build.h"
+#include "LogPane.h"
+#include "SerialPort.h"
+#include "ui_FormComPort.h"
+
+#include <QTimer>
+
+namespace vantrel {
+
+namespace {
+
+const QStringList cFonts = {
+    "Czcionka 8x8 1",   "Czcionka 8x8 2",   "Czcionka 8x8 3",   "Czcionka 8x8 4",
+    "Czcionka 8x8 5",   "Czcionka 8x8 6",   "Czcionka 8x8 7",   "Czcionka 8x8 8",
+    "Czcionka 16x16 1", "Czcionka 16x16 2", "Czcionka 16x16 3", "Czcionka 16x16 4",
+    "Czcionka 32x32 1", "Czcionka 32x32 2", "Czcionka 64x64 1", "Czcionka 64x64 2"};
+constexpr int cFirstInterval = 40;
+constexpr int cRateDisplayMs = 1000;
+constexpr int cLastRate = 60;
+constexpr int cLongestPrecision = 15;
+
+QByteArray asBytes(const Bytes& bytes) {
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+} // namespace
+
+void TFormComPort::setupSender() {
+    // Text typed into the boxes is read as it stands; Enter must not grow their lists.
+    for (auto* box : {ui_->cbAnimatingReal, ui_->cbst, ui_->cbFormat})
+        box->setInsertPolicy(QComboBox::NoInsert);
+    for (int rate = 1; rate <= cLastRate; ++rate)
+        ui_->cbAnimatingReal->addItem(QString::number(rate));
+    ui_->cbAnimatingReal->setCurrentIndex(-1);
+    ui_->cbAnimatingReal->setEditText(QStringLiteral("25"));
+    ui_->cbst->addItems(cFonts);
+    ui_->cbst->setCurrentIndex(0);
+    for (int digits = 1; digits <= cLongestPrecision; ++digits)
+        ui_->cbFormat->addItem(QStringLiteral("%.%1d").arg(digits));
+    ui_->cbFormat->addItem(QString());
+    ui_->cbFormat->setCurrentIndex(0);
+
+    // A precise timer: the coarse one may be 5 % late on each tick, which the rate shows.
+    Timer1_->setTimerType(Qt::PreciseTimer);
+    Timer1_->setInterval(cFirstInterval);
+    Timer2_->setInterval(cRateDisplayMs);
+    connect(Timer1_, &QTimer::timeout, this, &TFormComPort::Timer1Timer);
+    connect(Timer2_, &QTimer::timeout, this, &TFormComPort::Timer2Timer);
+    Timer2_->start();
+
+    connect(ui_->cbAnimateReal, &QCheckBox::toggled, this, &TFormComPort::cbAnimateRealClick);
+    connect(ui_->cbAnimatingReal, &QComboBox::currentIndexChanged, this,
+            &TFormComPort::cbAnimatingRealChange);
+    connect(ui_->cbAnimatingReal, &QComboBox::editTextChanged, this,
+            &TFormComPort::cbAnimatingRealChange);
+    connect(ui_->cbPrzesuwaj, &QCheckBox::toggled, this, [this] { anim_.posX = demo::cRestPosX; });
+    connect(ui_->cbOdliczaj, &QCheckBox::toggled, this, [this] { anim_.counter = 0; });
+    connect(ui_->cbFormat, &QComboBox::activated, this, [this] { anim_.counter = 0; });
+    connect(ui_->cbFormat, &QComboBox::editTextChanged, this, &TFormComPort::cbFormatTextChanged);
+    connect(ui_->btnClearScreen, &QPushButton::clicked, this, &TFormComPort::send_cmd_FillScreen);
+}
+
+void TFormComPort::cbAnimateRealClick() {
+    anim_.posX = 0;
+    if (ui_->cbAnimateReal->isChecked())
+        Timer1_->start();
+    else
+        Timer1_->stop();
+}
+
+void TFormComPort::cbAnimatingRealChange() {
+    // Text typed by hand counts as no entry chosen, whatever it says.
+    const int index = ui_->cbAnimatingReal->currentText() ==
+                              ui_->cbAnimatingReal->itemText(ui_->cbAnimatingReal->currentIndex())
+                          ? ui_->cbAnimatingReal->currentIndex()
+                          : -1;
+    Timer1_->setInterval(demo::frameIntervalMs(index));
+}
+
+void TFormComPort::cbFormatTextChanged() {
+    const auto problem = demo::checkCounterFormat(ui_->cbFormat->currentText().toStdU16String());
+    ui_->lFormatProblem->setText(
+        problem.message.empty()
+            ? QString()
+            : tr("Counter format refused: %1.").arg(QString::fromStdString(problem.message)));
+}
+
+demo::TickInput TFormComPort::tickInput() const {
+    demo::TickInput input;
+    input.text = ui_->est->text().toStdU16String();
+    input.format = ui_->cbFormat->currentText().toStdU16String();
+    input.move = ui_->cbPrzesuwaj->isChecked();
+    input.count = ui_->cbOdliczaj->isChecked();
+    input.y = ui_->sestY->value();
+    input.fontIndex = ui_->cbst->currentIndex();
+    // The port's write returns once the frame has left, so no earlier frame is ever queued.
+    input.portBusy = false;
+    return input;
+}
+
+void TFormComPort::Timer1Timer() {
+    startTerminalLine();
+    const auto result = demo::tick(anim_, tickInput());
+    if (result.newText)
+        ui_->est->setText(QString::fromStdU16String(*result.newText));
+    ui_->lPosX->setText(QString::fromStdString(demo::posXCaption(anim_.posX)));
+    if (!result.frame.empty())
+        send_cmd_putText(result.frame);
+}
+
+void TFormComPort::Timer2Timer() {
+    ui_->Label1->setText(QString::fromStdString(demo::rateCaption(anim_.ticks)));
+    anim_.ticks = 0;
+}
+
+void TFormComPort::send_cmd_putText(const Bytes& frame) {
+    const Bytes sent = withChecksum(frame);
+    if (!IfOpenPort())
+        return;
+    if (writeToPort(asBytes(sent)))
+        logPane_->append(QString::fromStdString(demo::traceLine(sent)));
+}
+
+void TFormComPort::send_cmd_FillScreen() {
+    send_cmd_putText(clearScreenFrame());
+}
+
+} // namespace vantrel

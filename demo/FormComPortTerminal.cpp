@@ -1,0 +1,203 @@
+// The terminal: device list, open and close, modem-line buttons, typed keys, received bytes as
+// hex, byte counters, port and line errors.
+#include "FormComPort.h"
+
+#include "PortOption.h"
+#include "PortSettingsDialog.h"
+#include "Prompter.h"
+#include "SerialPort.h"
+#include "SignalLamp.h"
+#include "ui_FormComPort.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTextBlock>
+
+namespace vantrel {
+
+namespace {
+
+// Received bytes bring no line breaks, so one line would grow without end and every insertion
+// would lay it out again: a line is broken after this many characters (1024 bytes as hex), and
+// the pane keeps the latest cTerminalLines lines.
+constexpr int cTerminalLineChars = 3 * 1024;
+constexpr int cTerminalLines = 2000;
+
+std::vector<std::string> toStd(const QStringList& names) {
+    std::vector<std::string> out;
+    for (const auto& name : names)
+        out.push_back(name.toStdString());
+    return out;
+}
+
+} // namespace
+
+void TFormComPort::FormCreate() {
+    ui_->Memo->setMaximumBlockCount(cTerminalLines);
+    ui_->Memo->setUndoRedoEnabled(false);
+    const QSignalBlocker quiet(ui_->ComboBoxDeviceName);
+    for (const auto& name : demo::sortedDeviceNames(toStd(serial::SerialPort::availablePorts())))
+        ui_->ComboBoxDeviceName->addItem(QString::fromStdString(name));
+    const bool found = ui_->ComboBoxDeviceName->count() > 0;
+    if (found) {
+        ui_->ComboBoxDeviceName->setCurrentIndex(0);
+        ComboBoxDeviceNameChange();
+    }
+    const auto controls =
+        demo::portControls(found ? demo::PortState::Closed : demo::PortState::NoDevice);
+    ui_->ComboBoxDeviceName->setEnabled(controls.deviceListEnabled);
+    ui_->SpeedButtonOpenClose->setEnabled(controls.openCloseEnabled);
+    ui_->SpeedButtonConfig->setEnabled(controls.configEnabled);
+    UpdateReadCount(0);
+    UpdateWriteCount(0);
+    ComPort_->setBaudRate(cBaud115200);
+}
+
+void TFormComPort::choosePort(const QString& argument) {
+    serial::choosePort(ui_->ComboBoxDeviceName, argument);
+}
+
+bool TFormComPort::IfOpenPort() const {
+    return ComPort_->isOpen();
+}
+
+void TFormComPort::ComboBoxDeviceNameChange() {
+    const auto name = ui_->ComboBoxDeviceName->currentText().toStdString();
+    ComPort_->setPortName(QString::fromStdString(
+        demo::devicePath(name, serial::SerialPort::simPortName.toStdString())));
+}
+
+void TFormComPort::SpeedButtonOpenCloseClick() {
+    if (ComPort_->isOpen()) {
+        ComPort_->close();
+        return;
+    }
+    try {
+        ComPort_->open();
+    } catch (const serial::PortError& e) {
+        showPortError(e.text());
+    }
+}
+
+void TFormComPort::SpeedButtonConfigClick() {
+    // Window-modal and not waited for: the animation and the port's events go on meanwhile.
+    auto* dialog = new serial::PortSettingsDialog(*ComPort_, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        try {
+            dialog->apply();
+        } catch (const serial::PortError& e) {
+            showPortError(e.text());
+        }
+    });
+    dialog->open();
+}
+
+void TFormComPort::showPortError(const QString& text) {
+    prompter().error(text);
+}
+
+namespace {
+
+void setLine(TFormComPort& form, bool (serial::SerialPort::*set)(bool), bool on) {
+    try {
+        (form.ComPort().*set)(on);
+    } catch (const serial::PortError& e) {
+        prompter().error(e.text());
+    }
+}
+
+} // namespace
+
+void TFormComPort::SpeedButtonSetRTSClick() {
+    setLine(*this, &serial::SerialPort::setRts, true);
+}
+void TFormComPort::SpeedButtonClearRTSClick() {
+    setLine(*this, &serial::SerialPort::setRts, false);
+}
+void TFormComPort::SpeedButtonSetDTRClick() {
+    setLine(*this, &serial::SerialPort::setDtr, true);
+}
+void TFormComPort::SpeedButtonClearDTRClick() {
+    setLine(*this, &serial::SerialPort::setDtr, false);
+}
+
+bool TFormComPort::writeToPort(const QByteArray& bytes) {
+    try {
+        ComPort_->write(bytes);
+        return true;
+    } catch (const serial::PortError& e) {
+        showPortError(e.text());
+        return false;
+    }
+}
+
+void TFormComPort::insertIntoTerminal(const QString& text) {
+    QTextCursor caret = ui_->Memo->textCursor();
+    if (caret.block().length() + text.size() > cTerminalLineChars)
+        caret.insertBlock();
+    caret.insertText(text);
+    ui_->Memo->setTextCursor(caret);
+}
+
+void TFormComPort::startTerminalLine() {
+    QTextCursor caret = ui_->Memo->textCursor();
+    caret.insertBlock();
+    ui_->Memo->setTextCursor(caret);
+}
+
+void TFormComPort::ComPortRxChar() {
+    const QByteArray bytes = ComPort_->readAll();
+    if (bytes.isEmpty())
+        return;
+    const auto* first = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    insertIntoTerminal(QString::fromStdString(StrToHex({first, std::size_t(bytes.size())})));
+    UpdateReadCount(bytes.size());
+}
+
+void TFormComPort::ComPortLineError(std::uint16_t errors) {
+    if (errors & demo::leBreak)
+        ComSignalBreak->pulse();
+    for (const auto& text : demo::lineErrorTexts(errors))
+        prompter().error(QString::fromStdString(text));
+}
+
+bool TFormComPort::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->Memo && event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (!typed.isEmpty() && ComPort_->isOpen()) {
+            QByteArray bytes;
+            for (const QChar unit : typed)
+                bytes.append(char(demo::keyByte(unit.unicode())));
+            writeToPort(bytes);
+        }
+    }
+    return QWidget::eventFilter(watched, event); // the pane still shows the key as typed
+}
+
+void TFormComPort::UpdateReadCount(qint64 count) {
+    counters_.read += count;
+    readPanel_->setText(QString::fromStdString(counters_.readText()));
+}
+
+void TFormComPort::UpdateWriteCount(qint64 count) {
+    counters_.written += count;
+    writePanel_->setText(QString::fromStdString(counters_.writtenText()));
+}
+
+void TFormComPort::UpdatePortControls() {
+    if (!isVisible())
+        return;
+    const auto controls =
+        demo::portControls(ComPort_->isOpen() ? demo::PortState::Open : demo::PortState::Closed);
+    ui_->SpeedButtonOpenClose->setText(QString::fromStdString(controls.openCloseCaption));
+    ui_->Memo->setEnabled(controls.terminalEnabled);
+    ui_->ComboBoxDeviceName->setEnabled(controls.deviceListEnabled);
+    for (auto* b : {ui_->SpeedButtonSetRTS, ui_->SpeedButtonClearRTS, ui_->SpeedButtonSetDTR,
+                    ui_->SpeedButtonClearDTR})
+        b->setEnabled(controls.lineButtonsEnabled);
+    if (controls.terminalEnabled)
+        ui_->Memo->setFocus();
+}
+
+} // namespace vantrel

@@ -1,0 +1,64 @@
+#include "Terminal.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vantrel::demo {
+
+std::vector<std::string> sortedDeviceNames(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string devicePath(std::string_view name, std::string_view simName) {
+#ifdef _WIN32
+    constexpr std::string_view prefix = "\\\\.\\";
+    const bool isPath = name.starts_with(prefix);
+#else
+    constexpr std::string_view prefix = "/dev/";
+    const bool isPath = name.starts_with('/');
+#endif
+    if (isPath || name == simName)
+        return std::string(name);
+    return std::string(prefix) + std::string(name);
+}
+
+PortControls portControls(PortState state) {
+    switch (state) {
+    case PortState::NoDevice:
+        return {"Open", false, false, false, false, false};
+    case PortState::Closed:
+        return {"Open", true, true, false, false, true};
+    case PortState::Open:
+        return {"Close", true, false, true, true, true};
+    }
+    return {};
+}
+
+std::uint16_t lineErrorsBetween(const DriverErrorCounts& before, const DriverErrorCounts& after) {
+    std::uint16_t set = 0;
+    const auto mark = [&set](std::uint32_t was, std::uint32_t is, std::uint16_t bit) {
+        if (was != is)
+            set |= bit;
+    };
+    mark(before.brk, after.brk, leBreak);
+    mark(before.frame, after.frame, leFrame);
+    mark(before.overrun, after.overrun, leOverrun);
+    mark(before.bufferOverrun, after.bufferOverrun, leRxOverflow);
+    mark(before.parity, after.parity, leParity);
+    return set;
+}
+
+std::vector<std::string> lineErrorTexts(std::uint16_t errors) {
+    static constexpr std::array<const char*, 11> texts = {
+        "Break detected",    "Device not selected", "Frame error",     "IO error",
+        "Mode error",        "Out of paper",        "Overrun error",   "Device timeout",
+        "Receiver overflow", "Parity error",        "Transmitter full"};
+    std::vector<std::string> shown;
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        if (errors & (1U << k))
+            shown.emplace_back(texts[k]);
+    return shown;
+}
+
+} // namespace vantrel::demo

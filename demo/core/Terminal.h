@@ -1,0 +1,76 @@
+// The terminal side of Demo: device list, window states, byte counters, keys, line errors.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel::demo {
+
+// The device list as shown: names sorted as text (COM1, COM10, COM2), the first one chosen.
+std::vector<std::string> sortedDeviceNames(std::vector<std::string> names);
+
+// The path a listed name opens: the system's device folder in front ("\\.\" on Windows, /dev/
+// here); a name that already is a path, and the simulator, stay as they are.
+std::string devicePath(std::string_view name, std::string_view simName);
+
+enum class PortState { NoDevice, Closed, Open };
+
+// Which controls a state enables, and the open/close caption.
+struct PortControls {
+    std::string openCloseCaption;
+    bool openCloseEnabled = false;
+    bool deviceListEnabled = false;
+    bool terminalEnabled = false;
+    bool lineButtonsEnabled = false;
+    bool configEnabled = false;
+    friend bool operator==(const PortControls&, const PortControls&) = default;
+};
+PortControls portControls(PortState state);
+
+// Bytes read and written since the program started. 64 bits: a stream runs past 2 GiB in a few
+// days at 115200 bit/s and a 32-bit total would turn negative.
+struct ByteCounters {
+    std::int64_t read = 0;
+    std::int64_t written = 0;
+    std::string readText() const { return "Read bytes: " + std::to_string(read); }
+    std::string writtenText() const { return "Write bytes: " + std::to_string(written); }
+};
+
+// The byte a typed UTF-16 unit sends: its low 8 bits, no code-page mapping.
+constexpr std::uint8_t keyByte(char16_t unit) {
+    return static_cast<std::uint8_t>(unit & 0xFF);
+}
+
+// The line-error kinds as a 16-bit set, bit k for the kind reported in place k + 1.
+enum LineErrorBit : std::uint16_t {
+    leBreak = 1 << 0,
+    leDeviceNotSelected = 1 << 1,
+    leFrame = 1 << 2,
+    leIO = 1 << 3,
+    leMode = 1 << 4,
+    leOutOfPaper = 1 << 5,
+    leOverrun = 1 << 6,
+    leDeviceTimeOut = 1 << 7,
+    leRxOverflow = 1 << 8,
+    leParity = 1 << 9,
+    leTxFull = 1 << 10,
+};
+
+// The error counters a serial driver keeps (Linux's TIOCGICOUNT).
+struct DriverErrorCounts {
+    std::uint32_t frame = 0;
+    std::uint32_t parity = 0;
+    std::uint32_t overrun = 0;
+    std::uint32_t brk = 0;
+    std::uint32_t bufferOverrun = 0;
+};
+
+// The kinds whose counter moved since the last reading (a counter that wrapped moved too).
+std::uint16_t lineErrorsBetween(const DriverErrorCounts& before, const DriverErrorCounts& after);
+
+// One box text per kind in the set, in the reporting order.
+std::vector<std::string> lineErrorTexts(std::uint16_t errors);
+
+} // namespace vantrel::demo

@@ -1,0 +1,83 @@
+#include "PortSettingsDialog.h"
+
+#include "SerialPort.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+
+namespace vantrel::serial {
+
+namespace {
+
+QComboBox* choiceBox(const QString& name, const QList<std::pair<QString, int>>& choices, int now) {
+    auto* box = new QComboBox;
+    box->setObjectName(name);
+    for (const auto& [text, value] : choices)
+        box->addItem(text, value);
+    box->setCurrentIndex(std::max(0, box->findData(now)));
+    return box;
+}
+
+int chosen(const QComboBox* box) {
+    return box->currentData().toInt();
+}
+
+} // namespace
+
+PortSettingsDialog::PortSettingsDialog(SerialPort& port, QWidget* parent)
+    : QDialog(parent), port_(port) {
+    setObjectName(QStringLiteral("portSettings"));
+    setWindowTitle(tr("Port settings"));
+    speed_ = new QComboBox;
+    speed_->setObjectName(QStringLiteral("speed"));
+    speed_->setEditable(true);
+    for (const qint32 baud : QSerialPortInfo::standardBaudRates())
+        speed_->addItem(QString::number(baud));
+    speed_->setCurrentText(QString::number(port.baudRate()));
+    const Framing now = port.framing();
+    dataBits_ = choiceBox("dataBits", {{"5", 5}, {"6", 6}, {"7", 7}, {"8", 8}}, now.dataBits);
+    parity_ = choiceBox("parity",
+                        {{tr("None"), QSerialPort::NoParity},
+                         {tr("Even"), QSerialPort::EvenParity},
+                         {tr("Odd"), QSerialPort::OddParity},
+                         {tr("Space"), QSerialPort::SpaceParity},
+                         {tr("Mark"), QSerialPort::MarkParity}},
+                        now.parity);
+    stopBits_ = choiceBox("stopBits",
+                          {{"1", QSerialPort::OneStop},
+                           {"1.5", QSerialPort::OneAndHalfStop},
+                           {"2", QSerialPort::TwoStop}},
+                          now.stopBits);
+    flow_ = choiceBox("flowControl",
+                      {{tr("None"), QSerialPort::NoFlowControl},
+                       {tr("Hardware (RTS/CTS)"), QSerialPort::HardwareControl},
+                       {tr("Software (XON/XOFF)"), QSerialPort::SoftwareControl}},
+                      now.flowControl);
+
+    auto* form = new QFormLayout(this);
+    form->addRow(tr("Bits per second:"), speed_);
+    form->addRow(tr("Data bits:"), dataBits_);
+    form->addRow(tr("Parity:"), parity_);
+    form->addRow(tr("Stop bits:"), stopBits_);
+    form->addRow(tr("Flow control:"), flow_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void PortSettingsDialog::apply() {
+    bool isNumber = false;
+    const qint32 baud = speed_->currentText().toInt(&isNumber);
+    if (isNumber && baud > 0)
+        port_.setBaudRate(baud);
+    port_.setFraming({.dataBits = chosen(dataBits_),
+                      .parity = chosen(parity_),
+                      .stopBits = chosen(stopBits_),
+                      .flowControl = chosen(flow_)});
+}
+
+} // namespace vantrel::serial

@@ -1,0 +1,319 @@
+// Demo's plain decisions: the counter format, the frame of each tick, the clock's rate, the
+// terminal's counters, keys, device list, window states and line errors.
+#include "Animation.h"
+#include "Build.h"
+#include "CounterFormat.h"
+#include "Terminal.h"
+
+#include <QTest>
+
+#include <limits>
+
+using namespace vantrel;
+using namespace vantrel::demo;
+
+namespace {
+
+QByteArray hex(const Bytes& bytes) {
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))
+        .toHex(' ')
+        .toUpper();
+}
+
+// A tick's frame as it goes out: with its checksum.
+QByteArray sent(const TickResult& result) {
+    return hex(withChecksum(result.frame));
+}
+
+TickInput counting(const char16_t* format) {
+    TickInput input;
+    input.count = true;
+    input.format = format;
+    return input;
+}
+
+} // namespace
+
+class TestDemoCore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void acceptedFormats_data();
+    void acceptedFormats();
+    void hostileFormatsAreRefused_data();
+    void hostileFormatsAreRefused();
+    void firstFrame();
+    void counterFrames();
+    void refusedFormatSendsNothingButCountsTheTick();
+    void busyPortSendsNothingButCountsTheTick();
+    void positionWrapsAfter128();
+    void clearScreenAndTrace();
+    void rates_data();
+    void rates();
+    void deviceList();
+    void devicePaths_data();
+    void devicePaths();
+    void windowStates();
+    void countersPass2GiB();
+    void keys_data();
+    void keys();
+    void lineErrors_data();
+    void lineErrors();
+};
+
+void TestDemoCore::acceptedFormats_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("precision") << "%.3d" << 9 << "009";
+    QTest::newRow("precision grows") << "%.2d" << 100 << "100";
+    QTest::newRow("empty") << "" << 5 << "";
+    QTest::newRow("plain text") << "ąb" << 5 << "ąb";
+    QTest::newRow("percent sign") << "%d%%" << 50 << "50%";
+    QTest::newRow("flags and width") << "[%-+5d]" << 7 << "[+7   ]";
+    QTest::newRow("zero padded") << "%05d" << -42 << "-0042";
+    QTest::newRow("hex") << "%#x" << 255 << "0xff";
+    QTest::newRow("unsigned negative") << "%u" << -1 << "4294967295";
+    QTest::newRow("widest that fits") << "%.199d" << 1 << QString(198, '0') + "1";
+}
+
+void TestDemoCore::acceptedFormats() {
+    QFETCH(QString, format);
+    QFETCH(int, value);
+    QFETCH(QString, expected);
+    const auto printed = formatCounter(format.toStdU16String(), value);
+    QVERIFY(std::holds_alternative<std::u16string>(printed));
+    QCOMPARE(QString::fromStdU16String(std::get<std::u16string>(printed)), expected);
+    QVERIFY(checkCounterFormat(format.toStdU16String()).message.empty());
+}
+
+void TestDemoCore::hostileFormatsAreRefused_data() {
+    QTest::addColumn<QString>("format");
+    QTest::newRow("string") << "%s";
+    QTest::newRow("store count") << "%n";
+    QTest::newRow("two numbers") << "%d%d";
+    QTest::newRow("too wide") << "%.300d";
+    QTest::newRow("width past room") << "%200d";
+    QTest::newRow("huge width") << "%99999999999d";
+    QTest::newRow("lone percent") << "%";
+    QTest::newRow("lone percent after text") << "abc%";
+    QTest::newRow("star width") << "%*d";
+    QTest::newRow("length modifier") << "%lld";
+    QTest::newRow("float") << "%f";
+    QTest::newRow("pointer") << "%p";
+    QTest::newRow("text plus number too long") << QString(190, 'a') + "%d";
+    QTest::newRow("plain text too long") << QString(200, 'a');
+}
+
+void TestDemoCore::hostileFormatsAreRefused() {
+    QFETCH(QString, format);
+    const auto problem = checkCounterFormat(format.toStdU16String());
+    QVERIFY(!problem.message.empty());
+    QVERIFY(std::holds_alternative<FormatProblem>(formatCounter(format.toStdU16String(), 1)));
+}
+
+void TestDemoCore::firstFrame() {
+    AnimationState state;
+    auto input = counting(u"%.1d");
+    const auto result = tick(state, input);
+    QCOMPARE(sent(result), QByteArray("1B 07 19 00 C7 F9 00 00 01 00 00 00 00 00 00 00 "
+                                      "01 00 00 00 00 00 30 0D 0A"));
+    QCOMPARE(result.newText, std::u16string(u"0"));
+    QCOMPARE(state.posX, 1);
+    QCOMPARE(state.ticks, 1);
+    QCOMPARE(state.counter, 1);
+}
+
+void TestDemoCore::counterFrames() {
+    AnimationState state;
+    auto input = counting(u"%.3d");
+    input.y = -5;
+    TickResult result;
+    for (int i = 0; i < 10; ++i)
+        result = tick(state, input);
+    QCOMPARE(result.newText, std::u16string(u"009"));
+    QCOMPARE(result.frame[18], std::uint8_t(0xFB)); // Y, two's complement
+    QCOMPARE(result.frame[19], std::uint8_t(0xFF));
+
+    state.counter = 99;
+    input.format = u"%.2d";
+    const auto frame99 = tick(state, input).frame;
+    const auto frame100 = tick(state, input).frame;
+    QCOMPARE(frame99[2], std::uint8_t(26));
+    QCOMPARE(frame100[2], std::uint8_t(27));
+    QCOMPARE(frame100.size(), std::size_t(27));
+    QCOMPARE(hex(Bytes(frame100.begin() + 22, frame100.end())), QByteArray("31 30 30 0D 0A"));
+
+    input.format = u"";
+    const auto empty = tick(state, input).frame;
+    QCOMPARE(empty.size(), std::size_t(24));
+    QCOMPARE(hex(Bytes(empty.begin() + 20, empty.end())), QByteArray("00 00 0D 0A"));
+}
+
+void TestDemoCore::refusedFormatSendsNothingButCountsTheTick() {
+    AnimationState state;
+    state.counter = 7;
+    const auto result = tick(state, counting(u"%s"));
+    QVERIFY(result.frame.empty());
+    QVERIFY(result.problem.has_value());
+    QVERIFY(!result.newText.has_value());
+    QCOMPARE(state.ticks, 1);
+    QCOMPARE(state.counter, 7); // the next tick tries the same value again
+
+    state.counter = std::numeric_limits<std::int32_t>::max();
+    QCOMPARE(tick(state, counting(u"%d")).newText, std::u16string(u"2147483647"));
+    QCOMPARE(state.counter, 0);
+}
+
+void TestDemoCore::busyPortSendsNothingButCountsTheTick() {
+    AnimationState state;
+    TickInput input;
+    input.text = u"A";
+    input.portBusy = true;
+    QVERIFY(tick(state, input).frame.empty());
+    QCOMPARE(state.ticks, 1);
+    QCOMPARE(state.posX, 1);
+    input.portBusy = false;
+    QCOMPARE(tick(state, input).frame.size(), std::size_t(25));
+}
+
+void TestDemoCore::positionWrapsAfter128() {
+    AnimationState state;
+    TickInput input;
+    for (int i = 0; i < 128; ++i)
+        tick(state, input);
+    QCOMPARE(posXCaption(state.posX), std::string("Pos X:128"));
+    tick(state, input);
+    QCOMPARE(posXCaption(state.posX), std::string("Pos X:0"));
+    input.move = false;
+    tick(state, input);
+    QCOMPARE(state.posX, 0);
+}
+
+void TestDemoCore::clearScreenAndTrace() {
+    const auto frame = withChecksum(clearScreenFrame());
+    QCOMPARE(hex(frame), QByteArray("1B 04 0A 00 97 B5 00 00 0D 0A"));
+    QCOMPARE(QString::fromStdString(traceLine(frame)),
+             QString("1B 04 0A 00 97 B5 00 00 0D 0A  wielkość: 10"));
+    QCOMPARE(rateCaption(4), std::string("FPS jest: 4"));
+}
+
+void TestDemoCore::rates_data() {
+    QTest::addColumn<int>("rateIndex");
+    QTest::addColumn<int>("intervalMs");
+    QTest::newRow("\"1\"") << 0 << 250;
+    QTest::newRow("\"25\"") << 24 << 35;
+    QTest::newRow("\"60\"") << 59 << 15;
+    QTest::newRow("typed by hand") << -1 << 333;
+}
+
+void TestDemoCore::rates() {
+    QFETCH(int, rateIndex);
+    QFETCH(int, intervalMs);
+    QCOMPARE(frameIntervalMs(rateIndex), intervalMs);
+    QCOMPARE(requestedRate(intervalMs) * intervalMs, 1000.0);
+}
+
+void TestDemoCore::deviceList() {
+    const auto names = sortedDeviceNames({"COM2", "COM10", "SIM", "COM1"});
+    QCOMPARE(names, (std::vector<std::string>{"COM1", "COM10", "COM2", "SIM"}));
+}
+
+void TestDemoCore::devicePaths_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("device") << "ttyUSB0"
+                            << "/dev/ttyUSB0";
+    QTest::newRow("already a path") << "/dev/pts/4"
+                                    << "/dev/pts/4";
+    QTest::newRow("simulator") << "SIM"
+                               << "SIM";
+}
+
+void TestDemoCore::devicePaths() {
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    QCOMPARE(QString::fromStdString(devicePath(name.toStdString(), "SIM")), path);
+}
+
+void TestDemoCore::windowStates() {
+    QCOMPARE(portControls(PortState::NoDevice),
+             (PortControls{"Open", false, false, false, false, false}));
+    QCOMPARE(portControls(PortState::Closed),
+             (PortControls{"Open", true, true, false, false, true}));
+    QCOMPARE(portControls(PortState::Open), (PortControls{"Close", true, false, true, true, true}));
+}
+
+void TestDemoCore::countersPass2GiB() {
+    ByteCounters counters;
+    counters.read = 0x7FFFFFF0;
+    counters.read += 0x20;
+    QCOMPARE(counters.readText(), std::string("Read bytes: 2147483664"));
+    QCOMPARE(ByteCounters{}.writtenText(), std::string("Write bytes: 0"));
+}
+
+void TestDemoCore::keys_data() {
+    QTest::addColumn<QChar>("typed");
+    QTest::addColumn<int>("byte");
+    QTest::newRow("A") << QChar(u'A') << 65;
+    QTest::newRow("ą has no code-page mapping") << QChar(u'\u0105') << 5;
+    QTest::newRow("Enter") << QChar(u'\r') << 13;
+    QTest::newRow("Backspace") << QChar(u'\b') << 8;
+}
+
+void TestDemoCore::keys() {
+    QFETCH(QChar, typed);
+    QFETCH(int, byte);
+    QCOMPARE(int(keyByte(typed.unicode())), byte);
+}
+
+void TestDemoCore::lineErrors_data() {
+    QTest::addColumn<QStringList>("bumped");
+    QTest::addColumn<int>("expectedSet");
+    QTest::addColumn<QStringList>("expectedBoxes");
+    // Each row bumps the named driver counters.
+    QTest::newRow("none") << QStringList{} << 0 << QStringList{};
+    QTest::newRow("frame and parity") << QStringList{"parity", "frame"} << int(leFrame | leParity)
+                                      << QStringList{"Frame error", "Parity error"};
+    QTest::newRow("all five") << QStringList{"bufferOverrun", "parity", "overrun", "frame", "brk"}
+                              << int(leBreak | leFrame | leOverrun | leRxOverflow | leParity)
+                              << QStringList{"Break detected", "Frame error", "Overrun error",
+                                             "Receiver overflow", "Parity error"};
+    QTest::newRow("wrapped counter")
+        << QStringList{"wrap"} << int(leOverrun) << QStringList{"Overrun error"};
+}
+
+void TestDemoCore::lineErrors() {
+    QFETCH(QStringList, bumped);
+    QFETCH(int, expectedSet);
+    QFETCH(QStringList, expectedBoxes);
+    DriverErrorCounts before{3, 3, 3, 3, 3};
+    DriverErrorCounts after = before;
+    for (const auto& name : bumped) {
+        if (name == "frame")
+            after.frame += 2;
+        if (name == "parity")
+            ++after.parity;
+        if (name == "overrun")
+            ++after.overrun;
+        if (name == "brk")
+            ++after.brk;
+        if (name == "bufferOverrun")
+            ++after.bufferOverrun;
+        if (name == "wrap") {
+            before.overrun = 0xFFFFFFFF;
+            after.overrun = 0;
+        }
+    }
+    const auto set = lineErrorsBetween(before, after);
+    QCOMPARE(int(set), expectedSet);
+    QStringList shown;
+    for (const auto& text : lineErrorTexts(set))
+        shown << QString::fromStdString(text);
+    QCOMPARE(shown, expectedBoxes);
+    QCOMPARE(lineErrorTexts(0x07FF).size(), std::size_t(11));
+    QCOMPARE(lineErrorTexts(0x07FF).back(), std::string("Transmitter full"));
+}
+
+QTEST_APPLESS_MAIN(TestDemoCore)
+#include "tst_demo_core.moc"

@@ -1,0 +1,282 @@
+// The Demo window against the in-process simulated controller, as a user without hardware meets
+// it: the window's states, the byte counters, typed keys, the animation and its counter format.
+#include "ControllerModel.h"
+#include "FormComPort.h"
+#include "LogPane.h"
+#include "PtyPair.h"
+#include "ScriptedPrompter.h"
+#include "SerialPort.h"
+#include "SignalLamp.h"
+#include "ui_FormComPort.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSerialPort>
+#include <QtTest>
+
+using namespace vantrel;
+
+class TestDemoWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void states();
+    void countersRunOnAcrossReopening();
+    void keysGoOutAsBytes();
+    void animationReachesTheDisplay();
+    void refusedFormatShowsUnderTheBoxAndSendsNothing();
+    void closedPortDropsFrames();
+    void rateTypedByHand();
+    void configAppliesAtOnce();
+    void lampsFollowTheLines();
+    void lineErrorsAreBoxes();
+    void pseudoTerminal();
+
+private:
+    Ui::FormComPort& ui() { return form->ui(); }
+    QStringList traceLines() {
+        form->logPane().flush();
+        return ui().Memo1->toPlainText().split('\n', Qt::SkipEmptyParts);
+    }
+    void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Chooses the line settings through "Config ...", as a user does.
+    void configure(const QString& speed, const QString& parity = "None") {
+        click(ui().SpeedButtonConfig);
+        auto* dialog = form->findChild<QDialog*>("portSettings");
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->findChild<QComboBox*>("speed")->setCurrentText(speed);
+        auto* parityBox = dialog->findChild<QComboBox*>("parity");
+        parityBox->setCurrentIndex(parityBox->findText(parity));
+        dialog->accept();
+        QTRY_VERIFY(!form->findChild<QDialog*>("portSettings")); // gone once closed
+    }
+    // The simulated controller listens at 9600 bit/s until told otherwise.
+    void openSimulator() {
+        configure("9600");
+        click(ui().SpeedButtonOpenClose);
+        QVERIFY(form->ComPort().isOpen());
+    }
+
+    test::ScriptedPrompter prompts;
+    std::unique_ptr<PrompterScope> scope;
+    std::unique_ptr<TFormComPort> form;
+};
+
+void TestDemoWindow::init() {
+    prompts = {};
+    scope = std::make_unique<PrompterScope>(prompts);
+    form = std::make_unique<TFormComPort>();
+    ui().ComboBoxDeviceName->setCurrentText(serial::SerialPort::simPortName);
+    QCOMPARE(form->ComPort().portName(), serial::SerialPort::simPortName);
+    form->show();
+}
+
+void TestDemoWindow::cleanup() {
+    form.reset();
+    scope.reset();
+}
+
+void TestDemoWindow::states() {
+    const auto lineButtons = {ui().SpeedButtonSetRTS, ui().SpeedButtonClearRTS,
+                              ui().SpeedButtonSetDTR, ui().SpeedButtonClearDTR};
+    // Closed, the SIM entry always listed.
+    QCOMPARE(form->ComPort().baudRate(), qint32(cBaud115200));
+    QCOMPARE(ui().SpeedButtonOpenClose->text(), QString("Open"));
+    QVERIFY(ui().SpeedButtonOpenClose->isEnabled());
+    QVERIFY(ui().ComboBoxDeviceName->isEnabled());
+    QVERIFY(!ui().Memo->isEnabled());
+    for (auto* b : lineButtons)
+        QVERIFY(!b->isEnabled());
+    QCOMPARE(form->readPanel()->text(), QString("Read bytes: 0"));
+    QCOMPARE(form->writePanel()->text(), QString("Write bytes: 0"));
+
+    openSimulator();
+    QCOMPARE(ui().SpeedButtonOpenClose->text(), QString("Close"));
+    QVERIFY(!ui().ComboBoxDeviceName->isEnabled());
+    QVERIFY(ui().Memo->isEnabled());
+    for (auto* b : lineButtons)
+        QVERIFY(b->isEnabled());
+
+    click(ui().SpeedButtonOpenClose);
+    QCOMPARE(ui().SpeedButtonOpenClose->text(), QString("Open"));
+    QVERIFY(ui().ComboBoxDeviceName->isEnabled());
+    QVERIFY(!ui().Memo->isEnabled());
+
+    // A device that is not there: one box, and the window stays closed.
+    ui().ComboBoxDeviceName->addItem("/dev/vantrel-no-such-device");
+    ui().ComboBoxDeviceName->setCurrentText("/dev/vantrel-no-such-device");
+    click(ui().SpeedButtonOpenClose);
+    QCOMPARE(prompts.shown.size(), 1);
+    QCOMPARE(ui().SpeedButtonOpenClose->text(), QString("Open"));
+    QVERIFY(!form->ComPort().isOpen());
+}
+
+void TestDemoWindow::countersRunOnAcrossReopening() {
+    openSimulator();
+    click(ui().btnClearScreen);
+    QCOMPARE(traceLines(), QStringList{"1B 04 0A 00 97 B5 00 00 0D 0A  wielkość: 10"});
+    QTRY_COMPARE(form->readPanel()->text(), QString("Read bytes: 16")); // the confirmation
+    QVERIFY(ui().Memo->toPlainText().startsWith("1B 04 10 00 "));
+    QVERIFY(form->ComPort().simulator()->display().cleared);
+
+    click(ui().SpeedButtonOpenClose);
+    click(ui().btnClearScreen); // closed: nothing written, nothing traced
+    QCOMPARE(traceLines().size(), 1);
+    openSimulator();
+    click(ui().btnClearScreen);
+    QTRY_COMPARE(form->readPanel()->text(), QString("Read bytes: 32"));
+    QCOMPARE(form->writePanel()->text(), QString("Write bytes: 20"));
+    QVERIFY(prompts.shown.isEmpty());
+}
+
+void TestDemoWindow::keysGoOutAsBytes() {
+    openSimulator();
+    QTest::keyClicks(ui().Memo, "A");
+    QTest::keyClick(ui().Memo, Qt::Key_Return);
+    QCOMPARE(form->writePanel()->text(), QString("Write bytes: 2"));
+    QVERIFY(ui().Memo->toPlainText().startsWith("A")); // the key is not consumed
+}
+
+void TestDemoWindow::animationReachesTheDisplay() {
+    openSimulator();
+    ui().cbOdliczaj->setChecked(true);
+    ui().cbFormat->setCurrentText("%.3d");
+    ui().sestY->setValue(-5);
+    ui().cbAnimatingReal->setCurrentIndex(24); // "25"
+    QCOMPARE(form->Timer1()->interval(), 35);
+    ui().cbAnimateReal->setChecked(true);
+    const auto* model = form->ComPort().simulator();
+    QTRY_VERIFY(model->display().staticText && model->display().staticText->text == u"009");
+    QCOMPARE(model->display().staticText->y, -5);
+    QTRY_VERIFY(ui().Label1->text().startsWith("FPS jest: ") &&
+                ui().Label1->text() != "FPS jest: 0");
+    ui().cbAnimateReal->setChecked(false);
+    QVERIFY(!form->Timer1()->isActive());
+    QVERIFY(traceLines().size() >= 10);
+    QVERIFY(prompts.shown.isEmpty());
+}
+
+void TestDemoWindow::refusedFormatShowsUnderTheBoxAndSendsNothing() {
+    openSimulator();
+    ui().cbOdliczaj->setChecked(true);
+    ui().cbFormat->setCurrentText("%s");
+    QVERIFY(!ui().lFormatProblem->text().isEmpty());
+    ui().est->setText("kept");
+    for (int tick = 0; tick < 3; ++tick)
+        form->Timer1Timer();
+    QVERIFY(traceLines().isEmpty());
+    QCOMPARE(ui().est->text(), QString("kept"));
+    QVERIFY(prompts.shown.isEmpty()); // no box stacked on every tick
+    form->Timer2Timer();
+    QCOMPARE(ui().Label1->text(), QString("FPS jest: 3")); // refused ticks still count
+
+    ui().cbFormat->setCurrentText("%d");
+    QVERIFY(ui().lFormatProblem->text().isEmpty());
+    form->Timer1Timer();
+    QCOMPARE(ui().est->text(), QString("0"));
+    QCOMPARE(traceLines().size(), 1);
+}
+
+void TestDemoWindow::closedPortDropsFrames() {
+    ui().cbAnimateReal->setChecked(true);
+    for (int tick = 0; tick < 129; ++tick)
+        form->Timer1Timer();
+    QCOMPARE(ui().lPosX->text(), QString("Pos X:0"));
+    QVERIFY(traceLines().isEmpty());
+    QCOMPARE(form->writePanel()->text(), QString("Write bytes: 0"));
+}
+
+void TestDemoWindow::configAppliesAtOnce() {
+    QCOMPARE(form->ComPort().framing(), serial::Framing{});
+    configure("19200", "Even");
+    QCOMPARE(form->ComPort().baudRate(), 19200);
+    QCOMPARE(form->ComPort().framing().parity, int(QSerialPort::EvenParity));
+    click(ui().SpeedButtonOpenClose);
+    configure("9600");
+    QCOMPARE(form->ComPort().baudRate(), 9600);
+    QCOMPARE(form->ComPort().framing().parity, int(QSerialPort::NoParity));
+    QVERIFY(prompts.shown.isEmpty());
+}
+
+void TestDemoWindow::lampsFollowTheLines() {
+    const auto colourOf = [](QLabel* face) { return face->styleSheet(); };
+    const QString darkOlive = serial::SignalLamp::faceStyle(QColor(128, 128, 0), Qt::white);
+    const QString litYellow = serial::SignalLamp::faceStyle(QColor(255, 255, 0), Qt::black);
+    QCOMPARE(colourOf(ui().PanelDSRLed), darkOlive);
+    openSimulator();
+    click(ui().SpeedButtonSetDTR); // the simulated cable loops DTR to DSR, RTS to CTS
+    QTRY_COMPARE(colourOf(ui().PanelDSRLed), litYellow);
+    QCOMPARE(colourOf(ui().PanelCTSLed), darkOlive);
+    click(ui().SpeedButtonSetRTS);
+    QTRY_COMPARE(colourOf(ui().PanelCTSLed), litYellow);
+    click(ui().SpeedButtonClearDTR);
+    QTRY_COMPARE(colourOf(ui().PanelDSRLed), darkOlive);
+    click(ui().SpeedButtonOpenClose); // line lamps go dark with the port
+    QCOMPARE(colourOf(ui().PanelCTSLed), darkOlive);
+
+    // An event lamp lights at each event and goes dark after its hold time.
+    openSimulator();
+    click(ui().btnClearScreen);
+    QVERIFY(form->ComSignalTX->isLit());
+    QTRY_VERIFY(form->ComSignalRX->isLit());
+    QTRY_VERIFY_WITH_TIMEOUT(!form->ComSignalRX->isLit(), 1000);
+    QVERIFY(!form->ComSignalTX->isLit());
+}
+
+void TestDemoWindow::lineErrorsAreBoxes() {
+    openSimulator();
+    click(ui().btnClearScreen);
+    // Re-clocked before the answer is through: it arrives at the wrong speed.
+    configure("115200");
+    QTRY_VERIFY(!prompts.texts("error").isEmpty());
+    QCOMPARE(prompts.texts("error").first(), QString("Frame error"));
+
+    form->ComPortLineError(demo::leParity | demo::leFrame | demo::leBreak);
+    QVERIFY(form->ComSignalBreak->isLit());
+    QCOMPARE(prompts.texts("error").mid(prompts.texts("error").size() - 3),
+             (QStringList{"Break detected", "Frame error", "Parity error"}));
+}
+
+// A device named by path (what vantrel-sim prints): typed keys reach it byte by byte, received
+// bytes show as hex, no line errors are made up, and an unplugged line is one box.
+void TestDemoWindow::pseudoTerminal() {
+    test::PtyPair pty;
+    form->choosePort(pty.slavePath());
+    QCOMPARE(form->ComPort().portName(), pty.slavePath());
+    click(ui().SpeedButtonOpenClose);
+    QVERIFY(form->ComPort().isOpen());
+    QTest::keyClicks(ui().Memo, "A");
+    QKeyEvent polishA(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(0x0105)));
+    QCoreApplication::sendEvent(ui().Memo, &polishA);
+    QTest::keyClick(ui().Memo, Qt::Key_Return);
+    QTest::keyClick(ui().Memo, Qt::Key_Backspace);
+    QCOMPARE(pty.read(4, 2000), QByteArray("A\x05\r\b", 4));
+    QVERIFY(pty.write(QByteArray("\x06\x1b\x0a", 3)));
+    QTRY_VERIFY(ui().Memo->toPlainText().contains("06 1B 0A "));
+    QCOMPARE(form->readPanel()->text(), QString("Read bytes: 3"));
+    QTest::qWait(150); // a few polls of the line
+    QVERIFY(prompts.shown.isEmpty());
+    pty.closeMaster();
+    QTRY_VERIFY(!form->ComPort().isOpen());
+    QCOMPARE(prompts.shown.size(), 1);
+    QCOMPARE(ui().SpeedButtonOpenClose->text(), QString("Open"));
+}
+
+// Until the list is changed the clock keeps its first interval; a rate typed by hand counts as no
+// entry chosen and does not join the list.
+void TestDemoWindow::rateTypedByHand() {
+    QCOMPARE(form->Timer1()->interval(), 40);
+    ui().cbAnimatingReal->setCurrentIndex(0);
+    QCOMPARE(form->Timer1()->interval(), 250);
+    ui().cbAnimatingReal->lineEdit()->selectAll();
+    QTest::keyClicks(ui().cbAnimatingReal->lineEdit(), "100");
+    QTest::keyClick(ui().cbAnimatingReal->lineEdit(), Qt::Key_Return);
+    QCOMPARE(form->Timer1()->interval(), 333);
+    QCOMPARE(ui().cbAnimatingReal->count(), 60);
+}
+
+QTEST_MAIN(TestDemoWindow)
+#include "tst_demo_window.moc"
