@@ -69,7 +69,7 @@ void TMainForm::connectLink() {
     connect(ComPort1_, &serial::SerialPort::rxChar, this, &TMainForm::ComPort1RxChar);
     connect(ComPort1_, &serial::SerialPort::portLost, this, &TMainForm::onPortLost);
     connect(ComPort1_, &serial::SerialPort::closed, holdTimer_, &QTimer::stop);
-    connect(holdTimer_, &QTimer::timeout, this, &TMainForm::endHold);
+    connect(holdTimer_, &QTimer::timeout, this, &TMainForm::holdRanOut);
 }
 
 void TMainForm::FormCreate() {

@@ -165,9 +165,11 @@ private:
     void switchSpeed(void (TMainForm::*send)(), qint32 baud);
     void reclockAfterConfirmation(qint32 baud);
     void onPortLost(const QString& reason);
-    void readChunk();
+    // holdOver: the hold ran out, so what has come is taken as it stands.
+    void readChunk(bool holdOver = false);
     void holdReading();
     void endHold();
+    void holdRanOut();
     void dispatch(std::uint8_t command);
     template <class Record> void takeAnswer(Record& record);
     template <class Record> void copyAnswer(Record& record);
@@ -196,6 +198,8 @@ private:
     bool ticking_ = false;
     // After a start byte, reading waits until its frame is complete or this runs out.
     QTimer* holdTimer_;
+    // The pending frame has had its hold for a CR LF inside it.
+    bool heldForLength_ = false;
 
     // Static text: the preview, the colours the boxes show, the last font the list named.
     QImage stPicture_;

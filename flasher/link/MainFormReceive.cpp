@@ -30,12 +30,22 @@ void TMainForm::ComPort1RxChar(int /*count*/) {
     readChunk();
 }
 
-void TMainForm::readChunk() {
+void TMainForm::readChunk(bool holdOver) {
     const QByteArray chunk = ComPort1_->readAll();
-    if (chunk.isEmpty())
+    const bool startTaken = !chunk.isEmpty() && receiver_.feed(toBytes(chunk));
+    // A CR LF inside the frame ends nothing while its header says more is coming. The rest gets
+    // one hold to arrive; after it the span is taken as it stands, so a header whose Size is
+    // wrong costs a frame at most one hold and never joins it to the next.
+    if (!holdOver && !heldForLength_ && receiver_.frameStillArriving()) {
+        heldForLength_ = true;
+        holdReading();
         return;
-    const bool startTaken = receiver_.feed(toBytes(chunk));
+    }
+    if (chunk.isEmpty() && !holdOver)
+        return;
     RecognizeIncomming();
+    if (!receiver_.startPending())
+        heldForLength_ = false;
     if (startTaken && receiver_.startPending())
         holdReading();
 }
@@ -49,6 +59,12 @@ void TMainForm::endHold() {
     // No new receive event comes for bytes that arrived during the hold: take them now.
     if (ComPort1_->isOpen() && ComPort1_->bytesAvailable() > 0)
         readChunk();
+}
+
+void TMainForm::holdRanOut() {
+    holdTimer_->stop();
+    if (ComPort1_->isOpen())
+        readChunk(true);
 }
 
 void TMainForm::RecognizeIncomming() {

@@ -111,7 +111,7 @@ bool ReceiveAccumulator::pendingFrameComplete(std::span<const std::uint8_t> peek
         return false;
     // The chunk already holds an end, or the start has left the ring: nothing to wait for.
     const std::int64_t held = std::int64_t{RS232.pos} - RS232.pos_start;
-    if (RS232.pos_CRLF_bool || held > cRing)
+    if ((RS232.pos_CRLF_bool && !frameStillArriving()) || held > cRing)
         return true;
 
     const std::size_t heldBytes = static_cast<std::size_t>(held);
@@ -135,12 +135,26 @@ bool ReceiveAccumulator::pendingFrameComplete(std::span<const std::uint8_t> peek
             return true;
     }
     // Size is no frame length, or its bytes do not end a frame: fall back to any CR LF after the
-    // start byte. The held bytes hold none (it would have ended the frame), so only a pair that
-    // ends among the peeked bytes can be one.
+    // start byte. A pair among the held bytes has been judged already (it lies inside the frame),
+    // so only a pair that ends among the peeked bytes can be one.
     for (std::size_t end = std::max<std::size_t>(heldBytes + 1, 3); end <= total; ++end)
         if (endsInCRLF(end))
             return true;
     return false;
+}
+
+bool ReceiveAccumulator::frameStillArriving() const {
+    if (!RS232.pos_start_bool || !RS232.pos_CRLF_bool)
+        return false;
+    const std::int64_t held = std::int64_t{RS232.pos} - RS232.pos_start;
+    constexpr std::size_t sizeAt = offsetof(tHeader, Size);
+    if (held > cRing || held < static_cast<std::int64_t>(sizeAt + sizeof(tHeader::Size)))
+        return false;
+    const auto at = [&](std::size_t i) {
+        return RS232.buf[ringIndex(RS232.pos_start + static_cast<std::int64_t>(i))];
+    };
+    const std::size_t size = at(sizeAt) | static_cast<std::size_t>(at(sizeAt + 1)) << 8;
+    return size >= cCommandFrameSize && size <= cRingSize && static_cast<std::size_t>(held) < size;
 }
 
 std::vector<std::string> receiveLogLines(const Recognized& recognized) {

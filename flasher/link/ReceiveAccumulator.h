@@ -87,11 +87,17 @@ public:
 
     bool startPending() const { return RS232.pos_start_bool; }
 
+    // Whether the CR LF seen so far lies inside the pending frame rather than at its end: the
+    // header's Size is a frame length and more bytes than are held. Bytes 13 10 may stand in any
+    // payload (a page address 0x000A0D00 is sent as 00 0D 0A 00), so such a pair ends nothing
+    // while the frame's own length says more is coming.
+    bool frameStillArriving() const;
+
     // Whether the pending frame is complete once the peeked bytes (still waiting at the port)
     // are added: its header's Size bytes are there and end in CR LF. When Size is not a frame
     // length, any CR LF after the start byte will do. Also true when there is nothing to wait
-    // for: the fed bytes already end a frame, or its start has left the ring. False while no start
-    // byte is pending.
+    // for: the fed bytes already end a frame (and the frame's Size says no more is coming), or its
+    // start has left the ring. False while no start byte is pending.
     bool pendingFrameComplete(std::span<const std::uint8_t> peeked) const;
 
 private:

@@ -65,6 +65,8 @@ private slots:
     void answers_data();
     void answers();
     void answerSplitAnywhere();
+    void crLfInsideAnAnswerEndsNothing_data();
+    void crLfInsideAnAnswerEndsNothing();
     void twoAnswersInOneChunkAreHandledInTurn();
     void versionAndBrightnessAnswers();
 
@@ -338,6 +340,29 @@ void TestLink::answerSplitAnywhere() {
         QTest::qWait(20);
         QCOMPARE(logLines(), (QStringList{receivedLine(answer), "cmd_Restart"}));
     }
+}
+
+// A page address 0x000A0D00 carries 0D 0A inside the confirmation. When a read ends right after
+// it, the frame's Size says more is coming: the rest is waited for, and the confirmation is
+// handled whole instead of being lost as a short span with a bad checksum.
+void TestLink::crLfInsideAnAnswerEndsNothing_data() {
+    QTest::addColumn<int>("gapMs");
+    QTest::newRow("rest at once") << 1;
+    QTest::newRow("rest within the hold") << 30;
+}
+
+void TestLink::crLfInsideAnAnswerEndsNothing() {
+    QFETCH(int, gapMs);
+    openPort();
+    const QByteArray answer = wire(responseFrame(cmd_ProgramFlashPage, 0x000A0D00));
+    const qsizetype inner = answer.indexOf("\r\n");
+    QVERIFY(inner > 0 && inner + 2 < answer.size());
+    pty->write(answer.left(inner + 2));
+    QTest::qWait(gapMs);
+    pty->write(answer.mid(inner + 2));
+    QTRY_VERIFY(!logLines().isEmpty());
+    QCOMPARE(logLines().front(), receivedLine(answer));
+    QCOMPARE(form->unit().PageConfirm.address, 0x000A0D00U);
 }
 
 // Each handler reads its own answer from myCom: the version record gets the version answer, the

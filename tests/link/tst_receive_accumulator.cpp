@@ -128,6 +128,8 @@ class TestReceiveAccumulator : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void crLfInsideTheFrame_data();
+    void crLfInsideTheFrame();
     void answerTakenWhole();
     void startReportedForItsChunkOnly();
     void splitAnywhere();
@@ -555,6 +557,40 @@ void TestReceiveAccumulator::separateAnswers() {
         QCOMPARE(hex(acc.srs232), hex(expected));
         at += length;
     }
+}
+
+void TestReceiveAccumulator::crLfInsideTheFrame_data() {
+    QTest::addColumn<Bytes>("held");
+    QTest::addColumn<Bytes>("peeked");
+    QTest::addColumn<bool>("stillArriving");
+    QTest::addColumn<bool>("complete");
+    // A page confirmation for address 0x000A0D00: 0D 0A at offsets 9 and 10.
+    const Bytes page = responseFrame(cmd_ProgramFlashPage, 0x000A0D00);
+    QTest::newRow("read ends after the inner pair")
+        << slice(page, 0, 11) << Bytes{} << true << false;
+    QTest::newRow("the rest is waiting") << slice(page, 0, 11) << slice(page, 11) << true << true;
+    QTest::newRow("part of the rest") << slice(page, 0, 11) << slice(page, 11, 14) << true << false;
+    QTest::newRow("whole frame held") << page << Bytes{} << false << true;
+    QTest::newRow("no CR LF yet") << slice(page, 0, 8) << Bytes{} << false << false;
+    QTest::newRow("Size is no frame length")
+        << bytes({27, 1, 0, 0, 0, 0, 0, 0, 13, 10}) << Bytes{} << false << true;
+    QTest::newRow("Size beyond the ring")
+        << bytes({27, 1, 0xD0, 0x07, 0, 0, 0, 0, 13, 10}) << Bytes{} << false << true;
+    QTest::newRow("pair before Size is readable")
+        << bytes({27, 13, 10}) << Bytes{} << false << true;
+}
+
+// Whether a CR LF already read ends the pending frame, and when the frame is complete once the
+// bytes waiting at the port are added.
+void TestReceiveAccumulator::crLfInsideTheFrame() {
+    QFETCH(Bytes, held);
+    QFETCH(Bytes, peeked);
+    QFETCH(bool, stillArriving);
+    QFETCH(bool, complete);
+    ReceiveAccumulator acc;
+    acc.feed(held);
+    QCOMPARE(acc.frameStillArriving(), stillArriving);
+    QCOMPARE(acc.pendingFrameComplete(peeked), complete);
 }
 
 QTEST_APPLESS_MAIN(TestReceiveAccumulator)
