@@ -1,19 +1,15 @@
 // What the Flasher takes from its command line: a device to put in the port box.
 #pragma once
 
-#include <QString>
+#include "PortOption.h"
+
 #include <QStringList>
 
 namespace vantrel {
 
 class TMainForm;
 
-struct FlasherArguments {
-    QString port;  // empty: the port box makes its own start choice
-    QString error; // why the arguments were refused; empty when they were taken
-    bool help = false;
-    QString usage;
-};
+using FlasherArguments = serial::PortArguments;
 
 // arguments as QCoreApplication::arguments() gives them, the program first.
 FlasherArguments parseFlasherArguments(const QStringList& arguments);

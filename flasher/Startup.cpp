@@ -7,7 +7,7 @@
 
 #include <QTimer>
 
-#include <cstdio>
+#include <optional>
 
 namespace vantrel {
 
@@ -15,14 +15,8 @@ int runFlasher(int& argc, char** argv, const std::function<void(TMainForm&)>& af
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Flasher"));
     const FlasherArguments arguments = parseFlasherArguments(QApplication::arguments());
-    if (!arguments.error.isEmpty()) {
-        std::fprintf(stderr, "%s\n\n%s", qPrintable(arguments.error), qPrintable(arguments.usage));
-        return 2;
-    }
-    if (arguments.help) {
-        std::fputs(qPrintable(arguments.usage), stdout);
-        return 0;
-    }
+    if (const std::optional<int> exitCode = serial::answerArguments(arguments))
+        return *exitCode;
     applyFont(app);
     applyStyle(app);
 

@@ -4,6 +4,9 @@
 
 #include <QCommandLineOption>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QComboBox;
 
@@ -11,6 +14,22 @@ namespace vantrel::serial {
 
 // --port PATH, with its help text.
 QCommandLineOption portOption();
+
+// What a program takes from its command line: --help, and a device to put in the port list.
+struct PortArguments {
+    QString port;  // empty: the list makes its own start choice
+    QString error; // why the arguments were refused; empty when they were taken
+    bool help = false;
+    QString usage;
+};
+
+// arguments as QCoreApplication::arguments() gives them, the program first; description heads
+// the usage text.
+PortArguments parsePortArguments(const QStringList& arguments, const QString& description);
+
+// Prints the usage (or the refusal and the usage) and gives the exit code the program ends with,
+// or nothing when it goes on to open its window.
+std::optional<int> answerArguments(const PortArguments& arguments);
 
 // The port name to use for what was given: a path relative to the working folder becomes an
 // absolute one, so it is not taken for a name under /dev; a name without a folder is a list name
