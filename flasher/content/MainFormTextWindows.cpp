@@ -35,18 +35,18 @@ void TMainForm::connectTextWindows() {
         sdFont_ = fontCodeFor(chosenEntry(ui_->cbsd), sdFont_);
         chosenWindow().Font = sdFont_;
     });
-    const auto store = [this](QSpinBox* box, auto field) {
-        connect(box, &QSpinBox::valueChanged, this, [this, field](int value) {
-            auto& slot = chosenWindow();
-            slot.*field = narrow<std::remove_reference_t<decltype(slot.*field)>>(value);
-        });
+    // The slot is a packed record: its fields are written by name, never through a reference or
+    // a member pointer, which would assume an alignment they do not have.
+    const auto store = [this](QSpinBox* box, auto set) {
+        connect(box, &QSpinBox::valueChanged, this,
+                [this, set](int value) { set(chosenWindow(), value); });
     };
-    store(ui_->sedL, &tWindowTextFrame::Left);
-    store(ui_->sedT, &tWindowTextFrame::Top);
-    store(ui_->sedW, &tWindowTextFrame::Width);
-    store(ui_->sedH, &tWindowTextFrame::Height);
-    store(ui_->sedHoriz, &tWindowTextFrame::StepHoriz);
-    store(ui_->sedVert, &tWindowTextFrame::StepVert);
+    store(ui_->sedL, [](tWindowTextFrame& w, int v) { w.Left = narrow<std::int16_t>(v); });
+    store(ui_->sedT, [](tWindowTextFrame& w, int v) { w.Top = narrow<std::int16_t>(v); });
+    store(ui_->sedW, [](tWindowTextFrame& w, int v) { w.Width = narrow<std::int16_t>(v); });
+    store(ui_->sedH, [](tWindowTextFrame& w, int v) { w.Height = narrow<std::int16_t>(v); });
+    store(ui_->sedHoriz, [](tWindowTextFrame& w, int v) { w.StepHoriz = narrow<std::int8_t>(v); });
+    store(ui_->sedVert, [](tWindowTextFrame& w, int v) { w.StepVert = narrow<std::int8_t>(v); });
     connect(ui_->esd, &QLineEdit::textChanged, this, [this](const QString& text) {
         storeWindowText(chosenWindow(), text.toStdU16String());
     });

@@ -362,7 +362,7 @@ void TestLink::crLfInsideAnAnswerEndsNothing() {
     pty->write(answer.mid(inner + 2));
     QTRY_VERIFY(!logLines().isEmpty());
     QCOMPARE(logLines().front(), receivedLine(answer));
-    QCOMPARE(form->unit().PageConfirm.address, 0x000A0D00U);
+    QCOMPARE(std::uint32_t{form->unit().PageConfirm.address}, 0x000A0D00U);
 }
 
 // Each handler reads its own answer from myCom: the version record gets the version answer, the
