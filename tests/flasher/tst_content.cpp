@@ -261,7 +261,7 @@ void TestContent::windowSwitchKeepsEdits() {
     ui().cbad->setCurrentText("3");
     QCOMPARE(ui().sedL->value(), 10);
     QCOMPARE(ui().esd->text(), QStringLiteral("Żółć"));
-    QCOMPARE(form->unit().WindowTextFrames(0).Left, 0);
+    QCOMPARE(int(form->unit().WindowTextFrames(0).Left), 0);
 }
 
 void TestContent::typedWindowNumberLoadsWindowOne() {
