@@ -35,7 +35,7 @@ void TMainForm::send_cmd_UpgreadeCPU() {
     sendFrame(commandFrame(cmd_UpgreadeCPU));
 }
 void TMainForm::send_cmd_FillScreen() {
-    sendFrame(commandFrame(cmd_FillScreen));
+    sendFrame(clearScreenFrame());
 }
 void TMainForm::send_cmd_getJasnosc() {
     sendFrame(commandFrame(cmd_getJasnosc));
@@ -51,7 +51,7 @@ void TMainForm::send_cmd_GetVersion() {
 }
 
 void TMainForm::send_cmd_setJasnosc() {
-    sendFrame(jasnoscFrame(cmd_setJasnosc, static_cast<std::uint8_t>(ui_->seJasnosc->value())));
+    sendFrame(brightnessFrame(static_cast<std::uint8_t>(ui_->seJasnosc->value())));
 }
 
 void TMainForm::send_cmd_putText(const Bytes& frame) {
