@@ -39,7 +39,7 @@ TFormComPort::TFormComPort(QWidget* parent)
             &TFormComPort::ComboBoxDeviceNameChange);
     connect(ComPort_, &serial::SerialPort::opened, this, &TFormComPort::UpdatePortControls);
     connect(ComPort_, &serial::SerialPort::closed, this, &TFormComPort::UpdatePortControls);
-    connect(ComPort_, &serial::SerialPort::portLost, this, &TFormComPort::showPortError);
+    connect(ComPort_, &serial::SerialPort::portError, this, &TFormComPort::ComPortError);
     connect(ComPort_, &serial::SerialPort::rxChar, this, &TFormComPort::ComPortRxChar);
     connect(ComPort_, &serial::SerialPort::written, this, &TFormComPort::UpdateWriteCount);
     connect(ComPort_, &serial::SerialPort::lineErrors, this,

@@ -22,6 +22,7 @@ namespace vantrel {
 class LogPane;
 
 namespace serial {
+class PortError;
 class SerialPort;
 class SignalLamp;
 } // namespace serial
@@ -55,6 +56,8 @@ public:
     void SpeedButtonClearDTRClick();
     void ComPortRxChar();
     void ComPortLineError(std::uint16_t errors);
+    // One box per failure; the failed operation is dropped and the port keeps its state.
+    void ComPortError(const serial::PortError& error);
     void UpdatePortControls();
 
     // Lamps, modem lines and line errors (FormComPortLines.cpp).
@@ -87,8 +90,6 @@ private:
     void UpdateWriteCount(qint64 count);
     // Hands bytes to the port; a failure shows its box and the bytes are dropped.
     bool writeToPort(const QByteArray& bytes);
-    // One box per failure; the failed operation is dropped and the port keeps its state.
-    void showPortError(const QString& text);
     void insertIntoTerminal(const QString& text);
     // Whatever answers the next frame starts on a line of its own.
     void startTerminalLine();

@@ -75,7 +75,7 @@ void TFormComPort::SpeedButtonOpenCloseClick() {
     try {
         ComPort_->open();
     } catch (const serial::PortError& e) {
-        showPortError(e.text());
+        ComPortError(e);
     }
 }
 
@@ -87,14 +87,15 @@ void TFormComPort::SpeedButtonConfigClick() {
         try {
             dialog->apply();
         } catch (const serial::PortError& e) {
-            showPortError(e.text());
+            ComPortError(e);
         }
     });
     dialog->open();
 }
 
-void TFormComPort::showPortError(const QString& text) {
-    prompter().error(text);
+void TFormComPort::ComPortError(const serial::PortError& error) {
+    prompter().error(QString::fromStdString(
+        demo::portErrorText(error.system().code, error.system().text.toStdString())));
 }
 
 namespace {
@@ -103,7 +104,7 @@ void setLine(TFormComPort& form, bool (serial::SerialPort::*set)(bool), bool on)
     try {
         (form.ComPort().*set)(on);
     } catch (const serial::PortError& e) {
-        prompter().error(e.text());
+        form.ComPortError(e);
     }
 }
 
@@ -127,7 +128,7 @@ bool TFormComPort::writeToPort(const QByteArray& bytes) {
         ComPort_->write(bytes);
         return true;
     } catch (const serial::PortError& e) {
-        showPortError(e.text());
+        ComPortError(e);
         return false;
     }
 }

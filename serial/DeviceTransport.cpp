@@ -11,6 +11,9 @@
 #ifdef Q_OS_UNIX
 #include <termios.h>
 #endif
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
 #include <linux/serial.h>
@@ -80,6 +83,39 @@ QString lostLineText(int probeError, const QString& reportedText) {
     return QString::fromLocal8Bit(std::strerror(probeError));
 }
 
+SystemError lostLineError(int probeError, const QString& reportedText) {
+    return {probeError, lostLineText(probeError, reportedText)};
+}
+
+int lastSystemErrorCode() {
+#ifdef Q_OS_WIN
+    return static_cast<int>(::GetLastError());
+#else
+    return errno;
+#endif
+}
+
+SystemError systemError(int code) {
+    return {code, qt_error_string(code)};
+}
+
+SystemError reportedSystemError(int code, const QString& reportedText) {
+    if (code != 0 && qt_error_string(code) == reportedText)
+        return {code, reportedText};
+    return {0, reportedText};
+}
+
+SystemError openSystemError(int code, const QString& reportedText, OpenRefusal refusal) {
+    SystemError reported = reportedSystemError(code, reportedText);
+#ifdef Q_OS_UNIX
+    if (refusal == OpenRefusal::InUse && reported.code == 0)
+        return systemError(EBUSY);
+#else
+    Q_UNUSED(refusal);
+#endif
+    return reported;
+}
+
 int writeTimeoutMs(qint64 size, qint32 baud) {
     // Ten bits a byte on the wire, twice over for a slow driver, and room for a busy system.
     const qint64 lineMs = baud > 0 ? size * 10 * 1000 / baud : 0;
@@ -97,9 +133,12 @@ void DeviceTransport::open(qint32 baud) {
     port_.setBaudRate(baud);
     applyFraming();
     if (!port_.open(QIODevice::ReadWrite)) {
+        const int code = lastSystemErrorCode();
         const QSerialPort::SerialPortError error = port_.error();
         const bool denied = error == QSerialPort::PermissionError && accessDeniedTo(name_);
-        throw PortError(openFailureText(name_, port_.errorString(), openRefusal(error, denied)));
+        const OpenRefusal refusal = openRefusal(error, denied);
+        throw PortError(openFailureText(name_, port_.errorString(), refusal),
+                        openSystemError(code, port_.errorString(), refusal));
     }
     // The controller must see both lines off; a device without them is no failure of ours.
     setDtr(false);
@@ -112,21 +151,25 @@ void DeviceTransport::close() {
 }
 
 void DeviceTransport::setBaudRate(qint32 baud) {
-    if (!port_.setBaudRate(baud))
-        throw PortError(
-            tr("Port %1 refuses %2 bit/s: %3").arg(name_).arg(baud).arg(port_.errorString()));
+    if (!port_.setBaudRate(baud)) {
+        const int code = lastSystemErrorCode();
+        throw failure(code, tr("Port %1 refuses %2 bit/s: %3").arg(name_).arg(baud));
+    }
 }
 
 void DeviceTransport::write(const QByteArray& data) {
-    if (port_.write(data) != data.size())
-        throw PortError(tr("Write to port %1 failed: %2").arg(name_, port_.errorString()));
+    if (port_.write(data) != data.size()) {
+        const int code = lastSystemErrorCode();
+        throw failure(code, tr("Write to port %1 failed: %2").arg(name_));
+    }
     QDeadlineTimer deadline(writeTimeoutMs(data.size(), port_.baudRate()));
     while (port_.isOpen() && port_.bytesToWrite() > 0) {
         if (port_.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
             continue;
+        const int code = lastSystemErrorCode();
         if (!port_.isOpen())
             break;
-        throw PortError(tr("Write to port %1 failed: %2").arg(name_, port_.errorString()));
+        throw failure(code, tr("Write to port %1 failed: %2").arg(name_));
     }
     // The line went away while we waited; the owner has already been told.
     if (!port_.isOpen())
@@ -153,9 +196,9 @@ void DeviceTransport::applyFraming() {
                          port_.setParity(QSerialPort::Parity(framing_.parity)) &&
                          port_.setStopBits(QSerialPort::StopBits(framing_.stopBits)) &&
                          port_.setFlowControl(QSerialPort::FlowControl(framing_.flowControl));
+    const int code = lastSystemErrorCode();
     if (!applied && port_.isOpen())
-        throw PortError(
-            tr("Port %1 refuses the line settings: %2").arg(name_, port_.errorString()));
+        throw failure(code, tr("Port %1 refuses the line settings: %2").arg(name_));
 }
 
 void DeviceTransport::setFraming(const Framing& framing) {
@@ -187,11 +230,16 @@ bool DeviceTransport::acceptLineRequest(bool done) {
     return done;
 }
 
+PortError DeviceTransport::failure(int code, const QString& sentence) const {
+    return PortError(sentence.arg(port_.errorString()),
+                     reportedSystemError(code, port_.errorString()));
+}
+
 void DeviceTransport::onError(QSerialPort::SerialPortError error) {
     // A vanished line shows as a read error repeated without end on a pseudo-terminal, and as a
     // resource error on a real adapter; either way the port is of no more use.
     if (port_.isOpen() && (error == QSerialPort::ReadError || error == QSerialPort::ResourceError))
-        emit lost(lostLineText(probeLine(port_.handle()), port_.errorString()));
+        emit lost(lostLineError(probeLine(port_.handle()), port_.errorString()));
 }
 
 } // namespace vantrel::serial

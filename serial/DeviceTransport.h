@@ -1,6 +1,7 @@
 // A real serial device (or a pseudo-terminal) driven by QSerialPort.
 #pragma once
 
+#include "PortError.h"
 #include "Transport.h"
 
 #include <QSerialPort>
@@ -27,6 +28,9 @@ public:
 
 private:
     void onError(QSerialPort::SerialPortError error);
+    // The failure of the Qt call just made, with the code read straight after it: the sentence
+    // (its last placeholder takes Qt's words) and the system's account.
+    PortError failure(int code, const QString& sentence) const;
     bool acceptLineRequest(bool done);
 
     void applyFraming();
@@ -55,11 +59,30 @@ OpenRefusal openRefusal(QSerialPort::SerialPortError error, bool deviceDeniesUs)
 // instead of the lock file's words.
 QString openFailureText(const QString& name, const QString& systemText, OpenRefusal refusal);
 
+// The code of the system call that failed last on this thread (errno; GetLastError on Windows).
+// Read it straight after the failing call, before anything else can overwrite it.
+int lastSystemErrorCode();
+
+// A code with the system's text for it.
+SystemError systemError(int code);
+
+// The code read after a failed Qt call, with Qt's words for the failure. Qt words a failed system
+// call with the system's own text; words of its own (a lock file, a check of its own) mean the
+// code was left behind by an earlier call and is not the reason: the account is then code 0 with
+// Qt's words.
+SystemError reportedSystemError(int code, const QString& reportedText);
+
+// The system's account of an open failure. A port that another program holds is the system's
+// "busy", also where only that program's lock file said so.
+SystemError openSystemError(int code, const QString& reportedText, OpenRefusal refusal);
+
 // Why an open line went away. A read that finds the line hung up sets no error of its own, so
 // QSerialPort words it with whatever an earlier call left behind (a refused control line, say).
 // probeError is what the system answers when the line is asked again (0: it still answers); it
 // wins over the reported text.
 QString lostLineText(int probeError, const QString& reportedText);
+// The same with the system's code: the probe's, or 0 while the line still answers.
+SystemError lostLineError(int probeError, const QString& reportedText);
 
 // Milliseconds a write of size bytes may take at baud before we call the line stuck.
 int writeTimeoutMs(qint64 size, qint32 baud);

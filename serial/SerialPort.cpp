@@ -161,11 +161,12 @@ void SerialPort::retireTransport() {
     rxDeferred_ = false;
 }
 
-void SerialPort::onLost(const QString& reason) {
+void SerialPort::onLost(const SystemError& reason) {
     if (!isOpen())
         return;
     close();
-    emit portLost(reason);
+    emit portLost(reason.text);
+    emit portError(PortError(reason.text, reason));
 }
 
 void SerialPort::onDataArrived() {

@@ -89,6 +89,9 @@ signals:
     void closed();
     // Emitted after the port closed itself because the line went away.
     void portLost(const QString& reason);
+    // A failure found outside any call of ours (so far, a line that went away, after portLost),
+    // with the system's code, for a program that reports every failure alike.
+    void portError(const vantrel::serial::PortError& error);
     void rxChar(int count);
     // After each completed write, with the number of bytes handed over.
     void written(qint64 count);
@@ -103,7 +106,7 @@ private:
     sim::ControllerModel& simulatorModel();
     Transport& openTransport() const;
     void retireTransport();
-    void onLost(const QString& reason);
+    void onLost(const SystemError& reason);
     void onDataArrived();
     void endWrite();
     void announceWaitingBytes();

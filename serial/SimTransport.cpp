@@ -69,7 +69,7 @@ void SimTransport::deliverDue() {
         emit dataArrived();
     if (open_ && toPc_.idle() && model_.lineClosed()) {
         // The last answer is out and the controller's adapter is gone.
-        emit lost(tr("The simulated controller's line was closed"));
+        emit lost({0, tr("The simulated controller's line was closed")});
         return;
     }
     scheduleNext();

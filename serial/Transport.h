@@ -4,6 +4,7 @@
 #pragma once
 
 #include "LineSignals.h"
+#include "PortError.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -43,7 +44,7 @@ public:
 signals:
     void dataArrived();
     // The line is gone (adapter unplugged, far end closed); the owner closes the port.
-    void lost(const QString& reason);
+    void lost(const vantrel::serial::SystemError& reason);
     void lineErrorsOccurred(vantrel::serial::LineErrors errors);
 };
 

@@ -23,6 +23,10 @@ std::string devicePath(std::string_view name, std::string_view simName) {
     return std::string(prefix) + std::string(name);
 }
 
+std::string portErrorText(int code, std::string_view text) {
+    return "Error " + std::to_string(code) + ": " + std::string(text);
+}
+
 PortControls portControls(PortState state) {
     switch (state) {
     case PortState::NoDevice:

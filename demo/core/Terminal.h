@@ -38,6 +38,10 @@ struct ByteCounters {
     std::string writtenText() const { return "Write bytes: " + std::to_string(written); }
 };
 
+// The box of a port failure: the system's code and its text for it (code 0 and the port's own
+// text where no system call failed).
+std::string portErrorText(int code, std::string_view text);
+
 // The byte a typed UTF-16 unit sends: its low 8 bits, no code-page mapping.
 constexpr std::uint8_t keyByte(char16_t unit) {
     return static_cast<std::uint8_t>(unit & 0xFF);

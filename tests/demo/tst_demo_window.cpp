@@ -16,7 +16,21 @@
 #include <QSerialPort>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace vantrel;
+
+namespace {
+
+// A port error as the user reads it: the system's code and its words.
+QString systemErrorBox(int code) {
+    return QStringLiteral("Error %1: %2")
+        .arg(code)
+        .arg(QString::fromLocal8Bit(std::strerror(code)));
+}
+
+} // namespace
 
 class TestDemoWindow : public QObject {
     Q_OBJECT
@@ -109,6 +123,7 @@ void TestDemoWindow::states() {
     ui().ComboBoxDeviceName->addItem("/dev/vantrel-no-such-device");
     ui().ComboBoxDeviceName->setCurrentText("/dev/vantrel-no-such-device");
     click(ui().SpeedButtonOpenClose);
+    QCOMPARE(prompts.texts("error"), QStringList{systemErrorBox(ENOENT)});
     QCOMPARE(prompts.shown.size(), 1);
     QCOMPARE(ui().SpeedButtonOpenClose->text(), QString("Open"));
     QVERIFY(!form->ComPort().isOpen());
@@ -261,6 +276,7 @@ void TestDemoWindow::pseudoTerminal() {
     QVERIFY(prompts.shown.isEmpty());
     pty.closeMaster();
     QTRY_VERIFY(!form->ComPort().isOpen());
+    QCOMPARE(prompts.texts("error"), QStringList{systemErrorBox(EIO)});
     QCOMPARE(prompts.shown.size(), 1);
     QCOMPARE(ui().SpeedButtonOpenClose->text(), QString("Open"));
 }

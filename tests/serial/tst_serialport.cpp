@@ -12,9 +12,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 using vantrel::serial::PortEntry;
 using vantrel::serial::PortError;
@@ -72,6 +74,8 @@ private slots:
     void portHeldByAnotherProgramIsInUse();
     void openFailureTexts_data();
     void openFailureTexts();
+    void failuresCarryTheSystemCode_data();
+    void failuresCarryTheSystemCode();
     void newNameOnAnOpenPortReopensThere();
     void newNameThatCannotOpenLeavesThePortClosed();
     void farEndGoneClosesThePortOnce();
@@ -332,6 +336,71 @@ void TestSerialPort::openFailureTexts() {
         QCOMPARE(shown, text);
 }
 
+// Each failure keeps the system's code and its own text for it, whatever our sentence around them
+// says; only a request that reached no system call has code 0.
+enum class Failure { MissingPath, NoPermission, HeldByAnother, FarEndClosed, NotATerminal, Closed };
+Q_DECLARE_METATYPE(Failure)
+
+void TestSerialPort::failuresCarryTheSystemCode_data() {
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<int>("code");
+    QTest::newRow("missing path") << Failure::MissingPath << ENOENT;
+    QTest::newRow("path without permission") << Failure::NoPermission << EACCES;
+    // Only its lock file says so, but to the user the device is busy.
+    QTest::newRow("held by another program") << Failure::HeldByAnother << EBUSY;
+    QTest::newRow("pseudo-terminal whose far end closed") << Failure::FarEndClosed << ENOENT;
+    QTest::newRow("not a terminal") << Failure::NotATerminal << ENOTTY;
+    QTest::newRow("write on a closed port") << Failure::Closed << 0;
+}
+
+void TestSerialPort::failuresCarryTheSystemCode() {
+    QFETCH(Failure, failure);
+    QFETCH(int, code);
+    PtyPair pty;
+    SerialPort holder;
+    SerialPort port;
+    port.setPortName(pty.slavePath());
+    std::optional<AsUnprivileged> user;
+    switch (failure) {
+    case Failure::MissingPath:
+        port.setPortName(QStringLiteral("/dev/vantrel-no-such-port"));
+        break;
+    case Failure::NoPermission:
+        QCOMPARE(::chmod(pty.slavePath().toLocal8Bit().constData(), 0), 0);
+        user.emplace();
+        if (!user->ok())
+            QSKIP("cannot drop root privileges here");
+        break;
+    case Failure::HeldByAnother:
+        holder.setPortName(pty.slavePath());
+        holder.open();
+        break;
+    case Failure::FarEndClosed:
+        pty.closeMaster();
+        break;
+    case Failure::NotATerminal:
+        port.setPortName(QStringLiteral("/dev/null"));
+        break;
+    case Failure::Closed:
+        break;
+    }
+    std::optional<vantrel::serial::SystemError> reported;
+    try {
+        if (failure == Failure::Closed)
+            port.write(testFrame);
+        else
+            port.open();
+    } catch (const PortError& error) {
+        reported = error.system();
+    }
+    QVERIFY(reported);
+    QCOMPARE(reported->code, code);
+    if (code != 0)
+        QCOMPARE(reported->text, QString::fromLocal8Bit(std::strerror(code)));
+    QVERIFY(!reported->text.isEmpty());
+    QVERIFY(!port.isOpen());
+}
+
 void TestSerialPort::newNameOnAnOpenPortReopensThere() {
     PtyPair first;
     PtyPair second;
@@ -370,6 +439,9 @@ void TestSerialPort::farEndGoneClosesThePortOnce() {
     QSignalSpy lost(&port, &SerialPort::portLost);
     QSignalSpy closed(&port, &SerialPort::closed);
     QSignalSpy received(&port, &SerialPort::rxChar);
+    std::vector<vantrel::serial::SystemError> failures;
+    connect(&port, &SerialPort::portError, this,
+            [&](const PortError& error) { failures.push_back(error.system()); });
 
     pty.closeMaster();
 
@@ -382,6 +454,9 @@ void TestSerialPort::farEndGoneClosesThePortOnce() {
     QCOMPARE(received.size(), 0);
     // The real reason, not a text left over from the control lines the terminal lacks.
     QCOMPARE(lost.at(0).at(0).toString(), QString::fromLocal8Bit(std::strerror(EIO)));
+    QCOMPARE(failures.size(), std::size_t(1));
+    QCOMPARE(failures.front().code, EIO);
+    QCOMPARE(failures.front().text, lost.at(0).at(0).toString());
 }
 
 void TestSerialPort::lostLineTexts_data() {
