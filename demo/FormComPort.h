@@ -88,7 +88,8 @@ protected:
 private:
     void UpdateReadCount(qint64 count);
     void UpdateWriteCount(qint64 count);
-    // Hands bytes to the port; a failure shows its box and the bytes are dropped.
+    // Hands bytes to the port without waiting for them to leave; a failure shows its box and the
+    // bytes are dropped.
     bool writeToPort(const QByteArray& bytes);
     void insertIntoTerminal(const QString& text);
     // Whatever answers the next frame starts on a line of its own.

@@ -97,8 +97,8 @@ demo::TickInput TFormComPort::tickInput() const {
     input.count = ui_->cbOdliczaj->isChecked();
     input.y = ui_->sestY->value();
     input.fontIndex = ui_->cbst->currentIndex();
-    // The port's write returns once the frame has left, so no earlier frame is ever queued.
-    input.portBusy = false;
+    // A line slower than the clock sends only when the previous frame has left.
+    input.portBusy = ComPort_->sending();
     return input;
 }
 

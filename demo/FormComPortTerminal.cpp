@@ -125,7 +125,7 @@ void TFormComPort::SpeedButtonClearDTRClick() {
 
 bool TFormComPort::writeToPort(const QByteArray& bytes) {
     try {
-        ComPort_->write(bytes);
+        ComPort_->send(bytes); // never waits for the line: the window stays responsive
         return true;
     } catch (const serial::PortError& e) {
         ComPortError(e);

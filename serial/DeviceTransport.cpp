@@ -3,6 +3,7 @@
 #include "PortError.h"
 
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstring>
@@ -158,6 +159,8 @@ void DeviceTransport::setBaudRate(qint32 baud) {
 }
 
 void DeviceTransport::write(const QByteArray& data) {
+    waiting_ = true;
+    const auto done = qScopeGuard([this] { waiting_ = false; });
     if (port_.write(data) != data.size()) {
         const int code = lastSystemErrorCode();
         throw failure(code, tr("Write to port %1 failed: %2").arg(name_));
@@ -174,6 +177,24 @@ void DeviceTransport::write(const QByteArray& data) {
     // The line went away while we waited; the owner has already been told.
     if (!port_.isOpen())
         throw PortError(tr("Port %1 was lost during a write").arg(name_));
+}
+
+void DeviceTransport::send(const QByteArray& data) {
+    // QSerialPort keeps the bytes and writes them as the line takes them, from the event loop.
+    if (port_.write(data) != data.size()) {
+        const int code = lastSystemErrorCode();
+        throw failure(code, tr("Write to port %1 failed: %2").arg(name_));
+    }
+}
+
+qint64 DeviceTransport::bytesOnTheirWay() const {
+    qint64 queued = port_.bytesToWrite();
+#ifdef Q_OS_LINUX
+    int driver = 0;
+    if (port_.isOpen() && ::ioctl(int(port_.handle()), TIOCOUTQ, &driver) == 0)
+        queued += driver;
+#endif
+    return queued;
 }
 
 std::optional<DriverErrorCounters> DeviceTransport::errorCounters() const {
@@ -236,10 +257,25 @@ PortError DeviceTransport::failure(int code, const QString& sentence) const {
 }
 
 void DeviceTransport::onError(QSerialPort::SerialPortError error) {
+    const int code = lastSystemErrorCode();
+    const bool lineFailed = error == QSerialPort::ReadError ||
+                            error == QSerialPort::ResourceError || error == QSerialPort::WriteError;
+    if (!port_.isOpen() || !lineFailed)
+        return;
     // A vanished line shows as a read error repeated without end on a pseudo-terminal, and as a
     // resource error on a real adapter; either way the port is of no more use.
-    if (port_.isOpen() && (error == QSerialPort::ReadError || error == QSerialPort::ResourceError))
-        emit lost(lostLineError(probeLine(port_.handle()), port_.errorString()));
+    const int probe = probeLine(port_.handle());
+    if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError) {
+        emit lost(lostLineError(probe, port_.errorString()));
+    } else if (error == QSerialPort::WriteError && !waiting_) {
+        // A hung-up line fails the write first; it is one failure, told once as the lost line.
+        if (probe != 0) {
+            emit lost(lostLineError(probe, port_.errorString()));
+            return;
+        }
+        port_.clear(QSerialPort::Output);
+        emit failed(reportedSystemError(code, port_.errorString()));
+    }
 }
 
 } // namespace vantrel::serial

@@ -18,6 +18,8 @@ public:
     void setBaudRate(qint32 baud) override;
     void setFraming(const Framing& framing) override;
     void write(const QByteArray& data) override;
+    void send(const QByteArray& data) override;
+    qint64 bytesOnTheirWay() const override;
     qint64 bytesAvailable() const override { return port_.bytesAvailable(); }
     QByteArray read(qint64 max) override { return port_.read(max); }
     QByteArray peek(qint64 max) override { return port_.peek(max); }
@@ -37,6 +39,7 @@ private:
 
     QString name_;
     Framing framing_;
+    bool waiting_ = false; // inside write(), which reports its own failure
     mutable QSerialPort port_;
 };
 

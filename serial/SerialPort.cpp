@@ -66,6 +66,7 @@ void SerialPort::open() {
     transport_ = transport;
     connect(transport, &Transport::dataArrived, this, &SerialPort::onDataArrived);
     connect(transport, &Transport::lost, this, &SerialPort::onLost);
+    connect(transport, &Transport::failed, this, &SerialPort::onSendFailed);
     connect(transport, &Transport::lineErrorsOccurred, this, &SerialPort::lineErrors);
     emit opened();
 }
@@ -83,6 +84,15 @@ void SerialPort::write(const QByteArray& data) {
     const auto done = qScopeGuard([this] { endWrite(); });
     transport.write(data);
     emit written(data.size());
+}
+
+void SerialPort::send(const QByteArray& data) {
+    openTransport().send(data);
+    emit written(data.size());
+}
+
+qint64 SerialPort::bytesOnTheirWay() const {
+    return transport_ ? transport_->bytesOnTheirWay() : 0;
 }
 
 void SerialPort::endWrite() {
@@ -167,6 +177,10 @@ void SerialPort::onLost(const SystemError& reason) {
     close();
     emit portLost(reason.text);
     emit portError(PortError(reason.text, reason));
+}
+
+void SerialPort::onSendFailed(const SystemError& reason) {
+    emit portError(PortError(tr("Write to port %1 failed: %2").arg(name_, reason.text), reason));
 }
 
 void SerialPort::onDataArrived() {

@@ -63,6 +63,14 @@ public:
 
     // Returns when the bytes are written; throws PortError when closed or when the write fails.
     void write(const QByteArray& data);
+    // Hands the bytes to the port and returns without waiting for them to leave; written follows
+    // at once. Throws PortError when closed or when the port refuses them; a failure on their
+    // way out comes later as portError.
+    void send(const QByteArray& data);
+    // Whether bytes handed over earlier are still on their way to the line, so that a sender
+    // faster than the line can wait for it instead of piling bytes up.
+    bool sending() const { return bytesOnTheirWay() > 0; }
+    qint64 bytesOnTheirWay() const;
     qint64 bytesAvailable() const;
     QByteArray read(qint64 max);
     QByteArray readAll() { return read(bytesAvailable()); }
@@ -89,8 +97,9 @@ signals:
     void closed();
     // Emitted after the port closed itself because the line went away.
     void portLost(const QString& reason);
-    // A failure found outside any call of ours (so far, a line that went away, after portLost),
-    // with the system's code, for a program that reports every failure alike.
+    // A failure found outside any call of ours (a line that went away, after portLost; bytes
+    // handed to send that could not go out), with the system's code, for a program that reports
+    // every failure alike.
     void portError(const vantrel::serial::PortError& error);
     void rxChar(int count);
     // After each completed write, with the number of bytes handed over.
@@ -107,6 +116,7 @@ private:
     Transport& openTransport() const;
     void retireTransport();
     void onLost(const SystemError& reason);
+    void onSendFailed(const SystemError& reason);
     void onDataArrived();
     void endWrite();
     void announceWaitingBytes();

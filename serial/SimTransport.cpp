@@ -47,6 +47,23 @@ void SimTransport::write(const QByteArray& data) {
     scheduleNext();
 }
 
+void SimTransport::send(const QByteArray& data) {
+    const auto now = sim::LineClock::now();
+    write(data);
+    if (pcBaud_ > 0)
+        toControllerFree_ = std::max(now, toControllerFree_) +
+                            sim::lineTime(static_cast<std::uint64_t>(data.size()), pcBaud_);
+}
+
+qint64 SimTransport::bytesOnTheirWay() const {
+    const auto left = toControllerFree_ - sim::LineClock::now();
+    if (left <= left.zero() || pcBaud_ == 0)
+        return 0;
+    // Whole bytes still to go, the one on the wire included.
+    const auto perByte = sim::lineTime(1, pcBaud_);
+    return (left + perByte - std::chrono::nanoseconds(1)) / perByte;
+}
+
 QByteArray SimTransport::read(qint64 max) {
     const QByteArray taken = received_.left(max);
     received_.remove(0, taken.size());

@@ -22,6 +22,10 @@ public:
     void close() override;
     void setBaudRate(qint32 baud) override { pcBaud_ = static_cast<std::uint32_t>(baud); }
     void write(const QByteArray& data) override;
+    // The controller hears the bytes at once and times them on its line itself; what is left is
+    // to know when the line is free again.
+    void send(const QByteArray& data) override;
+    qint64 bytesOnTheirWay() const override;
     qint64 bytesAvailable() const override { return received_.size(); }
     QByteArray read(qint64 max) override;
     QByteArray peek(qint64 max) override { return received_.left(max); }
@@ -53,6 +57,8 @@ private:
     QByteArray received_;
     QTimer clock_;
     std::uint32_t pcBaud_ = 0;
+    // When the last byte sent is through the line to the controller.
+    sim::LineClock::time_point toControllerFree_{};
     bool open_ = false;
 };
 

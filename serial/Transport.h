@@ -30,6 +30,12 @@ public:
     virtual void setFraming(const Framing&) {}
     // Returns once the bytes have left our hands; throws PortError.
     virtual void write(const QByteArray& data) = 0;
+    // Takes the bytes and returns at once; throws PortError when they cannot be taken. A failure
+    // on their way out is told by `failed`.
+    virtual void send(const QByteArray& data) = 0;
+    // Bytes taken by send or write that have not yet gone out on the line: still in our hands,
+    // or in the driver's output queue where the system tells.
+    virtual qint64 bytesOnTheirWay() const = 0;
     virtual qint64 bytesAvailable() const = 0;
     virtual QByteArray read(qint64 max) = 0;
     virtual QByteArray peek(qint64 max) = 0;
@@ -46,6 +52,8 @@ signals:
     // The line is gone (adapter unplugged, far end closed); the owner closes the port.
     void lost(const vantrel::serial::SystemError& reason);
     void lineErrorsOccurred(vantrel::serial::LineErrors errors);
+    // Bytes taken by send could not go out; they are dropped and the line stays open.
+    void failed(const vantrel::serial::SystemError& reason);
 };
 
 } // namespace vantrel::serial

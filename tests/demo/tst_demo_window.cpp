@@ -16,6 +16,7 @@
 #include <QSerialPort>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -43,6 +44,7 @@ private slots:
     void animationReachesTheDisplay();
     void refusedFormatShowsUnderTheBoxAndSendsNothing();
     void closedPortDropsFrames();
+    void slowLineCarriesWhatItCan();
     void rateTypedByHand();
     void configAppliesAtOnce();
     void lampsFollowTheLines();
@@ -202,6 +204,38 @@ void TestDemoWindow::closedPortDropsFrames() {
     QCOMPARE(ui().lPosX->text(), QString("Pos X:0"));
     QVERIFY(traceLines().isEmpty());
     QCOMPARE(form->writePanel()->text(), QString("Write bytes: 0"));
+}
+
+// At 9600 bit/s the line carries fewer frames than "60" asks for: a tick sends only once the
+// previous frame has left, returns without waiting for its own, and nothing piles up.
+void TestDemoWindow::slowLineCarriesWhatItCan() {
+    std::vector<sim::LineClock::time_point> heard;
+    sim::ModelOptions options;
+    options.onFrame = [&heard](const sim::HandledFrame& frame) {
+        if (frame.request.size() > 1 && frame.request[1] == cmd_putText)
+            heard.push_back(sim::LineClock::now());
+    };
+    form->ComPort().setSimulatorOptions(options);
+    openSimulator();
+    ui().cbAnimatingReal->setCurrentIndex(59); // "60"
+    const qint64 frameSize = ui().est->text().size() + 24;
+    qint64 mostOnTheirWay = 0;
+    // Connected after the window's own handler: sees the port as each tick leaves it.
+    connect(form->Timer1(), &QTimer::timeout, this,
+            [&] { mostOnTheirWay = std::max(mostOnTheirWay, form->ComPort().bytesOnTheirWay()); });
+    ui().cbAnimateReal->setChecked(true);
+    QTest::qWait(1300);
+    ui().cbAnimateReal->setChecked(false);
+
+    QVERIFY(heard.size() > 2);
+    const auto second = std::chrono::seconds(1);
+    const auto inFirstSecond = std::count_if(heard.begin(), heard.end(),
+                                             [&](auto t) { return t - heard.front() < second; });
+    const auto carried = second / sim::lineTime(std::uint64_t(frameSize), cBaud9600) + 1;
+    QVERIFY2(inFirstSecond <= carried, qPrintable(QString::number(inFirstSecond)));
+    QVERIFY(mostOnTheirWay > 0);          // the tick did not wait for its frame
+    QVERIFY(mostOnTheirWay <= frameSize); // and never more than that one frame was queued
+    QVERIFY(prompts.shown.isEmpty());
 }
 
 void TestDemoWindow::configAppliesAtOnce() {

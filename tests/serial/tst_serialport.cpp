@@ -61,6 +61,7 @@ class TestSerialPort : public QObject {
     Q_OBJECT
 private slots:
     void writeArrivesByteExact();
+    void sendReturnsBeforeTheBytesLeave();
     void receivedBytesAreAnnouncedWithTheirCount_data();
     void receivedBytesAreAnnouncedWithTheirCount();
     void receiveEventNeverRunsInsideAWrite();
@@ -101,6 +102,26 @@ void TestSerialPort::writeArrivesByteExact() {
     QCOMPARE(written.at(1).at(0).toLongLong(), 256);
     // The name stays as chosen, not the short form the system reports for a path.
     QCOMPARE(port.portName(), pty.slavePath());
+}
+
+// The far end takes nothing at first: send returns with the bytes still on their way, and the
+// port says so until the far end has taken them all.
+void TestSerialPort::sendReturnsBeforeTheBytesLeave() {
+    PtyPair pty;
+    SerialPort port;
+    port.setPortName(pty.slavePath());
+    port.open();
+    QSignalSpy written(&port, &SerialPort::written);
+    const QByteArray bytes = everyByteValue().repeated(64);
+
+    port.send(bytes);
+
+    QVERIFY(port.sending());
+    QCOMPARE(port.bytesOnTheirWay(), bytes.size());
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(written.at(0).at(0).toLongLong(), bytes.size());
+    QCOMPARE(pty.read(bytes.size(), waitMs), bytes);
+    QTRY_VERIFY_WITH_TIMEOUT(!port.sending(), waitMs);
 }
 
 void TestSerialPort::receivedBytesAreAnnouncedWithTheirCount_data() {
