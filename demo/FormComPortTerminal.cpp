@@ -17,11 +17,13 @@ namespace vantrel {
 
 namespace {
 
-// Received bytes bring no line breaks, so one line would grow without end and every insertion
-// would lay it out again: a line is broken after this many characters (1024 bytes as hex), and
-// the pane keeps the latest cTerminalLines lines.
-constexpr int cTerminalLineChars = 3 * 1024;
-constexpr int cTerminalLines = 2000;
+// Received bytes bring no line breaks, so one line would grow without end. Every insertion lays
+// out the whole line it lands in again, at a cost that grows with the line (a 1024-byte line took
+// milliseconds per event), so a line is broken after 32 bytes of hex, a dump's usual width; the
+// pane keeps the latest cTerminalLines lines (512 KiB of received bytes), so its memory and the
+// text it compacts now and then stay bounded.
+constexpr int cTerminalLineChars = 3 * 32;
+constexpr int cTerminalLines = 16000;
 
 std::vector<std::string> toStd(const QStringList& names) {
     std::vector<std::string> out;

@@ -2,8 +2,9 @@
 // process plays a device on a pseudo-terminal writing 11500 bytes a second (a full 115200 bit/s
 // line) with no line break, and the window's own receive handler is timed on every event. Prints
 // the longest handler time and the number of handlers over 20 ms in the first and in the last
-// minute (or tenth) of the stream, the resident memory after each of those parts, then the
-// process's CPU time over wall time while the open port is idle.
+// minute (or tenth) of the stream, with the longest CPU time the thread spent in one handler (a
+// long handler with little CPU was the machine's doing, not ours), the resident memory after each
+// of those parts, then the process's CPU time over wall time while the open port is idle.
 //
 //   bench_terminal [stream_seconds=600] [idle_seconds=10]
 #include "FormComPort.h"
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -47,6 +49,12 @@ constexpr int cChunksPerSecond = 100;
     ::_exit(0);
 }
 
+double threadCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 double cpuSeconds() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
@@ -73,10 +81,12 @@ void runEventsFor(int ms) {
 // The receive handler's times over one part of the stream.
 struct HandlerTimes {
     double longestMs = 0;
+    double longestCpuMs = 0;
     int over20Ms = 0;
     int events = 0;
-    void add(double ms) {
+    void add(double ms, double cpuMs) {
         longestMs = std::max(longestMs, ms);
+        longestCpuMs = std::max(longestCpuMs, cpuMs);
         over20Ms += ms > 20.0 ? 1 : 0;
         ++events;
     }
@@ -114,9 +124,10 @@ int main(int argc, char** argv) {
                         &vantrel::TFormComPort::ComPortRxChar);
     QObject::connect(&form.ComPort(), &vantrel::serial::SerialPort::rxChar, &form, [&] {
         QElapsedTimer handler;
+        const double cpuBefore = threadCpuMs();
         handler.start();
         form.ComPortRxChar();
-        part->add(double(handler.nsecsElapsed()) / 1e6);
+        part->add(double(handler.nsecsElapsed()) / 1e6, threadCpuMs() - cpuBefore);
     });
 
     if (::write(go[1], "g", 1) != 1)
@@ -140,11 +151,11 @@ int main(int argc, char** argv) {
     const double idleCpu = (cpuSeconds() - cpuBefore) / (double(idle.nsecsElapsed()) / 1e9);
 
     std::printf("bench_terminal stream_seconds=%d bytes_read=%lld first_events=%d "
-                "first_max_ms=%.2f first_over_20ms=%d last_events=%d last_max_ms=%.2f "
-                "last_over_20ms=%d first_rss_kb=%ld last_rss_kb=%ld idle_seconds=%d "
-                "idle_cpu=%.4f\n",
+                "first_max_ms=%.2f first_max_cpu_ms=%.2f first_over_20ms=%d last_events=%d "
+                "last_max_ms=%.2f last_max_cpu_ms=%.2f last_over_20ms=%d first_rss_kb=%ld "
+                "last_rss_kb=%ld idle_seconds=%d idle_cpu=%.4f\n",
                 streamSeconds, static_cast<long long>(read), first.events, first.longestMs,
-                first.over20Ms, last.events, last.longestMs, last.over20Ms, firstRss, lastRss,
-                idleSeconds, idleCpu);
+                first.longestCpuMs, first.over20Ms, last.events, last.longestMs, last.longestCpuMs,
+                last.over20Ms, firstRss, lastRss, idleSeconds, idleCpu);
     return 0;
 }
