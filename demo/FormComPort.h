@@ -3,6 +3,7 @@
 
 #include "Animation.h"
 #include "Codec.h"
+#include "LineSignals.h"
 #include "Terminal.h"
 
 #include <QWidget>
@@ -70,8 +71,10 @@ public:
     serial::SignalLamp* ComSignalBreak = nullptr;
     void ComSignalCTSSignal();
     void ComSignalDSRSignal();
-    // Reads the modem lines and the driver's error counters; runs while the port is open.
-    void pollLines();
+    // The line lamps follow the port's modem lines.
+    void followLines(const serial::ModemLines& lines);
+    // Turns increases of the driver's error counters into line errors; runs as bytes arrive.
+    void checkLineErrors();
 
     // The text sender (FormComPortSender.cpp).
     void Timer1Timer();
@@ -108,7 +111,6 @@ private:
     QLabel* writePanel_ = nullptr;
     demo::ByteCounters counters_;
     demo::AnimationState anim_;
-    QTimer* linePoll_ = nullptr;
     std::optional<demo::DriverErrorCounts> errorCounts_;
 };
 

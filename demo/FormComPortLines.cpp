@@ -1,19 +1,15 @@
-// The seven lamps, the modem lines and the driver's line errors. Qt reports neither line changes
-// nor line errors, so both are read on a short poll while the port is open: two ioctls, nothing
-// measurable when idle.
+// The seven lamps, the modem lines and the driver's line errors. The port tells when a modem line
+// moves; the driver's error counters are read when bytes arrive, since a frame, parity, overrun
+// or break error comes with a received character. Nothing runs on a clock while the line rests.
 #include "FormComPort.h"
 
 #include "SerialPort.h"
 #include "SignalLamp.h"
 #include "ui_FormComPort.h"
 
-#include <QTimer>
-
 namespace vantrel {
 
 namespace {
-
-constexpr int cLinePollMs = 50;
 
 const QColor cMaroon(128, 0, 0), cRed(255, 0, 0), cGreen(0, 128, 0), cLime(0, 255, 0),
     cOlive(128, 128, 0), cYellow(255, 255, 0), cNavy(0, 0, 128), cBlue(0, 0, 255);
@@ -45,31 +41,27 @@ void TFormComPort::setupLamps() {
     connect(ComPort_, &serial::SerialPort::rxChar, ComSignalRX, &serial::SignalLamp::pulse);
     connect(ComPort_, &serial::SerialPort::written, ComSignalTX, &serial::SignalLamp::pulse);
 
-    linePoll_ = new QTimer(this);
-    linePoll_->setInterval(cLinePollMs);
-    connect(linePoll_, &QTimer::timeout, this, &TFormComPort::pollLines);
     connect(ComPort_, &serial::SerialPort::opened, this, &TFormComPort::startLineWatch);
     connect(ComPort_, &serial::SerialPort::closed, this, &TFormComPort::startLineWatch);
+    connect(ComPort_, &serial::SerialPort::modemLinesChanged, this, &TFormComPort::followLines);
+    connect(ComPort_, &serial::SerialPort::rxChar, this, &TFormComPort::checkLineErrors);
 }
 
 void TFormComPort::startLineWatch() {
     errorCounts_.reset();
-    if (ComPort_->isOpen()) {
-        if (auto counts = ComPort_->errorCounters())
-            errorCounts_ = fromDriver(*counts);
-        linePoll_->start();
-    } else {
-        linePoll_->stop();
-    }
-    pollLines();
+    if (auto counts = ComPort_->errorCounters()) // nothing while closed
+        errorCounts_ = fromDriver(*counts);
+    followLines(ComPort_->modemLines()); // all off while closed
 }
 
-void TFormComPort::pollLines() {
-    const serial::ModemLines lines = ComPort_->modemLines(); // all off while closed
+void TFormComPort::followLines(const serial::ModemLines& lines) {
     ComSignalCTS->follow(lines.cts);
     ComSignalDSR->follow(lines.dsr);
     ComSignalRing->follow(lines.ring);
     ComSignalRLSD->follow(lines.carrierDetect);
+}
+
+void TFormComPort::checkLineErrors() {
     if (!errorCounts_)
         return;
     if (auto counts = ComPort_->errorCounters()) {

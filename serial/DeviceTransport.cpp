@@ -1,5 +1,6 @@
 #include "DeviceTransport.h"
 
+#include "ModemLineWatch.h"
 #include "PortError.h"
 
 #include <QDeadlineTimer>
@@ -129,6 +130,10 @@ DeviceTransport::DeviceTransport(const QString& name, QObject* parent)
     connect(&port_, &QSerialPort::errorOccurred, this, &DeviceTransport::onError);
 }
 
+DeviceTransport::~DeviceTransport() {
+    close();
+}
+
 void DeviceTransport::open(qint32 baud) {
     port_.setPortName(name_);
     port_.setBaudRate(baud);
@@ -144,9 +149,12 @@ void DeviceTransport::open(qint32 baud) {
     // The controller must see both lines off; a device without them is no failure of ours.
     setDtr(false);
     setRts(false);
+    lineWatch_ = std::make_unique<ModemLineWatch>(port_.handle(), [this] { return modemLines(); });
+    connect(lineWatch_.get(), &ModemLineWatch::changed, this, &Transport::modemLinesChanged);
 }
 
 void DeviceTransport::close() {
+    lineWatch_.reset(); // its thread waits on the device
     if (port_.isOpen())
         port_.close();
 }

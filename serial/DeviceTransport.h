@@ -6,12 +6,17 @@
 
 #include <QSerialPort>
 
+#include <memory>
+
 namespace vantrel::serial {
+
+class ModemLineWatch;
 
 class DeviceTransport final : public Transport {
     Q_OBJECT
 public:
     DeviceTransport(const QString& name, QObject* parent);
+    ~DeviceTransport() override;
 
     void open(qint32 baud) override;
     void close() override;
@@ -41,6 +46,7 @@ private:
     Framing framing_;
     bool waiting_ = false; // inside write(), which reports its own failure
     mutable QSerialPort port_;
+    std::unique_ptr<ModemLineWatch> lineWatch_; // while open
 };
 
 // The system's path of a port given by list name or by path.

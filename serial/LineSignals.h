@@ -56,3 +56,4 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(LineErrors)
 } // namespace vantrel::serial
 
 Q_DECLARE_METATYPE(vantrel::serial::LineErrors)
+Q_DECLARE_METATYPE(vantrel::serial::ModemLines)

@@ -68,6 +68,8 @@ void SerialPort::open() {
     connect(transport, &Transport::lost, this, &SerialPort::onLost);
     connect(transport, &Transport::failed, this, &SerialPort::onSendFailed);
     connect(transport, &Transport::lineErrorsOccurred, this, &SerialPort::lineErrors);
+    connect(transport, &Transport::modemLinesChanged, this,
+            [this] { emit modemLinesChanged(modemLines()); });
     emit opened();
 }
 

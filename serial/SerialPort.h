@@ -105,6 +105,9 @@ signals:
     // After each completed write, with the number of bytes handed over.
     void written(qint64 count);
     void lineErrors(vantrel::serial::LineErrors errors);
+    // The open port's modem lines moved, as they are now. Told by the driver where it can, so a
+    // program need not read the lines on a clock; never sent for a device without such lines.
+    void modemLinesChanged(vantrel::serial::ModemLines lines);
     void portNameChanged(const QString& name);
     void baudRateChanged(qint32 baud);
     // The simulated controller's display changed.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace vantrel::serial {
 
@@ -62,6 +63,12 @@ qint64 SimTransport::bytesOnTheirWay() const {
     // Whole bytes still to go, the one on the wire included.
     const auto perByte = sim::lineTime(1, pcBaud_);
     return (left + perByte - std::chrono::nanoseconds(1)) / perByte;
+}
+
+bool SimTransport::setLine(bool& line, bool on) {
+    if (std::exchange(line, on) != on)
+        emit modemLinesChanged();
+    return true;
 }
 
 QByteArray SimTransport::read(qint64 max) {

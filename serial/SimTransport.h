@@ -31,20 +31,15 @@ public:
     QByteArray peek(qint64 max) override { return received_.left(max); }
     // The simulated cable loops DTR back to DSR and RTS to CTS, so a terminal's lamps can be
     // seen following its own buttons.
-    bool setRts(bool on) override {
-        rts_ = on;
-        return true;
-    }
-    bool setDtr(bool on) override {
-        dtr_ = on;
-        return true;
-    }
+    bool setRts(bool on) override { return setLine(rts_, on); }
+    bool setDtr(bool on) override { return setLine(dtr_, on); }
     ModemLines modemLines() const override { return {.cts = rts_, .dsr = dtr_}; }
 
 signals:
     void displayChanged();
 
 private:
+    bool setLine(bool& line, bool on);
     void deliverDue();
     void scheduleNext();
 

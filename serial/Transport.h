@@ -52,6 +52,8 @@ signals:
     // The line is gone (adapter unplugged, far end closed); the owner closes the port.
     void lost(const vantrel::serial::SystemError& reason);
     void lineErrorsOccurred(vantrel::serial::LineErrors errors);
+    // A modem line moved; never where the device has none.
+    void modemLinesChanged();
     // Bytes taken by send could not go out; they are dropped and the line stays open.
     void failed(const vantrel::serial::SystemError& reason);
 };

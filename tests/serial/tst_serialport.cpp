@@ -1,6 +1,7 @@
 // The port component against a real pseudo-terminal: our port code on the slave, the test on the
 // master.
 #include "DeviceTransport.h"
+#include "ModemLineWatch.h"
 #include "PtyPair.h"
 #include "SerialPort.h"
 #include "StartPort.h"
@@ -12,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <termios.h>
@@ -70,6 +72,7 @@ private slots:
     void openAndCloseAreIdempotent();
     void controlLinesMissingOnTheDeviceAreNoFailure();
     void framingReachesTheDevice();
+    void modemLinesAreWatchedOnlyWhereTheyExist();
     void missingDeviceThrowsWithTheSystemText();
     void deniedDeviceNamesTheDialoutGroup();
     void portHeldByAnotherProgramIsInUse();
@@ -257,6 +260,24 @@ void TestSerialPort::controlLinesMissingOnTheDeviceAreNoFailure() {
     port.write(testFrame);
     QCOMPARE(pty.read(testFrame.size(), waitMs), testFrame);
     QCOMPARE(lost.size(), 0);
+}
+
+// A pseudo-terminal has no modem lines: nothing waits on it and nothing reads it on a clock.
+void TestSerialPort::modemLinesAreWatchedOnlyWhereTheyExist() {
+    PtyPair pty;
+    const int fd = ::open(pty.slavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(fd >= 0);
+    int reads = 0;
+    {
+        vantrel::serial::ModemLineWatch watch(fd, [&] {
+            ++reads;
+            return vantrel::serial::ModemLines{};
+        });
+        QCOMPARE(watch.way(), vantrel::serial::ModemLineWatch::Way::None);
+        QTest::qWait(3 * int(vantrel::serial::ModemLineWatch::cPoll.count()));
+    }
+    ::close(fd);
+    QCOMPARE(reads, 0);
 }
 
 void TestSerialPort::missingDeviceThrowsWithTheSystemText() {

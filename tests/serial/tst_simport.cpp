@@ -62,6 +62,8 @@ private slots:
     void frameCutShortIsDroppedAfterAPause();
     void noiseTakesNoLineTime();
     void displayChangesAreAnnounced();
+    void loopedLinesAreAnnounced();
+    void sendKeepsTheLineBusyForItsLineTime();
     void pulledAdapterLosesThePortOnce();
 };
 
@@ -183,6 +185,48 @@ void TestSimPort::displayChangesAreAnnounced() {
 
     QCOMPARE(changed.size(), 1);
     QCOMPARE(port.simulator()->display().graphic, std::optional<std::uint8_t>(5));
+}
+
+// The simulated cable loops DTR to DSR and RTS to CTS; a change is told once, with the lines as
+// they now are, and a request that changes nothing tells nothing.
+void TestSimPort::loopedLinesAreAnnounced() {
+    SerialPort port;
+    port.setPortName(SerialPort::simPortName);
+    port.open();
+    QSignalSpy changed(&port, &SerialPort::modemLinesChanged);
+
+    port.setDtr(true);
+    port.setDtr(true);
+    port.setRts(true);
+    port.setRts(false);
+
+    QCOMPARE(changed.size(), 3);
+    using vantrel::serial::ModemLines;
+    const auto lines = [&](int i) { return changed.at(i).at(0).value<ModemLines>(); };
+    QCOMPARE(lines(0), (ModemLines{.cts = false, .dsr = true}));
+    QCOMPARE(lines(1), (ModemLines{.cts = true, .dsr = true}));
+    QCOMPARE(lines(2), (ModemLines{.cts = false, .dsr = true}));
+}
+
+// A sent frame is on its way for as long as the line takes to carry it, and no longer; a second
+// one queues behind it.
+void TestSimPort::sendKeepsTheLineBusyForItsLineTime() {
+    SerialPort port;
+    port.setPortName(SerialPort::simPortName);
+    port.setBaudRate(vantrel::cBaud9600);
+    port.open();
+    const QByteArray bytes = command(vantrel::cmd_TestConnect);
+    QElapsedTimer clock;
+    clock.start();
+
+    port.send(bytes);
+    port.send(bytes);
+
+    QVERIFY(port.bytesOnTheirWay() > bytes.size());
+    QVERIFY(port.bytesOnTheirWay() <= 2 * bytes.size());
+    QTRY_VERIFY_WITH_TIMEOUT(!port.sending(), waitMs);
+    const auto lineTime = vantrel::sim::lineTime(2 * bytes.size(), vantrel::cBaud9600);
+    QVERIFY(clock.nsecsElapsed() >= lineTime.count());
 }
 
 void TestSimPort::pulledAdapterLosesThePortOnce() {
