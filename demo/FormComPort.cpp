@@ -24,6 +24,10 @@ TFormComPort::TFormComPort(QWidget* parent)
     writePanel_->setFixedWidth(150);
     ui_->StatusBar->addWidget(readPanel_);
     ui_->StatusBar->addWidget(writePanel_);
+    speedHint_ = new QLabel(this);
+    speedHint_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    speedHint_->hide();
+    ui_->StatusBar->addWidget(speedHint_, 1);
     ui_->Memo->installEventFilter(this);
 
     const auto button = [this](QAbstractButton* b, void (TFormComPort::*handler)()) {
@@ -40,6 +44,9 @@ TFormComPort::TFormComPort(QWidget* parent)
     connect(ComPort_, &serial::SerialPort::opened, this, &TFormComPort::UpdatePortControls);
     connect(ComPort_, &serial::SerialPort::closed, this, &TFormComPort::UpdatePortControls);
     connect(ComPort_, &serial::SerialPort::portError, this, &TFormComPort::ComPortError);
+    connect(ComPort_, &serial::SerialPort::opened, this, &TFormComPort::updateSpeedHint);
+    connect(ComPort_, &serial::SerialPort::closed, this, &TFormComPort::updateSpeedHint);
+    connect(ComPort_, &serial::SerialPort::baudRateChanged, this, &TFormComPort::updateSpeedHint);
     connect(ComPort_, &serial::SerialPort::rxChar, this, &TFormComPort::ComPortRxChar);
     connect(ComPort_, &serial::SerialPort::written, this, &TFormComPort::UpdateWriteCount);
     connect(ComPort_, &serial::SerialPort::lineErrors, this,

@@ -42,6 +42,8 @@ public:
     const demo::ByteCounters& counters() const { return counters_; }
     QLabel* readPanel() const { return readPanel_; }
     QLabel* writePanel() const { return writePanel_; }
+    // Says when the simulated controller cannot hear the port's speed; hidden otherwise.
+    QLabel* speedHint() const { return speedHint_; }
 
     // The terminal (FormComPortTerminal.cpp).
     void FormCreate();
@@ -60,6 +62,7 @@ public:
     // One box per failure; the failed operation is dropped and the port keeps its state.
     void ComPortError(const serial::PortError& error);
     void UpdatePortControls();
+    void updateSpeedHint();
 
     // Lamps, modem lines and line errors (FormComPortLines.cpp).
     serial::SignalLamp* ComSignalRX = nullptr;
@@ -109,6 +112,8 @@ private:
     QTimer* Timer2_ = nullptr;
     QLabel* readPanel_ = nullptr;
     QLabel* writePanel_ = nullptr;
+    QLabel* speedHint_ = nullptr;
+    bool lineErrorBoxOpen_ = false;
     demo::ByteCounters counters_;
     demo::AnimationState anim_;
     std::optional<demo::DriverErrorCounts> errorCounts_;

@@ -2,6 +2,7 @@
 // hex, byte counters, port and line errors.
 #include "FormComPort.h"
 
+#include "ControllerModel.h"
 #include "PortOption.h"
 #include "PortSettingsDialog.h"
 #include "Prompter.h"
@@ -11,6 +12,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTextBlock>
 
 namespace vantrel {
@@ -161,8 +163,23 @@ void TFormComPort::ComPortRxChar() {
 void TFormComPort::ComPortLineError(std::uint16_t errors) {
     if (errors & demo::leBreak)
         ComSignalBreak->pulse();
+    // A box keeps the event loop running, and a line at the wrong speed errs on every answer:
+    // reports that come while the boxes of one are open would pile box upon box.
+    if (lineErrorBoxOpen_)
+        return;
+    lineErrorBoxOpen_ = true;
+    const auto closed = qScopeGuard([this] { lineErrorBoxOpen_ = false; });
     for (const auto& text : demo::lineErrorTexts(errors))
         prompter().error(QString::fromStdString(text));
+}
+
+void TFormComPort::updateSpeedHint() {
+    const sim::ControllerModel* controller = ComPort_->simulator();
+    const std::string hint =
+        controller ? demo::simulatorSpeedHint(ComPort_->baudRate(), controller->lineSpeed())
+                   : std::string();
+    speedHint_->setText(QString::fromStdString(hint));
+    speedHint_->setVisible(!hint.empty());
 }
 
 bool TFormComPort::eventFilter(QObject* watched, QEvent* event) {

@@ -27,6 +27,14 @@ std::string portErrorText(int code, std::string_view text) {
     return "Error " + std::to_string(code) + ": " + std::string(text);
 }
 
+std::string simulatorSpeedHint(std::int64_t portBaud, std::int64_t controllerBaud) {
+    if (portBaud == controllerBaud)
+        return {};
+    const std::string wanted = std::to_string(controllerBaud);
+    return "SIM listens at " + wanted + " bit/s, the port sends at " + std::to_string(portBaud) +
+           ": choose " + wanted + " in \"Config ...\"";
+}
+
 PortControls portControls(PortState state) {
     switch (state) {
     case PortState::NoDevice:

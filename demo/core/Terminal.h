@@ -42,6 +42,11 @@ struct ByteCounters {
 // text where no system call failed).
 std::string portErrorText(int code, std::string_view text);
 
+// A word for the user when the simulated controller cannot hear the port: it listens at its own
+// speed (9600 bit/s after power-on) while the program opens at another, and bytes at the wrong
+// speed are lost without a sign. Empty when the speeds agree.
+std::string simulatorSpeedHint(std::int64_t portBaud, std::int64_t controllerBaud);
+
 // The byte a typed UTF-16 unit sends: its low 8 bits, no code-page mapping.
 constexpr std::uint8_t keyByte(char16_t unit) {
     return static_cast<std::uint8_t>(unit & 0xFF);

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 using namespace vantrel;
 
@@ -49,6 +51,8 @@ private slots:
     void configAppliesAtOnce();
     void lampsFollowTheLines();
     void lineErrorsAreBoxes();
+    void lineErrorsWhileTheirBoxesAreOpenDoNotPileUp();
+    void simulatorAtAnotherSpeedIsExplained();
     void pseudoTerminal();
 
 private:
@@ -287,6 +291,48 @@ void TestDemoWindow::lineErrorsAreBoxes() {
     QVERIFY(form->ComSignalBreak->isLit());
     QCOMPARE(prompts.texts("error").mid(prompts.texts("error").size() - 3),
              (QStringList{"Break detected", "Frame error", "Parity error"}));
+}
+
+// A prompter whose error box, while open, lets another line-error report through, as the event
+// loop of a real modal box does.
+class ReenteringPrompter : public test::ScriptedPrompter {
+public:
+    std::function<void()> whileOpen;
+    void error(const QString& text) override {
+        ScriptedPrompter::error(text);
+        if (auto again = std::exchange(whileOpen, nullptr))
+            again();
+    }
+};
+
+void TestDemoWindow::lineErrorsWhileTheirBoxesAreOpenDoNotPileUp() {
+    ReenteringPrompter reentering;
+    PrompterScope scope(reentering);
+    reentering.whileOpen = [this] { form->ComPortLineError(demo::leFrame | demo::leBreak); };
+
+    form->ComPortLineError(demo::leFrame | demo::leParity);
+
+    QCOMPARE(reentering.texts("error"), (QStringList{"Frame error", "Parity error"}));
+    QVERIFY(form->ComSignalBreak->isLit());  // the lamp still shows the break
+    form->ComPortLineError(demo::leOverrun); // once the boxes are closed, the next one shows
+    QCOMPARE(reentering.texts("error").size(), 3);
+}
+
+// Demo opens at 115200 bit/s and the simulated controller listens at 9600: the window says so
+// until the speeds agree, with no box.
+void TestDemoWindow::simulatorAtAnotherSpeedIsExplained() {
+    QVERIFY(form->speedHint()->isHidden());
+    click(ui().SpeedButtonOpenClose);
+    QVERIFY(form->ComPort().isOpen());
+    QVERIFY(form->speedHint()->isVisible());
+    QVERIFY2(form->speedHint()->text().contains("9600"), qPrintable(form->speedHint()->text()));
+    configure("9600");
+    QVERIFY(form->speedHint()->isHidden());
+    configure("115200");
+    QVERIFY(form->speedHint()->isVisible());
+    click(ui().SpeedButtonOpenClose);
+    QVERIFY(form->speedHint()->isHidden()); // a closed port hears nothing either way
+    QVERIFY(prompts.shown.isEmpty());
 }
 
 // A device named by path (what vantrel-sim prints): typed keys reach it byte by byte, received
