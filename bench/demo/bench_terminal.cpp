@@ -161,6 +161,10 @@ int main(int argc, char** argv) {
     part = &last;
     runEventsFor(partMs);
     const long lastRss = rssKb();
+    // What is still on its way gathers while we wait for the device without running events; that
+    // wait is ours, not the window's, and the events after it count in no part.
+    HandlerTimes tail;
+    part = &tail;
     int status = 0;
     ::waitpid(child, &status, 0);
     long long dropped = -1;
