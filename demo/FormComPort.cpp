@@ -1,6 +1,7 @@
 #include "FormComPort.h"
 
 #include "LogPane.h"
+#include "PaneSaving.h"
 #include "SerialPort.h"
 #include "SimulatorDisplay.h"
 #include "ui_FormComPort.h"
@@ -25,6 +26,7 @@ TFormComPort::TFormComPort(QWidget* parent)
     ui_->StatusBar->addWidget(readPanel_);
     ui_->StatusBar->addWidget(writePanel_);
     ui_->Memo->installEventFilter(this);
+    offerSaveToFile(ui_->Memo, this);
 
     const auto button = [this](QAbstractButton* b, void (TFormComPort::*handler)()) {
         connect(b, &QAbstractButton::clicked, this, handler);

@@ -1,0 +1,179 @@
+// Saving a pane from its context menu: the file's bytes, lines still waiting in the batch, the
+// menu on a disabled pane, cancel, and a file that cannot be written.
+#include "LogPane.h"
+#include "PaneSaving.h"
+#include "ScriptedPrompter.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+
+QStringList numbered(int count) {
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << QStringLiteral("1B 0B 10 00 %1  Wielkość: 16").arg(i);
+    return lines;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Right-clicks the pane as the window system would and gives the menu that comes up.
+QMenu* openMenu(QPlainTextEdit* pane) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            pane->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(pane->viewport(), &click);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QAction* findAction(QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+class TestPaneSaving : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void fileHoldsExactlyThePaneText_data();
+    void fileHoldsExactlyThePaneText();
+    void menuKeepsTheStandardEntriesAndComesOnADisabledPane();
+    void cancelWritesNothing();
+    void failureIsOneBoxNamingFileAndReason();
+    void existingFileIsReplacedWhole();
+
+private:
+    // Saves through the menu, answering the dialog with answer.
+    void saveThroughMenu(const std::optional<QString>& answer) {
+        prompts.saveAnswers.enqueue(answer);
+        QMenu* menu = openMenu(&pane);
+        QVERIFY(menu);
+        QAction* save = findAction(menu, cSaveToFileCaption);
+        QVERIFY(save);
+        menu->close();
+        save->trigger();
+    }
+
+    test::ScriptedPrompter prompts;
+    std::unique_ptr<PrompterScope> scope;
+    QPlainTextEdit pane;
+    std::unique_ptr<LogPane> log;
+    QTemporaryDir dir;
+};
+
+void TestPaneSaving::init() {
+    prompts = {};
+    scope = std::make_unique<PrompterScope>(prompts);
+    log = std::make_unique<LogPane>(&pane);
+    pane.show();
+}
+
+void TestPaneSaving::cleanup() {
+    log.reset();
+    pane.clear();
+    scope.reset();
+}
+
+void TestPaneSaving::fileHoldsExactlyThePaneText_data() {
+    QTest::addColumn<QStringList>("shown");   // in the pane before the save
+    QTest::addColumn<QStringList>("waiting"); // appended, still in the batch
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("Polish letters as UTF-8")
+        << QStringList{"Zażółć gęślą jaźń", "ĄĆĘŁŃÓŚŹŻ"} << QStringList{}
+        << QByteArray("Za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87 g\xc4\x99\xc5\x9bl\xc4\x85 "
+                      "ja\xc5\xba\xc5\x84\n"
+                      "\xc4\x84\xc4\x86\xc4\x98\xc5\x81\xc5\x83\xc3\x93\xc5\x9a\xc5\xb9\xc5\xbb");
+    QTest::newRow("lines still in the batch")
+        << QStringList{"cmd_TestConnect"} << QStringList{"cmd_Restart", "cmd_GetVersion"}
+        << QByteArray("cmd_TestConnect\ncmd_Restart\ncmd_GetVersion");
+    QTest::newRow("many lines, half of them waiting")
+        << numbered(20000).mid(0, 10000) << numbered(20000).mid(10000)
+        << numbered(20000).join(QLatin1Char('\n')).toUtf8();
+    QTest::newRow("empty pane") << QStringList{} << QStringList{} << QByteArray();
+}
+
+void TestPaneSaving::fileHoldsExactlyThePaneText() {
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, waiting);
+    QFETCH(QByteArray, expected);
+    for (const QString& line : shown)
+        log->append(line);
+    log->flush();
+    for (const QString& line : waiting)
+        log->append(line);
+    const QString path = dir.filePath("log.txt");
+
+    saveThroughMenu(path);
+
+    QCOMPARE(fileBytes(path), expected);
+    QCOMPARE(prompts.texts("error"), QStringList{});
+}
+
+void TestPaneSaving::menuKeepsTheStandardEntriesAndComesOnADisabledPane() {
+    log->append("FF");
+    log->flush();
+    for (const bool enabled : {true, false}) {
+        pane.setEnabled(enabled);
+        QMenu* menu = openMenu(&pane);
+        QVERIFY(menu);
+        QVERIFY(menu->findChild<QAction*>(QStringLiteral("select-all")));
+        QVERIFY(findAction(menu, cSaveToFileCaption));
+        menu->close();
+    }
+    pane.setEnabled(true);
+}
+
+void TestPaneSaving::cancelWritesNothing() {
+    const QTemporaryDir empty;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(empty.path()); // where the offered name would land
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+    log->append("FF");
+    saveThroughMenu(std::nullopt);
+    QCOMPARE(prompts.texts("saveFile").size(), 1);
+    QCOMPARE(QDir(empty.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+    QCOMPARE(prompts.texts("error"), QStringList{});
+}
+
+void TestPaneSaving::failureIsOneBoxNamingFileAndReason() {
+    log->append("FF");
+    const QString path = dir.filePath("no-such-folder/log.txt");
+    saveThroughMenu(path);
+    const QStringList errors = prompts.texts("error");
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].startsWith(QStringLiteral("Nie można zapisać pliku ") +
+                                  QDir::toNativeSeparators(path) + QStringLiteral(": ")),
+             qPrintable(errors[0]));
+    QVERIFY(errors[0].size() > saveFailedText(path, {}).size()); // a reason follows
+    QVERIFY(!QFile::exists(path));
+}
+
+// A longer old file leaves no tail behind.
+void TestPaneSaving::existingFileIsReplacedWhole() {
+    const QString path = dir.filePath("old.txt");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(4096, 'x'));
+    old.close();
+    log->append("1B 01");
+    saveThroughMenu(path);
+    QCOMPARE(fileBytes(path), QByteArray("1B 01"));
+}
+
+QTEST_MAIN(TestPaneSaving)
+#include "tst_panesaving.moc"
