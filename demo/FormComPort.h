@@ -22,6 +22,7 @@ namespace vantrel {
 class LogPane;
 
 namespace serial {
+class PortListFollower;
 class SerialPort;
 class SignalLamp;
 } // namespace serial
@@ -37,6 +38,7 @@ public:
     QTimer* Timer1() const { return Timer1_; }
     QTimer* Timer2() const { return Timer2_; }
     LogPane& logPane() { return *logPane_; }
+    serial::PortListFollower& portList() { return *portList_; }
     const demo::ByteCounters& counters() const { return counters_; }
     QLabel* readPanel() const { return readPanel_; }
     QLabel* writePanel() const { return writePanel_; }
@@ -100,6 +102,7 @@ private:
     std::unique_ptr<Ui::FormComPort> ui_;
     serial::SerialPort* ComPort_ = nullptr;
     LogPane* logPane_ = nullptr;
+    serial::PortListFollower* portList_ = nullptr;
     QTimer* Timer1_ = nullptr;
     QTimer* Timer2_ = nullptr;
     QLabel* readPanel_ = nullptr;
