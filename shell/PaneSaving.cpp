@@ -12,6 +12,14 @@ namespace vantrel {
 
 namespace {
 
+// A disabled pane is not to be edited: its menu copies and selects, nothing else.
+void keepOnlyReading(QMenu* menu) {
+    const QStringList reading = {QStringLiteral("edit-copy"), QStringLiteral("select-all")};
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator() && !reading.contains(action->objectName()))
+            action->setEnabled(false);
+}
+
 // Watches the pane's viewport: the context menu event reaches a filter even while the pane is
 // disabled, when the pane itself would drop it.
 class SaveOffer : public QObject {
@@ -34,6 +42,8 @@ private:
     void showMenu(const QPoint& pos, const QPoint& globalPos) {
         QMenu* menu = pane_->createStandardContextMenu(pos);
         menu->setAttribute(Qt::WA_DeleteOnClose);
+        if (!pane_->isEnabled())
+            keepOnlyReading(menu);
         menu->addSeparator();
         QAction* save = menu->addAction(cSaveToFileCaption);
         connect(save, &QAction::triggered, pane_,

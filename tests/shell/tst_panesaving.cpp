@@ -124,15 +124,24 @@ void TestPaneSaving::fileHoldsExactlyThePaneText() {
     QCOMPARE(prompts.texts("error"), QStringList{});
 }
 
+// A disabled pane (Demo's terminal while closed) still offers its text to copy and to save, but
+// nothing that would edit it.
 void TestPaneSaving::menuKeepsTheStandardEntriesAndComesOnADisabledPane() {
     log->append("FF");
     log->flush();
+    pane.selectAll();
     for (const bool enabled : {true, false}) {
         pane.setEnabled(enabled);
         QMenu* menu = openMenu(&pane);
         QVERIFY(menu);
-        QVERIFY(menu->findChild<QAction*>(QStringLiteral("select-all")));
-        QVERIFY(findAction(menu, cSaveToFileCaption));
+        const auto entry = [menu](const char* name) {
+            auto* action = menu->findChild<QAction*>(QLatin1String(name));
+            return action && action->isEnabled();
+        };
+        QVERIFY(entry("select-all"));
+        QVERIFY(entry("edit-copy"));
+        QCOMPARE(entry("edit-cut"), enabled);
+        QVERIFY(findAction(menu, cSaveToFileCaption)->isEnabled());
         menu->close();
     }
     pane.setEnabled(true);
