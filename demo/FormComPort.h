@@ -38,7 +38,6 @@ public:
     QTimer* Timer1() const { return Timer1_; }
     QTimer* Timer2() const { return Timer2_; }
     LogPane& logPane() { return *logPane_; }
-    serial::PortListFollower& portList() { return *portList_; }
     const demo::ByteCounters& counters() const { return counters_; }
     QLabel* readPanel() const { return readPanel_; }
     QLabel* writePanel() const { return writePanel_; }

@@ -10,6 +10,13 @@ QStringList simulatorLast(const QStringList& listed) {
     return listed + QStringList{SerialPort::simPortName};
 }
 
+QStringList portNames(const QList<PortEntry>& ports) {
+    QStringList names;
+    for (const PortEntry& port : ports)
+        names << port.name;
+    return names;
+}
+
 PortListView followPorts(const PortListView& shown, const QStringList& present, bool chosenIsOpen,
                          const PortListLayout& layout) {
     QStringList listed = present;

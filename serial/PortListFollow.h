@@ -2,6 +2,8 @@
 // after the system's list changed.
 #pragma once
 
+#include "StartPort.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +25,9 @@ using PortListLayout = std::function<QStringList(const QStringList& listed)>;
 
 // The system's names, then the simulator.
 QStringList simulatorLast(const QStringList& listed);
+
+// The names of a scan.
+QStringList portNames(const QList<PortEntry>& ports);
 
 // The list after the system's ports became present (sorted names). An entry the system did not
 // give (the simulator, a device named by its path) stays. The chosen entry stays while it is

@@ -8,13 +8,6 @@
 
 namespace vantrel::serial {
 
-QStringList portNames(const QList<PortEntry>& ports) {
-    QStringList names;
-    for (const PortEntry& port : ports)
-        names << port.name;
-    return names;
-}
-
 PortListFollower::PortListFollower(QComboBox* box, SerialPort* port, PortListLayout layout,
                                    std::function<void()> chosenElsewhere)
     : QObject(box), box_(box), port_(port), layout_(std::move(layout)),

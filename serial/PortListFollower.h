@@ -42,7 +42,4 @@ private:
     QList<PortEntry> lastPresent_;
 };
 
-// The names of a scan.
-QStringList portNames(const QList<PortEntry>& ports);
-
 } // namespace vantrel::serial

@@ -31,7 +31,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != pane_->viewport() || event->type() != QEvent::ContextMenu)
+        // The type first: the viewport also gets events while the pane is being destroyed,
+        // when the pane must not be asked anything.
+        if (event->type() != QEvent::ContextMenu || watched != pane_->viewport())
             return QObject::eventFilter(watched, event);
         const auto* request = static_cast<QContextMenuEvent*>(event);
         showMenu(request->pos(), request->globalPos());
