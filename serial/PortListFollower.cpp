@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace vantrel::serial {
 
@@ -13,9 +14,11 @@ PortListFollower::PortListFollower(QComboBox* box, SerialPort* port, PortListLay
     : QObject(box), box_(box), port_(port), layout_(std::move(layout)),
       chosenElsewhere_(std::move(chosenElsewhere)), source_(portListSource(this)) {
     connect(source_, &PortListSource::mayHaveChanged, this, &PortListFollower::refresh);
-    // An entry kept for an open port goes once the port is closed. The last scan serves: a
-    // speed switch closes and reopens the port and must not wait for the system's list.
-    connect(port_, &SerialPort::closed, this, [this] { apply(lastPresent_); });
+    // An entry kept for an open port goes once the port stays closed: a speed switch or a new
+    // name closes and reopens it within one handler, and must find its entry and choice as they
+    // were. The last scan serves, so the reopening does not wait for the system's list.
+    connect(port_, &SerialPort::closed, this,
+            [this] { QTimer::singleShot(0, this, [this] { apply(lastPresent_); }); });
 }
 
 void PortListFollower::refresh() {

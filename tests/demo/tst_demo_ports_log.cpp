@@ -117,7 +117,7 @@ void TestDemoPortsLog::deviceListFollowsPlugAndPull() {
     // Closed, it goes; the first entry is chosen and its path set, the port still closed.
     click(ui().SpeedButtonOpenClose);
     const QStringList left = sortedWithSim({b.slavePath()});
-    QCOMPARE(entries(), left);
+    QTRY_COMPARE(entries(), left);
     QCOMPARE(ui().ComboBoxDeviceName->currentText(), left.first());
     QCOMPARE(form->ComPort().portName(), left.first());
     QVERIFY(!form->ComPort().isOpen());

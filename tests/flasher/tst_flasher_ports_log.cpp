@@ -96,10 +96,17 @@ void TestFlasherPortsLog::portBoxFollowsPlugAndPull() {
     QCOMPARE(entries(), sortedThenSim({a.slavePath(), b.slavePath()}));
     QVERIFY(form->ComPort1().isOpen());
     QCOMPARE(form->ComPort1().portName(), a.slavePath());
+    // A speed switch closes and reopens the port at once: the same port, its entry still there.
+    click(ui().btnSetHiSpeed);
+    QVERIFY(form->ComPort1().isOpen());
+    QCOMPARE(form->ComPort1().portName(), a.slavePath());
+    QCOMPARE(form->ComPort1().baudRate(), qint32(cBaud115200));
+    QCoreApplication::processEvents();
+    QCOMPARE(entries(), sortedThenSim({a.slavePath(), b.slavePath()}));
 
     // Closed, it goes, and the first entry is chosen, still closed.
     click(ui().btnOpenClose);
-    QCOMPARE(entries(), sortedThenSim({b.slavePath()}));
+    QTRY_COMPARE(entries(), sortedThenSim({b.slavePath()}));
     QCOMPARE(ui().cbComName->currentText(), b.slavePath());
     QCOMPARE(form->ComPort1().portName(), b.slavePath());
     QVERIFY(!form->ComPort1().isOpen());
