@@ -1,8 +1,10 @@
 // What following the system's port list costs while nothing changes: a port box bound to a port,
-// with the system's watcher, left alone for a while. Prints the CPU time over the wall time of
-// that stretch, how often the watcher spoke, and what one reading of the list costs.
+// with the system's watcher, left alone for a while; then, in the same run and for as long, the
+// same box read again every cPollInterval, as where no watcher exists. Prints the CPU time over
+// the wall time of each stretch, their ratio, how often the watcher spoke, and what one reading
+// of the list costs.
 //
-//   bench_port_watch [seconds]   (default 20)
+//   bench_port_watch [seconds]   (default 20, for each stretch)
 #include "PortComboBinding.h"
 #include "PortListFollower.h"
 #include "PortListSource.h"
@@ -46,17 +48,26 @@ int main(int argc, char** argv) {
     const auto present = follower->source()->scan();
     const double scanMs = double(scan.nsecsElapsed()) / 1e6;
 
-    QElapsedTimer wall;
-    wall.start();
-    const double cpuBefore = cpuSeconds();
-    QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
-    app.exec();
-    const double cpu = cpuSeconds() - cpuBefore;
-    const double wallSeconds = double(wall.nsecsElapsed()) / 1e9;
+    const auto idle = [&app, seconds] {
+        QElapsedTimer wall;
+        wall.start();
+        const double cpuBefore = cpuSeconds();
+        QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+        app.exec();
+        return (cpuSeconds() - cpuBefore) / (double(wall.nsecsElapsed()) / 1e9);
+    };
+    const double watched = idle();
 
-    std::printf("bench_port_watch idle_seconds=%.1f cpu_ms=%.3f cpu_over_wall=%.6f reports=%d "
-                "ports=%lld scan_ms=%.3f\n",
-                wallSeconds, cpu * 1e3, cpu / wallSeconds, reports, qlonglong(present.size()),
-                scanMs);
+    QTimer poll;
+    poll.setInterval(vantrel::serial::SystemPortListSource::cPollInterval);
+    QObject::connect(&poll, &QTimer::timeout, follower,
+                     &vantrel::serial::PortListFollower::refresh);
+    poll.start();
+    const double polled = idle();
+
+    std::printf("bench_port_watch seconds=%d watch_cpu_over_wall=%.6f poll_cpu_over_wall=%.6f "
+                "watch_over_poll=%.4f reports=%d ports=%lld scan_ms=%.3f\n",
+                seconds, watched, polled, polled > 0 ? watched / polled : 0.0, reports,
+                qlonglong(present.size()), scanMs);
     return 0;
 }
