@@ -2,6 +2,7 @@
 // menu on a disabled pane, cancel, and a file that cannot be written.
 #include "LogPane.h"
 #include "PaneSaving.h"
+#include "ProgramStart.h"
 #include "ScriptedPrompter.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ private slots:
     void fileHoldsExactlyThePaneText_data();
     void fileHoldsExactlyThePaneText();
     void menuKeepsTheStandardEntriesAndComesOnADisabledPane();
+    void disabledEntriesLookDisabledUnderTheStyle();
     void cancelWritesNothing();
     void failureIsOneBoxNamingFileAndReason();
     void existingFileIsReplacedWhole();
@@ -145,6 +147,32 @@ void TestPaneSaving::menuKeepsTheStandardEntriesAndComesOnADisabledPane() {
         menu->close();
     }
     pane.setEnabled(true);
+}
+
+// The style gives every widget one text colour; a menu entry that cannot be used must still look
+// so, or the disabled editing entries of a disabled pane look usable.
+void TestPaneSaving::disabledEntriesLookDisabledUnderTheStyle() {
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    QVERIFY(applyStyle(*app));
+    const auto unstyle = qScopeGuard([app] { app->setStyleSheet({}); });
+    QMenu menu;
+    QAction* usable = menu.addAction(QStringLiteral("WWWW"));
+    QAction* unusable = menu.addAction(QStringLiteral("WWWW"));
+    unusable->setEnabled(false);
+    menu.ensurePolished();
+    menu.resize(menu.sizeHint());
+    const QImage shot = menu.grab().toImage();
+    // The darkest pixel of an entry is its text.
+    const auto darkest = [&shot, &menu](QAction* action) {
+        int least = 255;
+        const QRect r = menu.actionGeometry(action).intersected(shot.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                least = std::min(least, qGray(shot.pixel(x, y)));
+        return least;
+    };
+    QVERIFY2(darkest(unusable) > darkest(usable) + 40,
+             qPrintable(QStringLiteral("%1 vs %2").arg(darkest(unusable)).arg(darkest(usable))));
 }
 
 void TestPaneSaving::cancelWritesNothing() {
