@@ -7,7 +7,7 @@ if(NOT status EQUAL 0)
 endif()
 
 # Each program with a word its usage text must contain.
-foreach(entry "Flasher;--port" "vantrel-sim;--flash-out" "Demo;--port")
+foreach(entry "Flasher;--port" "vantrel-sim;--flash-out" "Demo;--port" "vantrel-flash;--retries")
   list(GET entry 0 program)
   list(GET entry 1 expected)
   set(path "${PREFIX}/bin/${program}")
