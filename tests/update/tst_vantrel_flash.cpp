@@ -2,6 +2,7 @@
 // fault plans that cost retries, exhaust them, or leave a controller behind.
 #include "ControllerModel.h"
 #include "Frames.h"
+#include "UpdateFile.h"
 
 #include <QFile>
 #include <QProcess>
@@ -97,6 +98,7 @@ private slots:
     void exitCodes_data();
     void exitCodes();
     void transferWithRetries();
+    void fastFirmwareEndsWithTheUpgradeAt9600();
     void retriesExhausted();
     void fastReturnsTo9600AfterFailure();
     void twoPortsAtOnce();
@@ -155,6 +157,31 @@ void TestVantrelFlash::transferWithRetries() {
     QCOMPARE(run.err.count(QStringLiteral("wysyłam ją ponownie")), 3);
     QVERIFY2(run.out.contains("4096/4096 stron"), qPrintable(run.out));
     QVERIFY(controller.stopAndReadMemory() == memoryAfter(file_));
+}
+
+void TestVantrelFlash::fastFirmwareEndsWithTheUpgradeAt9600() {
+    // A firmware of 2000 bytes: the descriptor's pages 16 to 31, then pages 32 to 39.
+    QByteArray firmware = pattern(int(vantrel::cFirmwareFileSize));
+    const qint32 size = 2000;
+    firmware.replace(int(offsetof(vantrel::sflashrecord, size)), sizeof size,
+                     QByteArray(reinterpret_cast<const char*>(&size), sizeof size));
+    const QString name = dir_.filePath("firmware.bin");
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(firmware);
+    file.close();
+
+    Controller controller(dir_, "firmware", {"--no-pace"});
+    const Run run = flash({"--port", controller.link(), "--fast", "firmware", name});
+    QCOMPARE(run.code, 0);
+    QVERIFY2(run.err.contains("sterownik programuje procesor"), qPrintable(run.err));
+    // The controller came back at 9600 after programming itself, and the command followed it.
+    QCOMPARE(flash({"--port", controller.link(), "test"}).code, 0);
+    const QByteArray memory = controller.stopAndReadMemory();
+    const qsizetype sent = (39 - 16 + 1) * 256;
+    QVERIFY(memory.mid(vantrel::cFirmwareOffset, sent) == firmware.left(sent));
+    QVERIFY(memory.left(vantrel::cFirmwareOffset) ==
+            QByteArray(vantrel::cFirmwareOffset, char(vantrel::sim::cErasedByte)));
 }
 
 void TestVantrelFlash::retriesExhausted() {

@@ -27,6 +27,11 @@ bool transfers(ToolCommand command) {
     return command == ToolCommand::Graphics || command == ToolCommand::Firmware;
 }
 
+// Known before the transfer starts, so a job that ends early still shows all it had to do.
+std::uint32_t pageCount(const JobSettings& settings) {
+    return settings.range.last - settings.range.first + 1;
+}
+
 } // namespace
 
 void Output::progress(std::size_t row, const std::string& text) {
@@ -71,8 +76,7 @@ void PortRunner::begin() {
     if (transfers(settings_.command)) {
         const auto period = output_.terminal() ? TransferProgress::Clock::duration(cProgressPeriod)
                                                : cPlainProgressPeriod;
-        const std::uint32_t pages = settings_.range.last - settings_.range.first + 1;
-        progress_.start(TransferProgress::Clock::now(), pages, period);
+        progress_.start(TransferProgress::Clock::now(), pageCount(settings_), period);
     }
     apply(job_.start());
 }
@@ -138,6 +142,11 @@ void PortRunner::end(ExitCode code) {
     if (result_)
         return;
     result_ = code;
+    // A line updated in place would otherwise stand at its last page as if still running.
+    if (output_.terminal() && transfers(settings_.command))
+        output_.progress(row_, std::to_string(job_.pagesDone()) + "/" +
+                                   std::to_string(pageCount(settings_)) + " stron, " +
+                                   exitText(code));
     deadline_.stop();
     hold_.stop();
     port_.close();
