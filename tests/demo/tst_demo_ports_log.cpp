@@ -7,11 +7,10 @@
 #include "PtyPair.h"
 #include "ScriptedPrompter.h"
 #include "SerialPort.h"
+#include "WidgetProbe.h"
 #include "ui_FormComPort.h"
 
-#include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,27 +41,12 @@ private slots:
 
 private:
     Ui::FormComPort& ui() { return form->ui(); }
-    QStringList entries() {
-        QStringList out;
-        for (int i = 0; i < ui().ComboBoxDeviceName->count(); ++i)
-            out << ui().ComboBoxDeviceName->itemText(i);
-        return out;
-    }
+    QStringList entries() { return test::comboEntries(*ui().ComboBoxDeviceName); }
     void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     // Right-clicks the pane, chooses "Zapisz do pliku..." and answers the dialog with path.
     void save(QPlainTextEdit* pane, const QString& path) {
         prompts.saveAnswers.enqueue(path);
-        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(4, 4),
-                                     pane->mapToGlobal(QPoint(4, 4)));
-        QApplication::sendEvent(pane->viewport(), &rightClick);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        const auto actions = menu->actions();
-        const auto it = std::find_if(actions.begin(), actions.end(),
-                                     [](QAction* a) { return a->text() == cSaveToFileCaption; });
-        QVERIFY(it != actions.end());
-        menu->close();
-        (*it)->trigger();
+        QVERIFY(test::chooseInContextMenu(*pane, cSaveToFileCaption));
     }
 
     test::ScriptedPrompter prompts;

@@ -8,10 +8,9 @@
 #include "PtyPair.h"
 #include "ScriptedPrompter.h"
 #include "SerialPort.h"
+#include "WidgetProbe.h"
 #include "ui_MainForm.h"
 
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -40,12 +39,7 @@ private slots:
 
 private:
     Ui::MainForm& ui() { return form->ui(); }
-    QStringList entries() {
-        QStringList out;
-        for (int i = 0; i < ui().cbComName->count(); ++i)
-            out << ui().cbComName->itemText(i);
-        return out;
-    }
+    QStringList entries() { return test::comboEntries(*ui().cbComName); }
     void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
     test::ScriptedPrompter prompts;
@@ -127,18 +121,7 @@ void TestFlasherPortsLog::logPaneSavesWhatItShowsAndWhatWaits() {
     form->log(QStringLiteral("Brak potwierdzenia odebrania komendy do Vantrela"));
     prompts.saveAnswers.enqueue(path);
 
-    QPlainTextEdit* pane = ui().Memo1;
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(4, 4),
-                                 pane->mapToGlobal(QPoint(4, 4)));
-    QApplication::sendEvent(pane->viewport(), &rightClick);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(menu);
-    const auto actions = menu->actions();
-    const auto save = std::find_if(actions.begin(), actions.end(),
-                                   [](QAction* a) { return a->text() == cSaveToFileCaption; });
-    QVERIFY(save != actions.end());
-    menu->close();
-    (*save)->trigger();
+    QVERIFY(test::chooseInContextMenu(*ui().Memo1, cSaveToFileCaption));
 
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));

@@ -4,9 +4,9 @@
 #include "PaneSaving.h"
 #include "ProgramStart.h"
 #include "ScriptedPrompter.h"
+#include "WidgetProbe.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -29,21 +29,6 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Right-clicks the pane as the window system would and gives the menu that comes up.
-QMenu* openMenu(QPlainTextEdit* pane) {
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
-                            pane->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(pane->viewport(), &click);
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
-QAction* findAction(QMenu* menu, const QString& text) {
-    for (QAction* action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
 } // namespace
 
 class TestPaneSaving : public QObject {
@@ -63,12 +48,7 @@ private:
     // Saves through the menu, answering the dialog with answer.
     void saveThroughMenu(const std::optional<QString>& answer) {
         prompts.saveAnswers.enqueue(answer);
-        QMenu* menu = openMenu(&pane);
-        QVERIFY(menu);
-        QAction* save = findAction(menu, cSaveToFileCaption);
-        QVERIFY(save);
-        menu->close();
-        save->trigger();
+        QVERIFY(test::chooseInContextMenu(pane, cSaveToFileCaption));
     }
 
     test::ScriptedPrompter prompts;
@@ -134,7 +114,7 @@ void TestPaneSaving::menuKeepsTheStandardEntriesAndComesOnADisabledPane() {
     pane.selectAll();
     for (const bool enabled : {true, false}) {
         pane.setEnabled(enabled);
-        QMenu* menu = openMenu(&pane);
+        QMenu* menu = test::openContextMenu(pane);
         QVERIFY(menu);
         const auto entry = [menu](const char* name) {
             auto* action = menu->findChild<QAction*>(QLatin1String(name));
@@ -143,7 +123,7 @@ void TestPaneSaving::menuKeepsTheStandardEntriesAndComesOnADisabledPane() {
         QVERIFY(entry("select-all"));
         QVERIFY(entry("edit-copy"));
         QCOMPARE(entry("edit-cut"), enabled);
-        QVERIFY(findAction(menu, cSaveToFileCaption)->isEnabled());
+        QVERIFY(test::menuAction(*menu, cSaveToFileCaption)->isEnabled());
         menu->close();
     }
     pane.setEnabled(true);
