@@ -1,6 +1,7 @@
 #include "FormComPort.h"
 
 #include "LogPane.h"
+#include "PaneSaving.h"
 #include "SerialPort.h"
 #include "SimulatorDisplay.h"
 #include "ui_FormComPort.h"
@@ -29,6 +30,7 @@ TFormComPort::TFormComPort(QWidget* parent)
     speedHint_->hide();
     ui_->StatusBar->addWidget(speedHint_, 1);
     ui_->Memo->installEventFilter(this);
+    offerSaveToFile(ui_->Memo, this);
 
     const auto button = [this](QAbstractButton* b, void (TFormComPort::*handler)()) {
         connect(b, &QAbstractButton::clicked, this, handler);

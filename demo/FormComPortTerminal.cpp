@@ -3,6 +3,7 @@
 #include "FormComPort.h"
 
 #include "ControllerModel.h"
+#include "PortListFollower.h"
 #include "PortOption.h"
 #include "PortSettingsDialog.h"
 #include "Prompter.h"
@@ -34,14 +35,24 @@ std::vector<std::string> toStd(const QStringList& names) {
     return out;
 }
 
+// The system's devices and the simulator, sorted together.
+QStringList deviceListLayout(const QStringList& listed) {
+    QStringList entries;
+    for (const auto& name : demo::sortedDeviceNames(toStd(serial::simulatorLast(listed))))
+        entries << QString::fromStdString(name);
+    return entries;
+}
+
 } // namespace
 
 void TFormComPort::FormCreate() {
     ui_->Memo->setMaximumBlockCount(cTerminalLines);
     ui_->Memo->setUndoRedoEnabled(false);
     const QSignalBlocker quiet(ui_->ComboBoxDeviceName);
-    for (const auto& name : demo::sortedDeviceNames(toStd(serial::SerialPort::availablePorts())))
-        ui_->ComboBoxDeviceName->addItem(QString::fromStdString(name));
+    // The list follows the devices present while the program runs.
+    portList_ = new serial::PortListFollower(ui_->ComboBoxDeviceName, ComPort_, deviceListLayout,
+                                             [this] { ComboBoxDeviceNameChange(); });
+    portList_->refresh();
     const bool found = ui_->ComboBoxDeviceName->count() > 0;
     if (found) {
         ui_->ComboBoxDeviceName->setCurrentIndex(0);

@@ -13,6 +13,8 @@ namespace vantrel {
 int runDemo(int& argc, char** argv) {
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Demo"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral("com.vantrel.Demo"));
     const serial::PortArguments arguments = serial::parsePortArguments(
         QApplication::arguments(),
         QObject::tr("Serial terminal that streams text to the Vantrel display controller."));

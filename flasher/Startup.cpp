@@ -14,6 +14,8 @@ namespace vantrel {
 int runFlasher(int& argc, char** argv, const std::function<void(TMainForm&)>& afterShow) {
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Flasher"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral("com.vantrel.Flasher"));
     const FlasherArguments arguments = parseFlasherArguments(QApplication::arguments());
     if (const std::optional<int> exitCode = serial::answerArguments(arguments))
         return *exitCode;

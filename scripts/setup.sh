@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
   clang libclang-rt-14-dev clang-format
   fonts-liberation fonts-liberation2 xvfb xauth x11-xserver-utils
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "PortComboBinding.h"
 
+#include "PortListFollower.h"
+#include "PortListSource.h"
 #include "SerialPort.h"
 #include "StartPort.h"
 
@@ -57,9 +59,13 @@ void applySpeed(QComboBox* box, SerialPort* port, const QString& text) {
 void bindPortNameBox(QComboBox* box, SerialPort* port) {
     box->setEditable(false);
     box->clear();
+    // The list follows the ports present; the choice it moves is applied to the port, which is
+    // closed then.
+    auto* follower = new PortListFollower(box, port, simulatorLast,
+                                          [box, port] { port->setPortName(box->currentText()); });
     // Listing the system's ports takes tens of milliseconds: do it once for both uses.
-    const QList<PortEntry> present = presentPorts();
-    box->addItems(portListNames(present));
+    const QList<PortEntry> present = follower->source()->scan();
+    follower->apply(present);
     if (port->portName().isEmpty())
         port->setPortName(startPortChoice(present));
     showName(box, port->portName());

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QCommandLineParser>
-#include <QDir>
 
 #include <cstdio>
 
@@ -50,12 +49,6 @@ std::optional<int> answerArguments(const PortArguments& arguments) {
         return 0;
     }
     return std::nullopt;
-}
-
-QString portNameForArgument(const QString& argument) {
-    if (!argument.contains(QLatin1Char('/')) || QDir::isAbsolutePath(argument))
-        return argument;
-    return QDir::cleanPath(QDir::current().absoluteFilePath(argument));
 }
 
 void choosePort(QComboBox* box, const QString& argument) {

@@ -2,6 +2,8 @@
 // are named on the command line with --port; both programs offer the option the same way.
 #pragma once
 
+#include "PortName.h"
+
 #include <QCommandLineOption>
 #include <QString>
 #include <QStringList>
@@ -30,11 +32,6 @@ PortArguments parsePortArguments(const QStringList& arguments, const QString& de
 // Prints the usage (or the refusal and the usage) and gives the exit code the program ends with,
 // or nothing when it goes on to open its window.
 std::optional<int> answerArguments(const PortArguments& arguments);
-
-// The port name to use for what was given: a path relative to the working folder becomes an
-// absolute one, so it is not taken for a name under /dev; a name without a folder is a list name
-// ("ttyUSB0", "COM3") and stays as it is.
-QString portNameForArgument(const QString& argument);
 
 // Adds the port to the box unless it is listed already, and chooses it. A box bound to a port
 // hands the choice on; a closed port stays closed.

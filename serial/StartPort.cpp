@@ -1,5 +1,6 @@
 #include "StartPort.h"
 
+#include "PortListFollow.h"
 #include "SerialPort.h"
 
 #include <QSerialPortInfo>
@@ -26,11 +27,7 @@ QList<PortEntry> presentPorts() {
 }
 
 QStringList portListNames(const QList<PortEntry>& present) {
-    QStringList names;
-    for (const PortEntry& port : present)
-        names << port.name;
-    names << SerialPort::simPortName;
-    return names;
+    return simulatorLast(portNames(present));
 }
 
 QString startPortChoice(const QList<PortEntry>& present) {

@@ -1,5 +1,7 @@
 #include "LogPane.h"
 
+#include "PaneSaving.h"
+
 #include <QPlainTextEdit>
 
 namespace vantrel {
@@ -9,6 +11,7 @@ LogPane::LogPane(QPlainTextEdit* pane, QObject* parent) : QObject(parent), pane_
     batch_.setSingleShot(true);
     batch_.setInterval(cBatchDelay);
     connect(&batch_, &QTimer::timeout, this, &LogPane::flush);
+    offerSaveToFile(pane_, this, [this] { flush(); });
 }
 
 void LogPane::append(const QString& line) {

@@ -18,7 +18,8 @@ class LogPane : public QObject {
 public:
     static constexpr std::chrono::milliseconds cBatchDelay{50};
 
-    // The pane's document keeps no undo history: a log is never edited back.
+    // The pane's document keeps no undo history: a log is never edited back. Its context menu
+    // offers to save it to a file, lines not yet inserted included.
     explicit LogPane(QPlainTextEdit* pane, QObject* parent = nullptr);
 
     // Appends one whole line; it shows with the next batch.

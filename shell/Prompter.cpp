@@ -65,6 +65,17 @@ std::optional<QString> DialogPrompter::openFile(const OpenFileRequest& request) 
     return dialog.selectedFiles().front();
 }
 
+std::optional<QString> DialogPrompter::saveFile(const SaveFileRequest& request) {
+    QFileDialog dialog(boxParent(), title(), request.fileName, qtFileFilter(request.filter));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QString suffix = request.defaultSuffix;
+    dialog.setDefaultSuffix(suffix.remove(QStringLiteral("*.")));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
 QString qtFileFilter(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;

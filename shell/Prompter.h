@@ -13,6 +13,12 @@ struct OpenFileRequest {
     QString fileName;      // name offered at first
 };
 
+struct SaveFileRequest {
+    QString filter;        // e.g. "Plik tekstowy (*.txt)|*.txt"
+    QString defaultSuffix; // e.g. "*.txt"
+    QString fileName;      // name offered at first
+};
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -26,6 +32,9 @@ public:
     virtual bool confirm(const QString& text) = 0;
     // The file-open dialog; nothing when the user cancels.
     virtual std::optional<QString> openFile(const OpenFileRequest& request) = 0;
+    // The file-save dialog, which asks before replacing a file; nothing when the user cancels. A
+    // prompter that has no way to ask answers as a cancel.
+    virtual std::optional<QString> saveFile(const SaveFileRequest&) { return std::nullopt; }
 };
 
 // The prompter in force: the dialog prompter unless a scope installed another.
@@ -51,6 +60,7 @@ public:
     void error(const QString& text) override;
     bool confirm(const QString& text) override;
     std::optional<QString> openFile(const OpenFileRequest& request) override;
+    std::optional<QString> saveFile(const SaveFileRequest& request) override;
 };
 
 // "Text (*.X)|*.X" filters as the dialogs of Qt want them: "Text (*.X)".

@@ -18,6 +18,8 @@ struct tAutoTimer {
 };
 
 inline constexpr std::chrono::milliseconds cWatchdogTick{12};
+// How long an answer is awaited: the whole interval of ticks.
+inline constexpr std::chrono::milliseconds cWatchdogDeadline = TimerInterval * cWatchdogTick;
 
 enum class Overdue { None, Command, Page };
 

@@ -57,8 +57,7 @@ bool TMainForm::LoadFromFile(const QString& name, UpdateKind kind) {
     loaded_ = readUpdateFile(path, readLimit(kind));
     if (loaded_.error.empty())
         return true;
-    prompter().error(QStringLiteral("Nie można odczytać pliku %1: %2")
-                         .arg(name, QString::fromStdString(loaded_.error)));
+    prompter().error(QString::fromStdString(unreadableFileText(name.toStdString(), loaded_.error)));
     return false;
 }
 

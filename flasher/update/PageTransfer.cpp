@@ -33,6 +33,7 @@ TransferStep PageTransfer::start(UpdateKind kind, PageRange range) {
     running_ = true;
     refusals_ = 0;
     autoResends_ = 0;
+    budgetUsed_ = 0;
     return sendPage(range.first);
 }
 
@@ -59,6 +60,7 @@ TransferStep PageTransfer::confirmed(std::uint32_t address, std::uint8_t respons
 TransferStep PageTransfer::accept(std::uint32_t page) {
     refusals_ = 0;
     autoResends_ = 0;
+    budgetUsed_ = 0;
     ++done_;
     TransferStep step = page < range_.last ? sendPage(page + 1) : finish();
     step.shown = page;
@@ -68,7 +70,13 @@ TransferStep PageTransfer::accept(std::uint32_t page) {
 
 TransferStep PageTransfer::refuse(std::uint32_t page) {
     TransferStep step;
-    if (++refusals_ < cMaxPageRefusals) {
+    if (budget_) {
+        step = resendFromBudget(page);
+        step.log = logOnly(step.send ? "Sterownik odrzucił stronę, wysyłam ją ponownie: "
+                                     : "Sterownik odrzucił stronę: ",
+                           page)
+                       .log;
+    } else if (++refusals_ < cMaxPageRefusals) {
         step = sendPage(page);
         step.log = logOnly("Sterownik odrzucił stronę, wysyłam ją ponownie: ", page).log;
     } else {
@@ -87,9 +95,21 @@ TransferStep PageTransfer::finish() {
     return step;
 }
 
+TransferStep PageTransfer::resendFromBudget(std::uint32_t page) {
+    if (budgetUsed_ >= *budget_)
+        return ask(page);
+    ++budgetUsed_;
+    return sendPage(page);
+}
+
 TransferStep PageTransfer::timedOut() {
     if (!running_)
         return waitOver();
+    if (budget_) {
+        TransferStep step = resendFromBudget(page_);
+        step.resendLine = step.send.has_value();
+        return step;
+    }
     if (autoResend_ && autoResends_ < cMaxAutoResends) {
         ++autoResends_;
         TransferStep step = sendPage(page_);
@@ -108,6 +128,7 @@ TransferStep PageTransfer::answered(std::uint32_t page, bool resend) {
     if (!running_ || page != page_)
         return {};
     autoResends_ = 0;
+    budgetUsed_ = 0;
     TransferStep step = sendPage(page);
     step.resendLine = true;
     return step;

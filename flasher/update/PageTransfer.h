@@ -42,8 +42,14 @@ public:
     TransferStep answered(std::uint32_t page, bool resend);
     // The page due could not be written: the transfer stops there.
     void writeFailed() { running_ = false; }
+    // The transfer is ended by its driver (an interrupted command-line run): nothing more is sent.
+    void stop() { running_ = false; }
 
     void setAutoResend(bool on) { autoResend_ = on; }
+    // One allowance of resends per page, shared by timeouts and refusals, in place of the window's
+    // two separate ones; once it is spent the step asks instead, as the window's limits do. A
+    // program without a user takes the question as giving up.
+    void setResendBudget(int resends) { budget_ = resends; }
 
     bool running() const { return running_; }
     std::optional<std::uint32_t> inFlight() const {
@@ -60,6 +66,7 @@ private:
     TransferStep accept(std::uint32_t page);
     TransferStep refuse(std::uint32_t page);
     TransferStep finish();
+    TransferStep resendFromBudget(std::uint32_t page);
 
     UpdateKind kind_ = UpdateKind::Graphics;
     PageRange range_{0, 0};
@@ -69,6 +76,8 @@ private:
     int refusals_ = 0;
     int autoResends_ = 0;
     bool autoResend_ = false;
+    std::optional<int> budget_;
+    int budgetUsed_ = 0;
 };
 
 } // namespace vantrel

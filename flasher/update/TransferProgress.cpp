@@ -19,14 +19,15 @@ std::string progressText(std::uint32_t done, std::uint32_t total,
     return text;
 }
 
-void TransferProgress::start(Clock::time_point now, std::uint32_t total) {
+void TransferProgress::start(Clock::time_point now, std::uint32_t total, Clock::duration period) {
     started_ = now;
+    period_ = period;
     shown_.reset();
     total_ = total;
 }
 
 std::optional<std::string> TransferProgress::update(Clock::time_point now, std::uint32_t done) {
-    if (done < total_ && shown_ && now - *shown_ < cProgressPeriod)
+    if (done < total_ && shown_ && now - *shown_ < period_)
         return std::nullopt;
     shown_ = now;
     return progressText(done, total_, now - started_);

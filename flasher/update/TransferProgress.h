@@ -17,7 +17,9 @@ std::string progressText(std::uint32_t done, std::uint32_t total,
 class TransferProgress {
 public:
     using Clock = std::chrono::steady_clock;
-    void start(Clock::time_point now, std::uint32_t total);
+    // A new text at most once a period: the window's bar, or a line printed to a log file.
+    void start(Clock::time_point now, std::uint32_t total,
+               Clock::duration period = cProgressPeriod);
     // The text to show after `done` pages, or nothing while the last one shown is recent enough.
     // The last page is always shown.
     std::optional<std::string> update(Clock::time_point now, std::uint32_t done);
@@ -26,6 +28,7 @@ private:
     Clock::time_point started_;
     std::optional<Clock::time_point> shown_;
     std::uint32_t total_ = 0;
+    Clock::duration period_ = cProgressPeriod;
 };
 
 } // namespace vantrel

@@ -33,6 +33,10 @@ FileRead readUpdateFile(const std::filesystem::path& name, std::size_t limit) {
     return out;
 }
 
+std::string unreadableFileText(const std::string& name, const std::string& reason) {
+    return "Nie można odczytać pliku " + name + ": " + reason;
+}
+
 std::size_t readLimit(UpdateKind kind) {
     return kind == UpdateKind::Graphics ? cFileFlashSize : cFirmwareFileSize + 1;
 }

@@ -68,6 +68,9 @@ struct FileRead {
 // Reads at most `limit` bytes, so a huge file costs no more memory than the buffer it fills.
 FileRead readUpdateFile(const std::filesystem::path& name, std::size_t limit);
 
+// What the user is told when a file cannot be read: its name and the system's reason.
+std::string unreadableFileText(const std::string& name, const std::string& reason);
+
 // The longest prefix of a file each kind looks at: a firmware file one byte past its size, so
 // that a longer file is told from an exact one.
 std::size_t readLimit(UpdateKind kind);

@@ -170,7 +170,15 @@ void TestDemoWindow::animationReachesTheDisplay() {
     QCOMPARE(form->Timer1()->interval(), 35);
     ui().cbAnimateReal->setChecked(true);
     const auto* model = form->ComPort().simulator();
-    QTRY_VERIFY(model->display().staticText && model->display().staticText->text == u"009");
+    // The counter moves on every tick, faster than a check comes round: any two-digit count from
+    // 9 on, printed with a leading zero by "%.3d", shows the format at work.
+    const auto countShown = [model] {
+        const auto& shown = model->display().staticText;
+        const QString text = shown ? QString::fromStdU16String(shown->text) : QString();
+        const int count = text.size() == 3 ? text.toInt() : -1;
+        return count >= 9 && count <= 99;
+    };
+    QTRY_VERIFY(countShown());
     QCOMPARE(model->display().staticText->y, -5);
     QTRY_VERIFY(ui().Label1->text().startsWith("FPS jest: ") &&
                 ui().Label1->text() != "FPS jest: 0");

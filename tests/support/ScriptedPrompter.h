@@ -11,7 +11,7 @@ namespace vantrel::test {
 class ScriptedPrompter : public Prompter {
 public:
     struct Shown {
-        QString kind; // "message", "information", "error", "confirm", "openFile"
+        QString kind; // "message", "information", "error", "confirm", "openFile", "saveFile"
         QString text;
     };
 
@@ -19,6 +19,8 @@ public:
     QQueue<bool> confirmAnswers;                // empty: answer No
     QQueue<std::optional<QString>> fileAnswers; // empty: cancel
     QList<OpenFileRequest> fileRequests;
+    QQueue<std::optional<QString>> saveAnswers; // empty: cancel
+    QList<SaveFileRequest> saveRequests;
 
     void message(const QString& text) override { shown.append({"message", text}); }
     void information(const QString& text) override { shown.append({"information", text}); }
@@ -31,6 +33,12 @@ public:
         shown.append({"openFile", request.filter});
         fileRequests.append(request);
         return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();
+    }
+
+    std::optional<QString> saveFile(const SaveFileRequest& request) override {
+        shown.append({"saveFile", request.filter});
+        saveRequests.append(request);
+        return saveAnswers.isEmpty() ? std::nullopt : saveAnswers.dequeue();
     }
 
     QStringList texts(const QString& kind) const {

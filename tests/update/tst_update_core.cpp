@@ -55,6 +55,7 @@ private slots:
     void transferEvents();
     void refusedPageSentAgainThenAsked();
     void timeoutAutomaticResend();
+    void resendBudgetSharedByTimeoutsAndRefusals();
     void transferEndFollowsItsKind();
     void progressAtMostTenTimesASecond();
 };
@@ -329,6 +330,40 @@ void TestUpdateCore::timeoutAutomaticResend() {
     QCOMPARE(asking.timedOut().ask, 0U);
 }
 
+void TestUpdateCore::resendBudgetSharedByTimeoutsAndRefusals() {
+    PageTransfer transfer;
+    transfer.setResendBudget(2);
+    transfer.start(UpdateKind::Graphics, {0, 4095});
+    const TransferStep timeout = transfer.timedOut();
+    QCOMPARE(timeout.send, 0U);
+    QVERIFY(timeout.resendLine);
+    QCOMPARE(transfer.confirmed(0, rec_ResponseWrong).send, 0U);
+    // One timeout and one refusal spent the budget of two.
+    const TransferStep spent = transfer.confirmed(0, rec_ResponseRepeat);
+    QVERIFY(!spent.send);
+    QCOMPARE(spent.ask, 0U);
+    QVERIFY(!spent.log.empty());
+    transfer.answered(0, false);
+    QVERIFY(!transfer.running());
+
+    // A confirmed page gives the next one the whole budget again.
+    transfer.start(UpdateKind::Graphics, {0, 4095});
+    QCOMPARE(transfer.timedOut().send, 0U);
+    QCOMPARE(transfer.confirmed(0, rec_ResponseOK).send, 1U);
+    QCOMPARE(transfer.timedOut().send, 1U);
+    QCOMPARE(transfer.timedOut().send, 1U);
+    QCOMPARE(transfer.timedOut().ask, 1U);
+
+    PageTransfer none; // a budget of none gives up at the first timeout
+    none.setResendBudget(0);
+    none.start(UpdateKind::Firmware, {16, 20});
+    QCOMPARE(none.timedOut().ask, 16U);
+
+    // stop() ends a transfer at once: a late confirmation moves nothing.
+    transfer.stop();
+    QVERIFY(!transfer.confirmed(1 * 256, rec_ResponseOK).send);
+}
+
 void TestUpdateCore::transferEndFollowsItsKind() {
     struct Case {
         UpdateKind kind;
@@ -373,6 +408,12 @@ void TestUpdateCore::progressAtMostTenTimesASecond() {
              QStringLiteral("2048/4096 stron, 10486 B/s, zostało 0:50"));
     QCOMPARE(QString::fromStdString(*progress.update(t0 + seconds(50) + milliseconds(1), 4096)),
              QStringLiteral("4096/4096 stron, 20971 B/s, zostało 0:00"));
+
+    // A longer period, as for lines printed to a file: nothing new within it.
+    progress.start(t0, 4096, seconds(1));
+    QVERIFY(progress.update(t0 + milliseconds(10), 1));
+    QVERIFY(!progress.update(t0 + milliseconds(900), 40));
+    QVERIFY(progress.update(t0 + milliseconds(1010), 41));
 }
 
 QTEST_APPLESS_MAIN(TestUpdateCore)

@@ -1,0 +1,298 @@
+#include "PortJob.h"
+
+#include "Build.h"
+#include "Information.h"
+
+#include <utility>
+
+namespace vantrel::flash {
+
+namespace {
+
+std::string commandName(std::uint8_t command) {
+    switch (command) {
+    case cmd_Set115200:
+        return "przejścia na 115200 bit/s";
+    case cmd_Set9600:
+        return "powrotu na 9600 bit/s";
+    case cmd_UpgreadeCPU:
+        return "programowania procesora";
+    case cmd_GetVersion:
+        return "odczytu wersji";
+    default:
+        return "testu połączenia";
+    }
+}
+
+JobStep note(std::string text) {
+    JobStep step;
+    step.notes.push_back(std::move(text));
+    return step;
+}
+
+} // namespace
+
+JobStep then(JobStep first, JobStep second) {
+    // Only `first` may write: a re-clock in `second` must not overtake the frame of `first`.
+    JobStep out = std::move(first);
+    if (second.baud)
+        out.baud = second.baud;
+    if (second.write)
+        out.write = std::move(second.write);
+    out.await = out.await || second.await;
+    out.settled = out.settled || second.settled;
+    out.progress = out.progress || second.progress;
+    for (std::string& line : second.notes)
+        out.notes.push_back(std::move(line));
+    if (second.finished)
+        out.finished = second.finished;
+    return out;
+}
+
+PortJob::PortJob(const JobSettings& settings, const tSendFlash* table)
+    : settings_(settings), table_(table), lineBaud_(settings.speed) {
+    transfer_.setResendBudget(settings.retries);
+}
+
+JobStep PortJob::start() {
+    switch (settings_.command) {
+    case ToolCommand::Test:
+        return sendCommand(Phase::Ask, cmd_TestConnect);
+    case ToolCommand::Version:
+        return sendCommand(Phase::Ask, cmd_GetVersion);
+    case ToolCommand::Graphics:
+    case ToolCommand::Firmware:
+        break;
+    }
+    if (settings_.fast && lineBaud_ != cBaud115200)
+        return sendCommand(Phase::SwitchUp, cmd_Set115200);
+    return beginTransfer();
+}
+
+JobStep PortJob::sendCommand(Phase phase, std::uint8_t command) {
+    phase_ = phase;
+    awaited_ = command;
+    commandResends_ = 0;
+    JobStep step;
+    step.write = withChecksum(commandFrame(command));
+    step.await = true;
+    return step;
+}
+
+JobStep PortJob::beginTransfer() {
+    if (interrupted_) {
+        outcome_ = ExitCode::Interrupted;
+        return then(note("przerwane przed pierwszą stroną; pamięć sterownika jest bez zmian"),
+                    toEnd());
+    }
+    phase_ = Phase::Transfer;
+    const UpdateKind kind =
+        settings_.command == ToolCommand::Firmware ? UpdateKind::Firmware : UpdateKind::Graphics;
+    return applyTransfer(transfer_.start(kind, settings_.range));
+}
+
+JobStep PortJob::applyTransfer(const TransferStep& transferStep) {
+    JobStep step;
+    step.settled = transferStep.watched;
+    step.progress = transferStep.shown.has_value();
+    if (!transferStep.log.empty())
+        step.notes.push_back(transferStep.log);
+    if (transferStep.ask) {
+        transfer_.answered(*transferStep.ask, false);
+        return then(std::move(step),
+                    stopTransfer(ExitCode::GaveUp, "strona " + std::to_string(*transferStep.ask) +
+                                                       ": brak potwierdzenia mimo " +
+                                                       std::to_string(settings_.retries) +
+                                                       " ponownych wysłań, poddaję się"));
+    }
+    if (transferStep.send) {
+        if (interrupted_)
+            return then(std::move(step),
+                        stopTransfer(ExitCode::Interrupted, "przerwane przez Ctrl-C"));
+        if (transferStep.resendLine)
+            step.notes.push_back("brak potwierdzenia strony " + std::to_string(*transferStep.send) +
+                                 ", wysyłam ją ponownie");
+        return then(std::move(step), pageSent(*transferStep.send));
+    }
+    if (transferStep.end == TransferEnd::Graphics) {
+        outcome_ = ExitCode::Done;
+        step.notes.push_back("Dane graficzne zostały zaktualizowane.");
+        return then(std::move(step), toEnd());
+    }
+    if (transferStep.end == TransferEnd::Firmware) {
+        step.notes.push_back("firmware przesłany, wysyłam polecenie programowania procesora");
+        return then(std::move(step), sendCommand(Phase::Upgrade, cmd_UpgreadeCPU));
+    }
+    return step;
+}
+
+JobStep PortJob::pageSent(std::uint32_t page) {
+    const tPart& part = table_->Part[page];
+    JobStep step;
+    step.write = withChecksum(flashPageFrame(part.adres, part.buf));
+    step.await = true;
+    return step;
+}
+
+std::string PortJob::partialImageNote() const {
+    const std::string pages = "potwierdzono " + std::to_string(transfer_.pagesDone()) + " z " +
+                              std::to_string(transfer_.pageCount()) + " stron";
+    if (settings_.command == ToolCommand::Firmware)
+        return "UWAGA: sterownik ma niepełny firmware (" + pages +
+               "); polecenie programowania procesora nie zostało wysłane";
+    return "UWAGA: sterownik ma niepełny obraz graficzny (" + pages +
+           "); uruchom aktualizację ponownie";
+}
+
+JobStep PortJob::stopTransfer(ExitCode outcome, std::string text) {
+    transfer_.stop();
+    outcome_ = outcome;
+    JobStep step = note(std::move(text));
+    step.notes.push_back(partialImageNote());
+    return then(std::move(step), toEnd());
+}
+
+JobStep PortJob::toEnd() {
+    if (settings_.fast && lineBaud_ == cBaud115200)
+        return sendCommand(Phase::SwitchDown, cmd_Set9600);
+    return finish(outcome_);
+}
+
+JobStep PortJob::finish(ExitCode code) {
+    phase_ = Phase::Done;
+    JobStep step;
+    step.settled = true;
+    step.finished = code;
+    return step;
+}
+
+JobStep PortJob::answered(std::span<const std::uint8_t> frame) {
+    if (frame.size() < cHeaderSize)
+        return {};
+    const std::uint8_t command = frame[1];
+    switch (phase_) {
+    case Phase::Transfer: {
+        if (command != cmd_ProgramFlashPage)
+            return {};
+        const auto confirm = recordFrom<tProgramFlashPageConfirm>(frame);
+        return applyTransfer(transfer_.confirmed(confirm.address, confirm.Response));
+    }
+    case Phase::SwitchUp:
+    case Phase::Upgrade:
+    case Phase::SwitchDown:
+    case Phase::Ask:
+        if (command != awaited_)
+            return {};
+        return commandAnswered(command, recordFrom<tGetCommand>(frame).Response, frame);
+    case Phase::Idle:
+    case Phase::Done:
+        break;
+    }
+    return {};
+}
+
+JobStep PortJob::commandAnswered(std::uint8_t command, std::uint8_t response,
+                                 std::span<const std::uint8_t> frame) {
+    if (phase_ == Phase::Ask) {
+        if (command == cmd_GetVersion) {
+            const auto version = recordFrom<tGetVersion>(frame);
+            return then(note(versionText(version.Wersja, version.WersjaPCB)),
+                        finish(ExitCode::Done));
+        }
+        return then(note("sterownik odpowiada"), finish(ExitCode::Done));
+    }
+    if (response != rec_ResponseOK)
+        return then(note("sterownik odrzucił polecenie " + commandName(command)),
+                    commandUnanswered());
+    JobStep step;
+    step.settled = true;
+    switch (phase_) {
+    case Phase::SwitchUp:
+        step.baud = lineBaud_ = cBaud115200;
+        return then(std::move(step), beginTransfer());
+    case Phase::Upgrade:
+        // The controller programs itself and comes back at its power-on speed.
+        step.baud = lineBaud_ = cBaud9600;
+        step.notes.push_back("sterownik programuje procesor i wraca na 9600 bit/s");
+        return then(std::move(step), finish(outcome_));
+    case Phase::SwitchDown:
+        step.baud = lineBaud_ = cBaud9600;
+        return then(std::move(step), finish(outcome_));
+    default:
+        return step;
+    }
+}
+
+JobStep PortJob::timedOut() {
+    switch (phase_) {
+    case Phase::Transfer:
+        return applyTransfer(transfer_.timedOut());
+    case Phase::SwitchUp:
+    case Phase::Upgrade:
+    case Phase::SwitchDown:
+    case Phase::Ask:
+        return then(note("brak potwierdzenia polecenia " + commandName(awaited_)),
+                    commandUnanswered());
+    case Phase::Idle:
+    case Phase::Done:
+        break;
+    }
+    return {};
+}
+
+JobStep PortJob::commandUnanswered() {
+    if (commandResends_ < settings_.retries) {
+        ++commandResends_;
+        JobStep step = note("wysyłam ponownie");
+        step.write = withChecksum(commandFrame(awaited_));
+        step.await = true;
+        return step;
+    }
+    const std::string gaveUp = "poddaję się po " + std::to_string(settings_.retries) +
+                               " ponownych wysłaniach polecenia " + commandName(awaited_);
+    switch (phase_) {
+    case Phase::SwitchUp: {
+        // Only its answer may have been lost: bring a controller that did switch back to 9600.
+        outcome_ = ExitCode::GaveUp;
+        JobStep step = note(gaveUp);
+        step.baud = lineBaud_ = cBaud115200;
+        return then(std::move(step), toEnd());
+    }
+    case Phase::Upgrade:
+        outcome_ = ExitCode::GaveUp;
+        return then(note(gaveUp), toEnd());
+    case Phase::SwitchDown: {
+        JobStep step = note(gaveUp + "; sterownik może nadal pracować na 115200 bit/s");
+        step.baud = lineBaud_ = cBaud9600;
+        return then(std::move(step),
+                    finish(outcome_ == ExitCode::Done ? ExitCode::GaveUp : outcome_));
+    }
+    default:
+        return then(note(gaveUp), finish(ExitCode::GaveUp));
+    }
+}
+
+JobStep PortJob::interrupt() {
+    if (interrupted_ || phase_ == Phase::Done)
+        return {};
+    interrupted_ = true;
+    if (phase_ == Phase::Ask)
+        return finish(ExitCode::Interrupted);
+    if (phase_ == Phase::Transfer)
+        return note("Ctrl-C: kończę po stronie " +
+                    std::to_string(transfer_.inFlight().value_or(0)) + ", która jest w drodze");
+    return {};
+}
+
+JobStep PortJob::portFailed(const std::string& reason) {
+    if (phase_ == Phase::Done)
+        return {};
+    JobStep step = note("port: " + reason);
+    if (phase_ == Phase::Transfer) {
+        transfer_.stop();
+        step.notes.push_back(partialImageNote());
+    }
+    return then(std::move(step), finish(ExitCode::Port));
+}
+
+} // namespace vantrel::flash

@@ -1,0 +1,88 @@
+// One controller's job, free of any port or clock: events come in (an answer, the deadline ran
+// out, Ctrl-C, the port failed) and each gives back what to do with the line and what to say.
+// A transfer with --fast runs: switch to 115200, pages, (firmware: the CPU upgrade), switch back
+// to 9600; the switch back also follows a failure or an interruption, while the controller still
+// answers.
+#pragma once
+
+#include "FlashOptions.h"
+#include "PageTable.h"
+#include "PageTransfer.h"
+
+#include "Codec.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vantrel::flash {
+
+struct JobSettings {
+    ToolCommand command = ToolCommand::Test;
+    std::uint32_t speed = cBaud9600; // the line's speed when the job starts
+    bool fast = false;
+    int retries = cDefaultRetries;
+    PageRange range{0, 0}; // graphics and firmware
+};
+
+// In this order: re-clock the PC's end, write the frame, start the wait for its answer.
+struct JobStep {
+    std::optional<std::uint32_t> baud;
+    std::optional<Bytes> write; // a whole frame, checksum filled in
+    bool await = false;         // (re)start the deadline for the answer to `write`
+    bool settled = false;       // the awaited answer came: the deadline is off
+    bool progress = false;      // a page was confirmed
+    std::vector<std::string> notes;
+    std::optional<ExitCode> finished;
+};
+
+class PortJob {
+public:
+    enum class Phase { Idle, SwitchUp, Transfer, Upgrade, SwitchDown, Ask, Done };
+
+    // `table` is the prepared page table of a transfer, shared by every port; unused otherwise.
+    PortJob(const JobSettings& settings, const tSendFlash* table);
+
+    JobStep start();
+    // A frame with a good checksum, as received.
+    JobStep answered(std::span<const std::uint8_t> frame);
+    JobStep timedOut();
+    // Ctrl-C: the page in flight is let finish, then the job ends (switching back if it went up).
+    JobStep interrupt();
+    // The port failed or went away: nothing more can be said to this controller.
+    JobStep portFailed(const std::string& reason);
+
+    Phase phase() const { return phase_; }
+    std::uint32_t pagesDone() const { return transfer_.pagesDone(); }
+    std::uint32_t pageCount() const { return transfer_.pageCount(); }
+
+private:
+    JobStep beginTransfer();
+    JobStep applyTransfer(const TransferStep& step);
+    JobStep pageSent(std::uint32_t page);
+    JobStep stopTransfer(ExitCode outcome, std::string note);
+    JobStep sendCommand(Phase phase, std::uint8_t command);
+    JobStep commandAnswered(std::uint8_t command, std::uint8_t response,
+                            std::span<const std::uint8_t> frame);
+    JobStep commandUnanswered();
+    JobStep toEnd();
+    JobStep finish(ExitCode code);
+    std::string partialImageNote() const;
+
+    JobSettings settings_;
+    const tSendFlash* table_;
+    PageTransfer transfer_;
+    Phase phase_ = Phase::Idle;
+    std::uint8_t awaited_ = 0; // the command of the phase's frame
+    int commandResends_ = 0;
+    std::uint32_t lineBaud_;
+    ExitCode outcome_ = ExitCode::Done; // what the job ends with once the line is back
+    bool interrupted_ = false;
+};
+
+// A step's two halves one after the other: the first's actions go first.
+JobStep then(JobStep first, JobStep second);
+
+} // namespace vantrel::flash

@@ -1,0 +1,130 @@
+// vantrel-flash: updates one or more Vantrel controllers from a script, without a window.
+#include "FlashOptions.h"
+#include "PortRunner.h"
+#include "UpdateSource.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace vantrel;
+using namespace vantrel::flash;
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+// Ctrl-C only wakes the event loop; the runners end after their page in flight. The handler
+// resets itself, so a second Ctrl-C ends the program at once.
+void onInterrupt(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
+}
+
+bool watchInterrupt() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return false;
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    return ::sigaction(SIGINT, &action, nullptr) == 0;
+}
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "vantrel-flash: %s\n\n%s", message.c_str(), flashUsage().c_str());
+    return int(ExitCode::Usage);
+}
+
+std::filesystem::path localPath(const std::string& name) {
+    return QFile::encodeName(QString::fromStdString(name)).toStdString();
+}
+
+int run(const FlashOptions& options) {
+    JobSettings settings{options.command, options.speed, options.fast, options.retries, {0, 0}};
+    std::unique_ptr<tSendFlash> table;
+    if (options.command == ToolCommand::Graphics || options.command == ToolCommand::Firmware) {
+        const UpdateKind kind =
+            options.command == ToolCommand::Graphics ? UpdateKind::Graphics : UpdateKind::Firmware;
+        auto prepared = prepareUpdate(kind, localPath(options.file), options.file);
+        if (const auto* refused = std::get_if<Refusal>(&prepared)) {
+            std::fprintf(stderr, "vantrel-flash: %s\n", refused->text.c_str());
+            return int(ExitCode::FileRefused);
+        }
+        auto& update = std::get<PreparedUpdate>(prepared);
+        table = std::move(update.table);
+        settings.range = update.range;
+    }
+
+    Output output(options.ports, ::isatty(STDOUT_FILENO) == 1);
+    std::vector<std::unique_ptr<PortRunner>> runners;
+    for (std::size_t row = 0; row < options.ports.size(); ++row)
+        runners.push_back(std::make_unique<PortRunner>(QString::fromStdString(options.ports[row]),
+                                                       row, settings, table.get(), output));
+
+    const auto allDone = [&] {
+        for (const auto& runner : runners)
+            if (!runner->result())
+                return false;
+        return true;
+    };
+    for (const auto& runner : runners)
+        QObject::connect(runner.get(), &PortRunner::finished, qApp, [&] {
+            if (allDone())
+                QCoreApplication::quit();
+        });
+
+    std::unique_ptr<QSocketNotifier> interrupts;
+    if (watchInterrupt()) {
+        interrupts = std::make_unique<QSocketNotifier>(signalPipe[1], QSocketNotifier::Read);
+        QObject::connect(interrupts.get(), &QSocketNotifier::activated, qApp, [&] {
+            char byte = 0;
+            [[maybe_unused]] const auto got = ::read(signalPipe[1], &byte, 1);
+            for (const auto& runner : runners)
+                runner->interrupt();
+        });
+    }
+
+    QTimer::singleShot(0, qApp, [&] {
+        for (const auto& runner : runners)
+            runner->begin();
+    });
+    if (!allDone())
+        QCoreApplication::exec();
+    output.close();
+
+    std::vector<ExitCode> codes;
+    for (std::size_t row = 0; row < runners.size(); ++row) {
+        const ExitCode code = runners[row]->result().value_or(ExitCode::Interrupted);
+        codes.push_back(code);
+        std::printf("%s: %s (%d)\n", options.ports[row].c_str(), exitText(code).c_str(), int(code));
+    }
+    return int(worstOf(codes));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = parseFlashArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (std::holds_alternative<HelpRequested>(parsed)) {
+        std::fputs(flashUsage().c_str(), stdout);
+        return 0;
+    }
+    if (const auto* error = std::get_if<UsageError>(&parsed))
+        return usageError(error->message);
+    QCoreApplication app(argc, argv);
+    try {
+        return run(std::get<FlashOptions>(parsed));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vantrel-flash: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,35 @@
+// Saving a text pane to a file, offered in the pane's context menu beside the standard entries.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QMenu;
+class QObject;
+class QPlainTextEdit;
+class QPoint;
+
+namespace vantrel {
+
+inline const QString cSaveToFileCaption = QStringLiteral("Zapisz do pliku...");
+
+// Gives pane's context menu "Zapisz do pliku...". flushPending runs before the text is read, for
+// lines still on their way into the pane. The offer lasts as long as owner. The menu comes also
+// while the pane is disabled (Demo's terminal while the port is closed): its text is still there
+// to keep.
+void offerSaveToFile(QPlainTextEdit* pane, QObject* owner, std::function<void()> flushPending = {});
+
+// The save the menu runs: asks for a file, writes the pane's text, and shows one box if the
+// writing failed. Cancelling writes nothing.
+void savePaneText(QPlainTextEdit* pane, const std::function<void()>& flushPending);
+
+// Writes text as UTF-8, all or nothing: an existing file keeps its old bytes if anything fails.
+// Gives the reason when it failed.
+std::optional<QString> writeTextFile(const QString& path, const QString& text);
+
+// The box text for a file that could not be written.
+QString saveFailedText(const QString& path, const QString& reason);
+
+} // namespace vantrel

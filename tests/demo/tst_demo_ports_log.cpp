@@ -1,0 +1,143 @@
+// Demo's device list follows adapters plugged in and pulled out (a port list the test controls,
+// pseudo-terminals as the adapters), and both its panes save to a file.
+#include "ControlledPortList.h"
+#include "FormComPort.h"
+#include "LogPane.h"
+#include "PaneSaving.h"
+#include "PtyPair.h"
+#include "ScriptedPrompter.h"
+#include "SerialPort.h"
+#include "WidgetProbe.h"
+#include "ui_FormComPort.h"
+
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace vantrel;
+
+namespace {
+
+const QString simName = serial::SerialPort::simPortName;
+
+// Demo's list is sorted with the simulator among the devices.
+QStringList sortedWithSim(QStringList names) {
+    names << simName;
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+class TestDemoPortsLog : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void deviceListFollowsPlugAndPull();
+    void bothPanesSave();
+
+private:
+    Ui::FormComPort& ui() { return form->ui(); }
+    QStringList entries() { return test::comboEntries(*ui().ComboBoxDeviceName); }
+    void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // Right-clicks the pane, chooses "Zapisz do pliku..." and answers the dialog with path.
+    void save(QPlainTextEdit* pane, const QString& path) {
+        prompts.saveAnswers.enqueue(path);
+        QVERIFY(test::chooseInContextMenu(*pane, cSaveToFileCaption));
+    }
+
+    test::ScriptedPrompter prompts;
+    std::unique_ptr<PrompterScope> scope;
+    test::ControlledPortList ports;
+    std::unique_ptr<serial::PortListSourceScope> portsScope;
+    std::unique_ptr<TFormComPort> form;
+};
+
+void TestDemoPortsLog::init() {
+    prompts = {};
+    ports.present.clear();
+    scope = std::make_unique<PrompterScope>(prompts);
+    portsScope = std::make_unique<serial::PortListSourceScope>(ports);
+    form = std::make_unique<TFormComPort>();
+    form->show();
+}
+
+void TestDemoPortsLog::cleanup() {
+    form.reset();
+    portsScope.reset();
+    scope.reset();
+}
+
+void TestDemoPortsLog::deviceListFollowsPlugAndPull() {
+    test::PtyPair a;
+    test::PtyPair b;
+    QCOMPARE(entries(), QStringList{simName});
+    QCOMPARE(form->ComPort().portName(), simName);
+
+    ports.plug(a.slavePath());
+    QCOMPARE(entries(), sortedWithSim({a.slavePath()}));
+    QCOMPARE(ui().ComboBoxDeviceName->currentText(), simName);
+
+    ui().ComboBoxDeviceName->setCurrentText(a.slavePath());
+    QCOMPARE(form->ComPort().portName(), a.slavePath());
+    click(ui().SpeedButtonOpenClose);
+    QVERIFY(form->ComPort().isOpen());
+
+    ports.plug(b.slavePath());
+    QCOMPARE(entries(), sortedWithSim({a.slavePath(), b.slavePath()}));
+    QCOMPARE(ui().ComboBoxDeviceName->currentText(), a.slavePath());
+    QVERIFY(!ui().ComboBoxDeviceName->isEnabled()); // still the open state's list
+
+    // Pulled out while open: kept, the port undisturbed.
+    ports.pull(a.slavePath());
+    QCOMPARE(entries(), sortedWithSim({a.slavePath(), b.slavePath()}));
+    QVERIFY(form->ComPort().isOpen());
+    QTest::keyClicks(ui().Memo, "A");
+    QCOMPARE(a.read(1, 3000), QByteArray("A"));
+
+    // Closed, it goes; the first entry is chosen and its path set, the port still closed.
+    click(ui().SpeedButtonOpenClose);
+    const QStringList left = sortedWithSim({b.slavePath()});
+    QTRY_COMPARE(entries(), left);
+    QCOMPARE(ui().ComboBoxDeviceName->currentText(), left.first());
+    QCOMPARE(form->ComPort().portName(), left.first());
+    QVERIFY(!form->ComPort().isOpen());
+    QVERIFY(ui().ComboBoxDeviceName->isEnabled());
+    QVERIFY(prompts.shown.isEmpty());
+}
+
+void TestDemoPortsLog::bothPanesSave() {
+    QTemporaryDir dir;
+    test::PtyPair pty;
+    ui().ComboBoxDeviceName->addItem(pty.slavePath());
+    ui().ComboBoxDeviceName->setCurrentText(pty.slavePath());
+    click(ui().SpeedButtonOpenClose);
+    QVERIFY(form->ComPort().isOpen());
+    for (const QChar typed : QStringLiteral("ąz")) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(typed));
+        QApplication::sendEvent(ui().Memo, &key);
+    }
+    click(ui().btnClearScreen); // its trace line waits in the batch
+    click(ui().SpeedButtonOpenClose);
+    QVERIFY(!ui().Memo->isEnabled()); // closed: the terminal is disabled, its text still there
+
+    const QString terminal = dir.filePath("terminal.txt");
+    const QString trace = dir.filePath("trace.txt");
+    save(ui().Memo, terminal);
+    save(ui().Memo1, trace);
+
+    QFile t(terminal);
+    QVERIFY(t.open(QIODevice::ReadOnly));
+    QCOMPARE(t.readAll(), QByteArray("\xc4\x85z"));
+    QFile s(trace);
+    QVERIFY(s.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(s.readAll()),
+             QStringLiteral("1B 04 0A 00 97 B5 00 00 0D 0A  wielkość: 10"));
+    QVERIFY(prompts.texts("error").isEmpty());
+}
+
+QTEST_MAIN(TestDemoPortsLog)
+#include "tst_demo_ports_log.moc"

@@ -1,0 +1,139 @@
+// Flasher's port box follows adapters plugged in and pulled out (a port list the test controls,
+// pseudo-terminals as the adapters), and its log pane saves to a file.
+#include "ControlledPortList.h"
+#include "GuardedApplication.h"
+#include "LogPane.h"
+#include "MainUnit.h"
+#include "PaneSaving.h"
+#include "PtyPair.h"
+#include "ScriptedPrompter.h"
+#include "SerialPort.h"
+#include "WidgetProbe.h"
+#include "ui_MainForm.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace vantrel;
+
+namespace {
+
+const QString simName = serial::SerialPort::simPortName;
+
+QStringList sortedThenSim(QStringList names) {
+    std::sort(names.begin(), names.end());
+    return names << simName;
+}
+
+} // namespace
+
+class TestFlasherPortsLog : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void portBoxFollowsPlugAndPull();
+    void logPaneSavesWhatItShowsAndWhatWaits();
+
+private:
+    Ui::MainForm& ui() { return form->ui(); }
+    QStringList entries() { return test::comboEntries(*ui().cbComName); }
+    void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+    test::ScriptedPrompter prompts;
+    std::unique_ptr<PrompterScope> scope;
+    test::ControlledPortList ports;
+    std::unique_ptr<serial::PortListSourceScope> portsScope;
+    std::unique_ptr<TMainForm> form;
+};
+
+void TestFlasherPortsLog::init() {
+    prompts = {};
+    ports.present.clear();
+    scope = std::make_unique<PrompterScope>(prompts);
+    portsScope = std::make_unique<serial::PortListSourceScope>(ports);
+    form = std::make_unique<TMainForm>();
+}
+
+void TestFlasherPortsLog::cleanup() {
+    form.reset();
+    portsScope.reset();
+    scope.reset();
+}
+
+void TestFlasherPortsLog::portBoxFollowsPlugAndPull() {
+    test::PtyPair a;
+    test::PtyPair b;
+    QCOMPARE(entries(), QStringList{simName});
+    QCOMPARE(form->ComPort1().portName(), simName);
+
+    ports.plug(a.slavePath());
+    QCOMPARE(entries(), sortedThenSim({a.slavePath()}));
+    QCOMPARE(ui().cbComName->currentText(), simName); // the choice stays
+
+    ui().cbComName->setCurrentText(a.slavePath());
+    click(ui().btnOpenClose);
+    QVERIFY(form->ComPort1().isOpen());
+
+    // Plugged in beside the open port: listed in order, the open port undisturbed.
+    ports.plug(b.slavePath());
+    QCOMPARE(entries(), sortedThenSim({a.slavePath(), b.slavePath()}));
+    QCOMPARE(ui().cbComName->currentText(), a.slavePath());
+    QVERIFY(form->ComPort1().isOpen());
+    form->ComPort1().write("ok");
+    QCOMPARE(a.read(2, 3000), QByteArray("ok"));
+
+    // Pulled out while open: the entry stays as long as the port is open.
+    ports.pull(a.slavePath());
+    QCOMPARE(entries(), sortedThenSim({a.slavePath(), b.slavePath()}));
+    QVERIFY(form->ComPort1().isOpen());
+    QCOMPARE(form->ComPort1().portName(), a.slavePath());
+    // A speed switch closes and reopens the port at once: the same port, its entry still there.
+    click(ui().btnSetHiSpeed);
+    QVERIFY(form->ComPort1().isOpen());
+    QCOMPARE(form->ComPort1().portName(), a.slavePath());
+    QCOMPARE(form->ComPort1().baudRate(), qint32(cBaud115200));
+    QCoreApplication::processEvents();
+    QCOMPARE(entries(), sortedThenSim({a.slavePath(), b.slavePath()}));
+
+    // Closed, it goes, and the first entry is chosen, still closed.
+    click(ui().btnOpenClose);
+    QTRY_COMPARE(entries(), sortedThenSim({b.slavePath()}));
+    QCOMPARE(ui().cbComName->currentText(), b.slavePath());
+    QCOMPARE(form->ComPort1().portName(), b.slavePath());
+    QVERIFY(!form->ComPort1().isOpen());
+
+    // The chosen one pulled out while closed: the simulator is left, and chosen.
+    ports.pull(b.slavePath());
+    QCOMPARE(entries(), QStringList{simName});
+    QCOMPARE(form->ComPort1().portName(), simName);
+    QVERIFY(!form->ComPort1().isOpen());
+    QVERIFY(prompts.shown.isEmpty());
+}
+
+void TestFlasherPortsLog::logPaneSavesWhatItShowsAndWhatWaits() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("flasher.txt");
+    form->log(QStringLiteral("1B 01 0A 00 5B C2 00 00 0D 0A  wielkość: 10"));
+    form->logPane().flush();
+    form->log(QStringLiteral("Brak potwierdzenia odebrania komendy do Vantrela"));
+    prompts.saveAnswers.enqueue(path);
+
+    QVERIFY(test::chooseInContextMenu(*ui().Memo1, cSaveToFileCaption));
+
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(saved.readAll()),
+             QStringLiteral("1B 01 0A 00 5B C2 00 00 0D 0A  wielkość: 10\n"
+                            "Brak potwierdzenia odebrania komendy do Vantrela"));
+}
+
+int main(int argc, char** argv) {
+    GuardedApplication app(argc, argv);
+    TestFlasherPortsLog test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_flasher_ports_log.moc"

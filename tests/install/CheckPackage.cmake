@@ -1,0 +1,78 @@
+# Builds the Debian package of BUILD_DIR, unpacks it into a scratch root under WORK and starts
+# every program from there: the windows offscreen (still running after a few seconds), the
+# commands with --help. Menu entries must name programs and icons the package holds, and pass
+# desktop-file-validate and appstreamcli where those are installed.
+include(${CMAKE_CURRENT_LIST_DIR}/Programs.cmake)
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output
+                  ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${ARGN} failed (${status}):\n${output}")
+  endif()
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+run("${CPACK}" -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK}/out")
+file(GLOB debs "${WORK}/out/*.deb")
+list(LENGTH debs count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one .deb in ${WORK}/out, found: ${debs}")
+endif()
+
+# The libraries come from the shared-library scan; the window-system plugins are named by hand.
+run(dpkg-deb -f "${debs}" Depends)
+foreach(dependency libqt6serialport6 libqt6widgets6 qt6-qpa-plugins)
+  if(NOT output MATCHES "${dependency}")
+    message(FATAL_ERROR "Depends lacks ${dependency}: ${output}")
+  endif()
+endforeach()
+
+set(root "${WORK}/root")
+run(dpkg-deb -x "${debs}" "${root}")
+set(bindir "${root}/usr/bin")
+
+foreach(window ${vantrel_windows})
+  execute_process(COMMAND "${bindir}/${window}" RESULT_VARIABLE status OUTPUT_VARIABLE output
+                  ERROR_VARIABLE output TIMEOUT 3)
+  if(NOT status MATCHES "timeout")
+    message(FATAL_ERROR "${window} from the package did not stay up (${status}):\n${output}")
+  endif()
+endforeach()
+vantrel_check_commands("${bindir}")
+
+set(share "${root}/usr/share")
+file(GLOB entries "${share}/applications/*.desktop")
+list(LENGTH entries count)
+list(LENGTH vantrel_windows windows)
+if(NOT count EQUAL windows)
+  message(FATAL_ERROR "expected ${windows} menu entries, found: ${entries}")
+endif()
+foreach(entry ${entries})
+  file(STRINGS "${entry}" exec REGEX "^Exec=")
+  file(STRINGS "${entry}" icon REGEX "^Icon=")
+  string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" exec "${exec}")
+  string(REGEX REPLACE "^Icon=" "" icon "${icon}")
+  if(NOT EXISTS "${bindir}/${exec}")
+    message(FATAL_ERROR "${entry} starts ${exec}, which the package lacks")
+  endif()
+  if(NOT EXISTS "${share}/icons/hicolor/scalable/apps/${icon}.svg")
+    message(FATAL_ERROR "${entry} shows icon ${icon}, which the package lacks")
+  endif()
+  get_filename_component(id "${entry}" NAME_WLE)
+  if(NOT EXISTS "${share}/metainfo/${id}.metainfo.xml")
+    message(FATAL_ERROR "${id} has no metainfo")
+  endif()
+endforeach()
+
+find_program(desktop_file_validate desktop-file-validate)
+if(desktop_file_validate)
+  run("${desktop_file_validate}" ${entries})
+endif()
+find_program(appstreamcli appstreamcli)
+if(appstreamcli)
+  file(GLOB metainfo "${share}/metainfo/*.xml")
+  run("${appstreamcli}" validate --no-net ${metainfo})
+endif()
+file(REMOVE_RECURSE "${WORK}")

@@ -1,0 +1,49 @@
+// What window tests read from and do to widgets the way a user would: the entries of a list, a
+// pane's context menu.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+namespace vantrel::test {
+
+inline QStringList comboEntries(const QComboBox& box) {
+    QStringList entries;
+    for (int i = 0; i < box.count(); ++i)
+        entries << box.itemText(i);
+    return entries;
+}
+
+// Right-clicks the pane as the window system would and gives the menu that comes up.
+inline QMenu* openContextMenu(QPlainTextEdit& pane) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), pane.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(pane.viewport(), &click);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+inline QAction* menuAction(const QMenu& menu, const QString& text) {
+    for (QAction* action : menu.actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// Opens the pane's context menu and chooses the entry; false when there is no menu or no such
+// entry.
+inline bool chooseInContextMenu(QPlainTextEdit& pane, const QString& text) {
+    QMenu* menu = openContextMenu(pane);
+    QAction* action = menu ? menuAction(*menu, text) : nullptr;
+    if (menu)
+        menu->close();
+    if (!action)
+        return false;
+    action->trigger();
+    return true;
+}
+
+} // namespace vantrel::test

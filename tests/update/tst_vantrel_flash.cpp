@@ -1,0 +1,252 @@
+// vantrel-flash from outside, as a script runs it: against vantrel-sim on pseudo-terminals, with
+// fault plans that cost retries, exhaust them, or leave a controller behind.
+#include "ControllerModel.h"
+#include "Frames.h"
+#include "UpdateFile.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+// Generous: the suite also runs under sanitizers on a loaded machine.
+constexpr int cWaitMs = 60000;
+constexpr qint64 cMemorySize = qint64(vantrel::cFlashPages * vantrel::cFlashPageData);
+
+// A simulated controller on its own terminal, reachable through a link in the test's folder.
+// On stop it writes its flash memory to a file beside the link.
+class Controller {
+public:
+    Controller(const QTemporaryDir& dir, const QString& name, const QStringList& plan)
+        : link_(dir.filePath(name)), memory_(dir.filePath(name + ".flash")) {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral(VANTREL_SIM_PATH),
+                       QStringList{"--quiet", "--link", link_, "--flash-out", memory_} + plan);
+        while (process_.waitForStarted(cWaitMs) && !process_.canReadLine() &&
+               process_.waitForReadyRead(cWaitMs)) {
+        }
+    }
+    ~Controller() { stop(); }
+    const QString& link() const { return link_; }
+
+    // The memory as the controller holds it at the end.
+    QByteArray stopAndReadMemory() {
+        stop();
+        QFile file(memory_);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    void stop() {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.terminate();
+        process_.waitForFinished(cWaitMs);
+    }
+
+    QString link_;
+    QString memory_;
+    QProcess process_;
+};
+
+struct Run {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Run finish(QProcess& flash) {
+    Run run;
+    if (!flash.waitForFinished(cWaitMs) || flash.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.code = flash.exitCode();
+    run.out = QString::fromUtf8(flash.readAllStandardOutput());
+    run.err = QString::fromUtf8(flash.readAllStandardError());
+    return run;
+}
+
+Run flash(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(VANTREL_FLASH_PATH), arguments);
+    return finish(process);
+}
+
+QByteArray pattern(int size) {
+    QByteArray bytes(size, 0);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i * 7 + i / 251);
+    return bytes;
+}
+
+// What a controller's memory holds after the whole image went over: the file, then zeros.
+QByteArray memoryAfter(const QByteArray& file) {
+    return file + QByteArray(cMemorySize - file.size(), 0);
+}
+
+} // namespace
+
+class TestVantrelFlash : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void exitCodes_data();
+    void exitCodes();
+    void transferWithRetries();
+    void fastFirmwareEndsWithTheUpgradeAt9600();
+    void retriesExhausted();
+    void fastReturnsTo9600AfterFailure();
+    void twoPortsAtOnce();
+    void interruptedEndsAfterThePageInFlight();
+
+private:
+    QTemporaryDir dir_;
+    QString image_;
+    const QByteArray file_ = pattern(5000);
+};
+
+void TestVantrelFlash::initTestCase() {
+    QVERIFY(dir_.isValid());
+    image_ = dir_.filePath("image.pks");
+    QFile file(image_);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(file_);
+}
+
+void TestVantrelFlash::exitCodes_data() {
+    QTest::addColumn<QStringList>("arguments"); // "IMAGE" stands for a graphics file
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("said"); // on stdout or stderr
+
+    const QString noPort = QStringLiteral("/nonexistent/tty");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Kody wyjścia";
+    QTest::newRow("usage") << QStringList{"--port", "SIM"} << 2 << "brak polecenia";
+    QTest::newRow("unreadable file, before any port")
+        << QStringList{"--port", noPort, "graphics", "/nonexistent/a.pks"} << 3
+        << "Nie można odczytać pliku /nonexistent/a.pks: No such file or directory";
+    QTest::newRow("no firmware file, before any port")
+        << QStringList{"--port", noPort, "firmware", "IMAGE"} << 3
+        << "Wybrano zły plik do upgreadu CPU";
+    QTest::newRow("port that cannot be opened") << QStringList{"--port", noPort, "test"} << 5
+                                                << "Nie można otwortzyć portu /nonexistent/tty";
+    QTest::newRow("test") << QStringList{"--port", "SIM", "test"} << 0 << "sterownik odpowiada";
+    QTest::newRow("version") << QStringList{"--port", "SIM", "version"} << 0
+                             << "Wersja firmware 1.02. Wersja sprzętowa 1.00";
+}
+
+void TestVantrelFlash::exitCodes() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, said);
+    arguments.replaceInStrings(QStringLiteral("IMAGE"), image_);
+    const Run run = flash(arguments);
+    QCOMPARE(run.code, code);
+    QVERIFY2((run.out + run.err).contains(said), qPrintable(run.out + run.err));
+}
+
+void TestVantrelFlash::transferWithRetries() {
+    Controller controller(dir_, "retries",
+                          {"--no-pace", "--drop-every", "1500", "--corrupt-every", "2100"});
+    const Run run = flash({"--port", controller.link(), "graphics", image_});
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.err.count(QStringLiteral("wysyłam ją ponownie")), 3);
+    QVERIFY2(run.out.contains("4096/4096 stron"), qPrintable(run.out));
+    QVERIFY(controller.stopAndReadMemory() == memoryAfter(file_));
+}
+
+void TestVantrelFlash::fastFirmwareEndsWithTheUpgradeAt9600() {
+    // A firmware of 2000 bytes: the descriptor's pages 16 to 31, then pages 32 to 39.
+    QByteArray firmware = pattern(int(vantrel::cFirmwareFileSize));
+    const qint32 size = 2000;
+    firmware.replace(int(offsetof(vantrel::sflashrecord, size)), sizeof size,
+                     QByteArray(reinterpret_cast<const char*>(&size), sizeof size));
+    const QString name = dir_.filePath("firmware.bin");
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(firmware);
+    file.close();
+
+    Controller controller(dir_, "firmware", {"--no-pace"});
+    const Run run = flash({"--port", controller.link(), "--fast", "firmware", name});
+    QCOMPARE(run.code, 0);
+    QVERIFY2(run.err.contains("sterownik programuje procesor"), qPrintable(run.err));
+    // The controller came back at 9600 after programming itself, and the command followed it.
+    QCOMPARE(flash({"--port", controller.link(), "test"}).code, 0);
+    const QByteArray memory = controller.stopAndReadMemory();
+    const qsizetype sent = (39 - 16 + 1) * 256;
+    QVERIFY(memory.mid(vantrel::cFirmwareOffset, sent) == firmware.left(sent));
+    QVERIFY(memory.left(vantrel::cFirmwareOffset) ==
+            QByteArray(vantrel::cFirmwareOffset, char(vantrel::sim::cErasedByte)));
+}
+
+void TestVantrelFlash::retriesExhausted() {
+    // The controller hangs after ten frames: pages 0 to 9 arrive, page 10 is never confirmed.
+    Controller controller(dir_, "hangs", {"--no-pace", "--stop-after", "10"});
+    const Run run = flash({"--port", controller.link(), "--retries", "2", "graphics", image_});
+    QCOMPARE(run.code, 4);
+    QVERIFY2(run.err.contains("strona 10: brak potwierdzenia mimo 2 ponownych wysłań"),
+             qPrintable(run.err));
+    QVERIFY2(run.err.contains("niepełny obraz graficzny (potwierdzono 10 z 4096 stron)"),
+             qPrintable(run.err));
+    QVERIFY2(run.out.contains(controller.link() + ": sterownik nie potwierdził (4)"),
+             qPrintable(run.out));
+    const QByteArray memory = controller.stopAndReadMemory();
+    QVERIFY(memory.left(10 * 256) == file_.left(10 * 256));
+    // Page 10 was sent three times and never written: the memory there is as it was, erased.
+    QVERIFY(memory.mid(10 * 256) ==
+            QByteArray(cMemorySize - 10 * 256, char(vantrel::sim::cErasedByte)));
+}
+
+void TestVantrelFlash::fastReturnsTo9600AfterFailure() {
+    // Every second answer is lost: the switch to 115200 is confirmed, page 0 never is, and the
+    // switch back is. The simulator hears only the speed it runs at.
+    Controller controller(dir_, "fast", {"--no-pace", "--drop-every", "2"});
+    const Run failed =
+        flash({"--port", controller.link(), "--fast", "--retries", "0", "graphics", image_});
+    QCOMPARE(failed.code, 4);
+    QVERIFY2(failed.err.contains("strona 0"), qPrintable(failed.err));
+    // At 9600 the controller answers (its first answer is lost, the resend's is not).
+    const Run test = flash({"--port", controller.link(), "test"});
+    QCOMPARE(test.code, 0);
+}
+
+void TestVantrelFlash::twoPortsAtOnce() {
+    Controller good(dir_, "good", {"--no-pace"});
+    Controller hanging(dir_, "hanging", {"--no-pace", "--stop-after", "5"});
+    const Run run = flash(
+        {"--port", hanging.link(), "--port", good.link(), "--retries", "1", "graphics", image_});
+    QCOMPARE(run.code, 4);
+    QVERIFY2(run.out.contains(good.link() + ": zrobione (0)"), qPrintable(run.out));
+    QVERIFY2(run.out.contains(hanging.link() + ": sterownik nie potwierdził (4)"),
+             qPrintable(run.out));
+    QVERIFY2(run.err.contains(hanging.link() + ": strona 5: brak potwierdzenia"),
+             qPrintable(run.err));
+    QVERIFY(good.stopAndReadMemory() == memoryAfter(file_));
+}
+
+void TestVantrelFlash::interruptedEndsAfterThePageInFlight() {
+    // Paced at the line's speed, so the transfer is still running when Ctrl-C comes.
+    Controller controller(dir_, "paced", {});
+    QProcess process;
+    process.start(QStringLiteral(VANTREL_FLASH_PATH),
+                  {"--port", controller.link(), "--fast", "graphics", image_});
+    while (!process.canReadLine() && process.waitForReadyRead(cWaitMs)) {
+    }
+    QVERIFY(process.canReadLine()); // the first page is confirmed
+    ::kill(pid_t(process.processId()), SIGINT);
+    const Run run = finish(process);
+    QCOMPARE(run.code, 6);
+    QVERIFY2(run.err.contains("Ctrl-C: kończę po stronie"), qPrintable(run.err));
+    QVERIFY2(run.err.contains("UWAGA: sterownik ma niepełny obraz graficzny"), qPrintable(run.err));
+    QVERIFY2(run.out.contains("przerwane, niepełny obraz (6)"), qPrintable(run.out));
+    // Back at 9600: the controller answers a test at that speed.
+    QCOMPARE(flash({"--port", controller.link(), "test"}).code, 0);
+}
+
+QTEST_GUILESS_MAIN(TestVantrelFlash)
+#include "tst_vantrel_flash.moc"
