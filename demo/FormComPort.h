@@ -116,6 +116,7 @@ private:
     QLabel* writePanel_ = nullptr;
     QLabel* speedHint_ = nullptr;
     bool lineErrorBoxOpen_ = false;
+    bool portErrorBoxOpen_ = false;
     demo::ByteCounters counters_;
     demo::AnimationState anim_;
     std::optional<demo::DriverErrorCounts> errorCounts_;

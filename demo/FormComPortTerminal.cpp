@@ -3,6 +3,7 @@
 #include "FormComPort.h"
 
 #include "ControllerModel.h"
+#include "LogPane.h"
 #include "PortListFollower.h"
 #include "PortOption.h"
 #include "PortSettingsDialog.h"
@@ -109,8 +110,17 @@ void TFormComPort::SpeedButtonConfigClick() {
 }
 
 void TFormComPort::ComPortError(const serial::PortError& error) {
-    prompter().error(QString::fromStdString(
-        demo::portErrorText(error.system().code, error.system().text.toStdString())));
+    const QString text = QString::fromStdString(
+        demo::portErrorText(error.system().code, error.system().text.toStdString()));
+    // The frame clock goes on while a box is open, and a line that refuses one frame refuses the
+    // next: a failure that comes while a port box is open goes to the trace, not into a new box.
+    if (portErrorBoxOpen_) {
+        logPane_->append(text);
+        return;
+    }
+    portErrorBoxOpen_ = true;
+    const auto closed = qScopeGuard([this] { portErrorBoxOpen_ = false; });
+    prompter().error(text);
 }
 
 namespace {

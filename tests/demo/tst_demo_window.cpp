@@ -52,6 +52,7 @@ private slots:
     void lampsFollowTheLines();
     void lineErrorsAreBoxes();
     void lineErrorsWhileTheirBoxesAreOpenDoNotPileUp();
+    void portErrorsWhileTheirBoxIsOpenGoToTheTrace();
     void simulatorAtAnotherSpeedIsExplained();
     void pseudoTerminal();
 
@@ -324,6 +325,21 @@ void TestDemoWindow::lineErrorsWhileTheirBoxesAreOpenDoNotPileUp() {
     QVERIFY(form->ComSignalBreak->isLit());  // the lamp still shows the break
     form->ComPortLineError(demo::leOverrun); // once the boxes are closed, the next one shows
     QCOMPARE(reentering.texts("error").size(), 3);
+}
+
+void TestDemoWindow::portErrorsWhileTheirBoxIsOpenGoToTheTrace() {
+    ReenteringPrompter reentering;
+    PrompterScope scope(reentering);
+    const serial::PortError refused(QStringLiteral("refused"),
+                                    {5, QStringLiteral("Input/output error")});
+    reentering.whileOpen = [&] { form->ComPortError(refused); };
+
+    form->ComPortError(refused);
+
+    QCOMPARE(reentering.texts("error"), QStringList{"Error 5: Input/output error"});
+    QCOMPARE(traceLines(), QStringList{"Error 5: Input/output error"});
+    form->ComPortError(refused); // once the box is closed, the next failure has its own
+    QCOMPARE(reentering.texts("error").size(), 2);
 }
 
 // Demo opens at 115200 bit/s and the simulated controller listens at 9600: the window says so
