@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
@@ -34,8 +37,13 @@ PortSettingsDialog::PortSettingsDialog(SerialPort& port, QWidget* parent)
     speed_ = new QComboBox;
     speed_->setObjectName(QStringLiteral("speed"));
     speed_->setEditable(true);
-    for (const qint32 baud : QSerialPortInfo::standardBaudRates())
+    const QList<qint32> standard = QSerialPortInfo::standardBaudRates();
+    for (const qint32 baud : standard)
         speed_->addItem(QString::number(baud));
+    // Any speed a driver may take, but digits only and none beyond the fastest standard rate:
+    // text typed after a chosen speed must not turn 115200 into a thousand times that.
+    const qint32 fastest = standard.isEmpty() ? qint32(cBaud115200) : standard.last();
+    speed_->setValidator(new QIntValidator(1, std::max(fastest, port.baudRate()), speed_));
     speed_->setCurrentText(QString::number(port.baudRate()));
     const Framing now = port.framing();
     dataBits_ = choiceBox("dataBits", {{"5", 5}, {"6", 6}, {"7", 7}, {"8", 8}}, now.dataBits);
@@ -66,14 +74,15 @@ PortSettingsDialog::PortSettingsDialog(SerialPort& port, QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    connect(speed_, &QComboBox::editTextChanged, ok,
+            [this, ok] { ok->setEnabled(speed_->lineEdit()->hasAcceptableInput()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void PortSettingsDialog::apply() {
-    bool isNumber = false;
-    const qint32 baud = speed_->currentText().toInt(&isNumber);
-    if (isNumber && baud > 0)
-        port_.setBaudRate(baud);
+    if (speed_->lineEdit()->hasAcceptableInput())
+        port_.setBaudRate(speed_->currentText().toInt());
     port_.setFraming({.dataBits = chosen(dataBits_),
                       .parity = chosen(parity_),
                       .stopBits = chosen(stopBits_),

@@ -11,9 +11,12 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSerialPort>
+#include <QSerialPortInfo>
 #include <QtTest>
 
 #include <algorithm>
@@ -49,6 +52,7 @@ private slots:
     void slowLineCarriesWhatItCan();
     void rateTypedByHand();
     void configAppliesAtOnce();
+    void configSpeedTakesOnlyASpeed();
     void lampsFollowTheLines();
     void lineErrorsAreBoxes();
     void lineErrorsWhileTheirBoxesAreOpenDoNotPileUp();
@@ -261,6 +265,30 @@ void TestDemoWindow::configAppliesAtOnce() {
     QCOMPARE(form->ComPort().baudRate(), 9600);
     QCOMPARE(form->ComPort().framing().parity, int(QSerialPort::NoParity));
     QVERIFY(prompts.shown.isEmpty());
+}
+
+void TestDemoWindow::configSpeedTakesOnlyASpeed() {
+    click(ui().SpeedButtonConfig);
+    auto* dialog = form->findChild<QDialog*>("portSettings");
+    QVERIFY(dialog);
+    auto* speed = dialog->findChild<QComboBox*>("speed");
+    auto* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QCOMPARE(speed->currentText(), QString("115200"));
+
+    // Typed after the chosen speed, as a user who did not select it first would.
+    speed->lineEdit()->end(false);
+    QTest::keyClicks(speed->lineEdit(), "9600x");
+    bool isNumber = false;
+    const qint64 typed = speed->currentText().toLongLong(&isNumber);
+    QVERIFY(isNumber);
+    QVERIFY(typed <= QSerialPortInfo::standardBaudRates().last());
+    speed->lineEdit()->selectAll();
+    QTest::keyClick(speed->lineEdit(), Qt::Key_Backspace);
+    QVERIFY(!ok->isEnabled()); // no speed, no OK
+    QTest::keyClicks(speed->lineEdit(), "9600");
+    QVERIFY(ok->isEnabled());
+    dialog->accept();
+    QCOMPARE(form->ComPort().baudRate(), 9600);
 }
 
 void TestDemoWindow::lampsFollowTheLines() {
