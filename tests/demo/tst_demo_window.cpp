@@ -7,6 +7,7 @@
 #include "ScriptedPrompter.h"
 #include "SerialPort.h"
 #include "SignalLamp.h"
+#include "WidgetProbe.h"
 #include "ui_FormComPort.h"
 
 #include <QComboBox>
@@ -62,10 +63,7 @@ private slots:
 
 private:
     Ui::FormComPort& ui() { return form->ui(); }
-    QStringList traceLines() {
-        form->logPane().flush();
-        return ui().Memo1->toPlainText().split('\n', Qt::SkipEmptyParts);
-    }
+    QStringList traceLines() { return test::shownLines(form->logPane(), *ui().Memo1); }
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     // Chooses the line settings through "Config ...", as a user does.
     void configure(const QString& speed, const QString& parity = "None") {

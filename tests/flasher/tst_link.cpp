@@ -9,6 +9,7 @@
 #include "ScriptedPrompter.h"
 #include "SerialPort.h"
 #include "Watchdog.h"
+#include "WidgetProbe.h"
 #include "ui_MainForm.h"
 
 #include <QtTest>
@@ -78,10 +79,7 @@ private slots:
 
 private:
     Ui::MainForm& ui() { return form->ui(); }
-    QStringList logLines() {
-        form->logPane().flush();
-        return form->ui().Memo1->toPlainText().split('\n', Qt::SkipEmptyParts);
-    }
+    QStringList logLines() { return test::shownLines(form->logPane(), *form->ui().Memo1); }
     void openPort();
     QByteArray readFrame(qsizetype size) { return pty->read(size, 3000); }
 

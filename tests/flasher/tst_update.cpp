@@ -6,6 +6,7 @@
 #include "MainUnit.h"
 #include "ScriptedPrompter.h"
 #include "SerialPort.h"
+#include "WidgetProbe.h"
 #include "ui_MainForm.h"
 
 #include <QTemporaryDir>
@@ -54,10 +55,7 @@ private slots:
 
 private:
     Ui::MainForm& ui() { return form->ui(); }
-    QStringList logLines() {
-        form->logPane().flush();
-        return form->ui().Memo1->toPlainText().split('\n', Qt::SkipEmptyParts);
-    }
+    QStringList logLines() { return test::shownLines(form->logPane(), *form->ui().Memo1); }
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     QString writeFile(const QString& name, const QByteArray& bytes) {
         const QString path = dir.filePath(name);

@@ -1,30 +1,17 @@
 // The display raster: two colours only, the font groups' sizes, text where it was put.
+#include "ImageProbe.h"
 #include "Raster.h"
 
 #include <QGuiApplication>
-#include <QSet>
 #include <QTest>
 
 using namespace vantrel;
 
 namespace {
 
-QSet<QRgb> colours(const QImage& image) {
-    QSet<QRgb> set;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            set.insert(image.pixel(x, y));
-    return set;
-}
-
 // The smallest rectangle holding every pixel of the colour.
 QRect areaOf(const QImage& image, QRgb colour) {
-    QRect area;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == colour)
-                area |= QRect(x, y, 1, 1);
-    return area;
+    return test::areaWhere(image, [colour](QRgb pixel) { return pixel == colour; });
 }
 
 } // namespace
@@ -81,7 +68,7 @@ void TestRaster::exactlyTwoColours() {
     const QImage image = raster::textRaster(QStringLiteral("Żółw Ag"), QPoint(1, 0),
                                             static_cast<std::uint16_t>(font), ink, paper);
     QCOMPARE(image.size(), QSize(128, 32));
-    QCOMPARE(colours(image), (QSet<QRgb>{ink.rgb(), paper.rgb()}));
+    QCOMPARE(test::colours(image), (QSet<QRgb>{ink.rgb(), paper.rgb()}));
 }
 
 void TestRaster::textLandsAtItsPosition() {

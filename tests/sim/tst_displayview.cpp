@@ -3,6 +3,7 @@
 #include "ControllerModel.h"
 #include "DisplayRender.h"
 #include "DisplayView.h"
+#include "ImageProbe.h"
 #include "SimFrames.h"
 
 #include <QTest>
@@ -30,21 +31,10 @@ DisplayState withText(std::u16string text, std::int16_t x = 0, std::int16_t y = 
 
 // The smallest rectangle holding every pixel that is not `background`.
 QRect litArea(const QImage& image, QRgb background = cBlack) {
-    QRect area;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background)
-                area |= QRect(x, y, 1, 1);
-    return area;
+    return test::areaWhere(image, [background](QRgb pixel) { return pixel != background; });
 }
 
-QSet<QRgb> colours(const QImage& image) {
-    QSet<QRgb> set;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            set.insert(image.pixel(x, y));
-    return set;
-}
+using test::colours;
 
 } // namespace
 

@@ -1,6 +1,8 @@
-// What window tests read from and do to widgets the way a user would: the entries of a list, a
-// pane's context menu.
+// What window tests read from and do to widgets the way a user would: the entries of a list, the
+// lines of a log pane, a pane's context menu.
 #pragma once
+
+#include "LogPane.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +19,12 @@ inline QStringList comboEntries(const QComboBox& box) {
     for (int i = 0; i < box.count(); ++i)
         entries << box.itemText(i);
     return entries;
+}
+
+// The lines a log pane shows once what it has gathered is in, without empty ones.
+inline QStringList shownLines(LogPane& log, const QPlainTextEdit& pane) {
+    log.flush();
+    return pane.toPlainText().split('\n', Qt::SkipEmptyParts);
 }
 
 // Right-clicks the pane as the window system would and gives the menu that comes up.
