@@ -105,23 +105,25 @@ void TMainForm::Init_StatycznyText() {
     RepaintStImage();
 }
 
+// Drawn as the controller will draw it: the text that reaches it, in the colours chosen.
 void TMainForm::RepaintStImage() {
-    stPicture_ =
-        raster::textRaster(ui_->est->text(), QPoint(ui_->sestX->value(), ui_->sestY->value()),
-                           stFont_, stPen_, stFill_);
+    const QString shown = QString::fromStdU16String(shownText(ui_->est->text().toStdU16String()));
+    stPicture_ = raster::textRaster(shown, QPoint(ui_->sestX->value(), ui_->sestY->value()),
+                                    stFont_, stPen_, stFill_);
     ui_->stImage->setPixmap(QPixmap::fromImage(stPicture_.scaled(
         stPicture_.size() * cPreviewScale, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 }
 
-// A colour takes effect at the next redraw, as a change of font, position or text makes one.
 void TMainForm::cbsttChange() {
     stPen_ = raster::colourOf(static_cast<std::uint32_t>(ui_->cbstt->currentIndex()));
     showColour(ui_->cbstt, stPen_);
+    RepaintStImage();
 }
 
 void TMainForm::cbstbChange() {
     stFill_ = raster::colourOf(static_cast<std::uint32_t>(ui_->cbstb->currentIndex()));
     showColour(ui_->cbstb, stFill_);
+    RepaintStImage();
 }
 
 void TMainForm::cbstChange() {

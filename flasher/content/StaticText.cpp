@@ -20,6 +20,13 @@ std::u16string frameText(std::u16string_view text) {
     return std::u16string(text.substr(0, length));
 }
 
+std::u16string shownText(std::u16string_view text) {
+    const std::u16string sent = frameText(text);
+    Bytes coded(sent.size());
+    std::transform(sent.begin(), sent.end(), coded.begin(), deviceCharCode);
+    return decodeDeviceText(coded);
+}
+
 std::optional<DisplayPoint> dragTarget(int viewX, int viewY, bool leftButtonAlone,
                                        bool anyModifier) {
     if (!leftButtonAlone || anyModifier)

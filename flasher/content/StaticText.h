@@ -21,6 +21,11 @@ std::uint16_t fontCodeFor(int index, std::uint16_t lastValid);
 // Size always equals its real length and the text never runs past the record.
 std::u16string frameText(std::u16string_view text);
 
+// The text as the controller shows it, for the preview: what a frame carries of it, in the
+// device's code and read back. A character the code has no place for shows as the glyph of the
+// byte it is cut to ("€ř" as "¬Y").
+std::u16string shownText(std::u16string_view text);
+
 // The display pixel under a point of the preview, which shows each pixel as a 3 x 3 block; only a
 // drag with the left button alone and no modifier moves the text.
 struct DisplayPoint {

@@ -35,6 +35,8 @@ private slots:
     void fontCodeKeepsLastValid();
     void windowTextRoundTrip_data();
     void windowTextRoundTrip();
+    void previewTextAsTheControllerShowsIt_data();
+    void previewTextAsTheControllerShowsIt();
     void animationRunsAcrossTheEdge();
     void rateIntervals_data();
     void rateIntervals();
@@ -145,6 +147,22 @@ void TestContentCore::fontCodeKeepsLastValid() {
     QFETCH(int, last);
     QFETCH(int, code);
     QCOMPARE(int(fontCodeFor(index, static_cast<std::uint16_t>(last))), code);
+}
+
+void TestContentCore::previewTextAsTheControllerShowsIt_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    const QString polish = QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
+    QTest::newRow("polish letters kept") << polish << polish;
+    QTest::newRow("cut to their low byte") << QStringLiteral("€ř Ω") << QStringLiteral("¬Y ©");
+    QTest::newRow("latin-1 kept") << QStringLiteral("é Ä") << QStringLiteral("é Ä");
+    QTest::newRow("only what a frame carries") << QString(250, 'x') << QString(199, 'x');
+}
+
+void TestContentCore::previewTextAsTheControllerShowsIt() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromStdU16String(shownText(u16(typed))), shown);
 }
 
 void TestContentCore::windowTextRoundTrip_data() {

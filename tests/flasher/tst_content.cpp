@@ -1,6 +1,7 @@
 // The content sheets as a technician uses them: the frames that reach the port (a pseudo-terminal
 // whose far end is the test), the preview, the text-window table, brightness and the dumps.
 #include "Build.h"
+#include "ImageProbe.h"
 #include "LogPane.h"
 #include "MainUnit.h"
 #include "PtyPair.h"
@@ -43,7 +44,7 @@ private slots:
     void staticTextSend();
     void typedFontKeepsLastValid();
     void previewIsSharpAndTwoColoured();
-    void colourWaitsForTheNextRedraw();
+    void colourRedrawsAtOnce();
     void drag_data();
     void drag();
     void animationTicksAcrossTheEdge();
@@ -157,12 +158,16 @@ void TestContent::previewIsSharpAndTwoColoured() {
             QCOMPARE(shown.pixel(x, y) | 0xFF000000U, picture.pixel(x / 3, y / 3) | 0xFF000000U);
 }
 
-void TestContent::colourWaitsForTheNextRedraw() {
-    const QImage before = form->stPicture();
-    ui().cbstb->setCurrentIndex(1); // red background
+// A colour chosen alone shows at once, as the display will show it once sent.
+void TestContent::colourRedrawsAtOnce() {
+    const auto opaque = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    ui().cbstb->setCurrentIndex(1); // red text on red
+    QCOMPARE(test::colours(opaque(form->stPicture())), QSet<QRgb>{qRgb(255, 0, 0)});
     ui().cbstt->setCurrentIndex(0); // black text
-    QCOMPARE(form->stPicture(), before);
-    ui().sestY->setValue(1);
+    QCOMPARE(test::colours(opaque(form->stPicture())),
+             (QSet<QRgb>{qRgb(0, 0, 0), qRgb(255, 0, 0)}));
     QCOMPARE(QColor(form->stPicture().pixel(127, 0)), QColor(Qt::red));
     click(ui().btnCbstSend);
     const QByteArray frame = readFrame(51);

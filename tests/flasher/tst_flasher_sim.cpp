@@ -2,6 +2,7 @@
 #include "Build.h"
 #include "CommandLine.h"
 #include "ControllerModel.h"
+#include "DisplayRender.h"
 #include "DisplayView.h"
 #include "GuardedApplication.h"
 #include "LogPane.h"
@@ -25,6 +26,8 @@ private slots:
     void conversation();
     void displayViewFollowsTheSimulator();
     void contentReachesTheSimulatedDisplay();
+    void previewShowsWhatTheDisplayShows_data();
+    void previewShowsWhatTheDisplayShows();
     void speedSwitchBothEnds();
     void droppedAnswerReported();
     void unpluggedSimulator();
@@ -143,6 +146,32 @@ void TestFlasherSim::contentReachesTheSimulatedDisplay() {
     QTRY_VERIFY(confirmed());
     QVERIFY(!model->display().staticText);
     QVERIFY(prompts.shown.isEmpty());
+}
+
+void TestFlasherSim::previewShowsWhatTheDisplayShows_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("font");
+    QTest::newRow("outside the device's code") << QStringLiteral("€ř Ω") << 9;
+    QTest::newRow("Polish letters") << QStringLiteral("Zażółć gęślą") << 0;
+}
+
+// The colours chosen last, with nothing else changed after them: the preview must already show
+// what the simulated display shows once the text is sent, glyph for glyph.
+void TestFlasherSim::previewShowsWhatTheDisplayShows() {
+    QFETCH(QString, text);
+    QFETCH(int, font);
+    ui().est->setText(text);
+    ui().cbst->setCurrentIndex(font);
+    ui().sestX->setValue(4);
+    ui().sestY->setValue(2);
+    ui().cbstt->setCurrentIndex(0); // black
+    ui().cbstb->setCurrentIndex(1); // on red
+    const QImage preview = form->stPicture().convertToFormat(QImage::Format_RGB32);
+    click(ui().btnCbstSend);
+    const auto* model = form->ComPort1().simulator();
+    QVERIFY(model);
+    QTRY_VERIFY(model->display().staticText.has_value());
+    QCOMPARE(sim::renderDisplay(model->display()).convertToFormat(QImage::Format_RGB32), preview);
 }
 
 void TestFlasherSim::speedSwitchBothEnds() {
