@@ -58,6 +58,7 @@ void TMainForm::connectHandlers() {
     onClick(ui_->BitBtn1, &TMainForm::BitBtn1Click);
     onClick(ui_->btnAutoRun, &TMainForm::btnAutoRunClick);
     onClick(ui_->btnFlash, &TMainForm::btnFlashClick);
+    connect(ui_->cbAutoResend, &QAbstractButton::toggled, this, &TMainForm::cbAutoResendClick);
     connect(Timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
     connect(Timer2_, &QTimer::timeout, this, &TMainForm::Timer2Timer);
 }

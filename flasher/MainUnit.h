@@ -107,6 +107,7 @@ public:
     // Starts a transfer of a range of the prepared image; false when its first page was not sent.
     bool startTransfer(UpdateKind kind, PageRange range);
     PageTransfer& transfer() { return transfer_; }
+    void cbAutoResendClick();
 
     // Update workflows (update/MainFormWorkflows.cpp).
     void btnAutoRunClick();
@@ -183,6 +184,7 @@ private:
     void showConfirmedPage(std::uint32_t page);
     void askAboutPage(std::uint32_t page);
     void endTransfer(TransferEnd end);
+    void showTransferStopped();
     void pageOverdue();
     void suggestHighSpeed();
 

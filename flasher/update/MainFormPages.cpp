@@ -61,6 +61,8 @@ void TMainForm::applyStep(const TransferStep& step) {
         askAboutPage(*step.ask);
     if (step.end != TransferEnd::None)
         endTransfer(step.end);
+    if (step.stopped)
+        showTransferStopped();
 }
 
 void TMainForm::writePage(std::uint32_t page, bool resendLine) {
@@ -69,15 +71,13 @@ void TMainForm::writePage(std::uint32_t page, bool resendLine) {
     if (SendFlashPage(page))
         return;
     // The port told the user why; no page is on the line, so none is awaited.
-    transfer_.writeFailed();
-    disarmAutoTimerFor(cmd_ProgramFlashPage);
+    applyStep(transfer_.writeFailed());
 }
 
 void TMainForm::showConfirmedPage(std::uint32_t page) {
     unit_->SendFlash.Part[page].status = true;
-    ui_->lStat->setText(QStringLiteral("Programowanie pamięci flash %1/%2")
-                            .arg(page)
-                            .arg(unit_->SendFlash.PartFileSize));
+    ui_->lStat->setText(QString::fromStdString(
+        flashingStatusText(page, static_cast<std::uint32_t>(unit_->SendFlash.PartFileSize))));
     ui_->pBar->setValue(static_cast<int>(page));
     if (const auto text = progress_.update(TransferProgress::Clock::now(), transfer_.pagesDone()))
         ui_->lProgress->setText(QString::fromStdString(*text));
@@ -96,6 +96,22 @@ void TMainForm::endTransfer(TransferEnd end) {
         prompter().information(QStringLiteral("Dane graficzne zostały zaktualizowane."));
     }
     ui_->pBar->setValue(0);
+    ui_->lProgress->clear();
+}
+
+// Nothing may look as if the transfer ran on: the status line says what the controller holds.
+void TMainForm::showTransferStopped() {
+    const QString text = QString::fromStdString(
+        stoppedTransferText(transfer_.kind(), transfer_.range(), transfer_.pagesDone()));
+    ui_->lStat->setText(text);
+    log(text);
+    ui_->pBar->setValue(0);
+    ui_->lProgress->clear();
+}
+
+// The box counts from the next page that goes overdue, also during a transfer.
+void TMainForm::cbAutoResendClick() {
+    transfer_.setAutoResend(ui_->cbAutoResend->isChecked());
 }
 
 } // namespace vantrel

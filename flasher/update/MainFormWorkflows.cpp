@@ -73,18 +73,20 @@ void TMainForm::FlashingGFX() {
     startTransfer(UpdateKind::Graphics, range);
 }
 
+// A file that cannot be sent is refused as soon as it is chosen, before the question.
 void TMainForm::UpgreadeFlash() {
     if (!LoadFlash(UpdateKind::Firmware))
         return;
+    if (const auto refused = firmwareRefusal(loaded_)) {
+        loaded_ = {};
+        prompter().error(QString::fromStdString(refused->text));
+        return;
+    }
     if (!prompter().confirm(QStringLiteral("Zaraz zacznie się proces upgreade firmware CPU. Nie "
                                            "będzie można go przerwać. Czy mam kontynuować?")))
         return;
     const Placement placed = placeFirmware(loaded_, unit_->FileFlash, unit_->flashrec);
     loaded_ = {};
-    if (const auto* refused = std::get_if<Refusal>(&placed)) {
-        prompter().information(QString::fromStdString(refused->text));
-        return;
-    }
     startTransfer(UpdateKind::Firmware, std::get<PageRange>(placed));
 }
 

@@ -1,5 +1,7 @@
 #include "PageTransfer.h"
 
+#include <utility>
+
 namespace vantrel {
 
 namespace {
@@ -30,6 +32,7 @@ TransferStep PageTransfer::start(UpdateKind kind, PageRange range) {
     range_ = range;
     page_ = range.first;
     done_ = 0;
+    written_ = 0;
     running_ = true;
     refusals_ = 0;
     autoResends_ = 0;
@@ -40,6 +43,7 @@ TransferStep PageTransfer::start(UpdateKind kind, PageRange range) {
 TransferStep PageTransfer::sendPage(std::uint32_t page) {
     TransferStep step;
     page_ = page;
+    ++written_;
     step.send = page;
     return step;
 }
@@ -119,10 +123,20 @@ TransferStep PageTransfer::timedOut() {
     return ask(page_);
 }
 
+TransferStep PageTransfer::writeFailed() {
+    if (written_ > 0)
+        --written_;
+    TransferStep step = waitOver();
+    step.stopped = std::exchange(running_, false) && written_ > 0;
+    return step;
+}
+
 TransferStep PageTransfer::answered(std::uint32_t page, bool resend) {
     if (!resend) {
-        running_ = false;
-        return waitOver();
+        // A transfer that ended while the question was open has nothing left to stop.
+        TransferStep step = waitOver();
+        step.stopped = std::exchange(running_, false);
+        return step;
     }
     // A confirmation that came while the question was open has moved the transfer on already.
     if (!running_ || page != page_)

@@ -26,6 +26,7 @@ struct TransferStep {
     std::optional<std::uint32_t> shown; // confirmed page: status line and bar
     TransferEnd end = TransferEnd::None;
     bool watched = false; // the event answered the page being awaited: its watchdog is done
+    bool stopped = false; // the transfer ended before its last page: the controller holds part
     std::string log;      // one line for the log pane, or empty
 };
 
@@ -40,8 +41,9 @@ public:
     TransferStep timedOut();
     // The user's answer to the question about `page`.
     TransferStep answered(std::uint32_t page, bool resend);
-    // The page due could not be written: the transfer stops there.
-    void writeFailed() { running_ = false; }
+    // The page due could not be written: the transfer stops there. It has stopped short only when
+    // an earlier page reached the line; before that the controller's memory is as it was.
+    TransferStep writeFailed();
     // The transfer is ended by its driver (an interrupted command-line run): nothing more is sent.
     void stop() { running_ = false; }
 
@@ -72,6 +74,7 @@ private:
     PageRange range_{0, 0};
     std::uint32_t page_ = 0; // in flight while running, else the last one confirmed
     std::uint32_t done_ = 0;
+    std::uint32_t written_ = 0; // pages handed out for writing and not reported as failed
     bool running_ = false;
     int refusals_ = 0;
     int autoResends_ = 0;

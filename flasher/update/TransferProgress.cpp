@@ -3,6 +3,7 @@
 #include "Frames.h"
 
 #include <cstdio>
+#include <string>
 
 namespace vantrel {
 
@@ -14,8 +15,27 @@ std::string progressText(std::uint32_t done, std::uint32_t total,
     const long secondsLeft =
         rate > 0 ? long(double(left) * double(cFlashPageData) / rate + 0.5) : 0;
     char text[96];
-    std::snprintf(text, sizeof text, "%u/%u stron, %.0f B/s, zostało %ld:%02ld", unsigned(done),
-                  unsigned(total), rate, secondsLeft / 60, secondsLeft % 60);
+    std::snprintf(text, sizeof text, "potwierdzono %u z %u stron, %.0f B/s, zostało %ld:%02ld",
+                  unsigned(done), unsigned(total), rate, secondsLeft / 60, secondsLeft % 60);
+    return text;
+}
+
+std::string flashingStatusText(std::uint32_t page, std::uint32_t lastPage) {
+    return "Programowanie pamięci flash " + std::to_string(page) + "/" + std::to_string(lastPage) +
+           " (numer strony w pamięci)";
+}
+
+std::string stoppedTransferText(UpdateKind kind, PageRange range, std::uint32_t done) {
+    const bool firmware = kind == UpdateKind::Firmware;
+    const std::string what = firmware ? "niepełny firmware" : "niepełny obraz";
+    const std::string all = std::to_string(range.first) + ".." + std::to_string(range.last);
+    std::string text =
+        done == 0
+            ? "Przerwano: sterownik nie potwierdził żadnej strony z " + all + ", może mieć " + what
+            : "Przerwano: sterownik ma " + what + " (strony " + std::to_string(range.first) + ".." +
+                  std::to_string(range.first + done - 1) + " z " + all + ")";
+    if (firmware)
+        text += "; procesor nie został zaprogramowany";
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 namespace vantrel {
 
@@ -30,6 +31,13 @@ FileRead readUpdateFile(const std::filesystem::path& name, std::size_t limit) {
     }
     out.bytes.resize(got);
     out.complete = got < limit || std::fgetc(file.get()) == EOF;
+    out.length = got;
+    if (!out.complete) {
+        std::error_code unknown;
+        const std::uintmax_t size = std::filesystem::file_size(name, unknown);
+        if (!unknown)
+            out.length = size;
+    }
     return out;
 }
 
@@ -53,16 +61,35 @@ std::optional<std::uint32_t> firmwareLastPage(std::int32_t size) {
     return std::uint32_t(size / std::int32_t(cFlashPageData) + cFirmwarePagesBeforeData);
 }
 
-Placement placeFirmware(const FileRead& file, FlashImage& image, sflashrecord& descriptor) {
-    if (!file.complete || file.bytes.size() != cFirmwareFileSize)
-        return Refusal{"Wybrano zły plik do upgreadu CPU"};
+namespace {
+
+sflashrecord descriptorOf(const FileRead& file) {
     sflashrecord read;
     std::memcpy(&read, file.bytes.data(), sizeof read);
-    const std::optional<std::uint32_t> last = firmwareLastPage(read.size);
-    if (!last)
-        return Refusal{"Rozmiar firmware w pliku, " + std::to_string(read.size) +
+    return read;
+}
+
+} // namespace
+
+std::optional<Refusal> firmwareRefusal(const FileRead& file) {
+    if (!file.complete || file.bytes.size() != cFirmwareFileSize) {
+        const std::uintmax_t length = file.complete ? file.bytes.size() : file.length;
+        return Refusal{"Wybrano zły plik do upgreadu CPU: " + std::to_string(length) +
+                       " bajtów, a plik firmware ma " + std::to_string(cFirmwareFileSize) + "."};
+    }
+    const std::int32_t size = descriptorOf(file).size;
+    if (!firmwareLastPage(size))
+        return Refusal{"Rozmiar firmware w pliku, " + std::to_string(size) +
                        " bajtów, jest spoza zakresu od 1 do " +
                        std::to_string(cFirmwareMaxDataSize) + ". Nic nie zostało wysłane."};
+    return std::nullopt;
+}
+
+Placement placeFirmware(const FileRead& file, FlashImage& image, sflashrecord& descriptor) {
+    if (auto refused = firmwareRefusal(file))
+        return std::move(*refused);
+    const sflashrecord read = descriptorOf(file);
+    const std::optional<std::uint32_t> last = firmwareLastPage(read.size);
     descriptor = read;
     image.fill(0);
     std::copy(file.bytes.begin(), file.bytes.end(),

@@ -62,7 +62,10 @@ enum class UpdateKind { Graphics, Firmware };
 struct FileRead {
     std::vector<std::uint8_t> bytes;
     bool complete = false; // the file had no bytes beyond those read
-    std::string error;     // the system's reason; empty when the read succeeded
+    // The file's whole length, also beyond the limit; where the system cannot tell it (a stream),
+    // the bytes read.
+    std::uintmax_t length = 0;
+    std::string error; // the system's reason; empty when the read succeeded
 };
 
 // Reads at most `limit` bytes, so a huge file costs no more memory than the buffer it fills.
@@ -84,6 +87,10 @@ struct Refusal {
     std::string text;
 };
 using Placement = std::variant<PageRange, Refusal>;
+
+// Why a firmware file cannot be sent (its length, or a descriptor size the file cannot hold), or
+// nothing when it can; told before any question, as soon as the file is chosen.
+std::optional<Refusal> firmwareRefusal(const FileRead& file);
 
 // Puts a file into a zeroed buffer (and, for firmware, its descriptor into `descriptor`), so the
 // same file always gives the same transfer. A refused file leaves both untouched.

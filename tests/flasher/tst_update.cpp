@@ -36,6 +36,12 @@ const QString cCpuNext = QStringLiteral("Po naciśnięciu OK nastapi zaprogramow
 const QString cResend =
     QStringLiteral("Błąd wysyłania danych do Vantrela, czy mam kontynuować dalej?");
 
+QString flashingStatus(int page, int last) {
+    return QStringLiteral("Programowanie pamięci flash %1/%2 (numer strony w pamięci)")
+        .arg(page)
+        .arg(last);
+}
+
 } // namespace
 
 class TestUpdate : public QObject {
@@ -49,6 +55,8 @@ private slots:
     void firmwareRefusedNothingSent_data();
     void firmwareRefusedNothingSent();
     void unreadableFileNamed();
+    void closingThePortStopsTheTransfer();
+    void automaticResendBeforeAsking_data();
     void automaticResendBeforeAsking();
     void otherAnswerKeepsThePageAwaited();
     void lateConfirmationWhileAsked();
@@ -126,8 +134,9 @@ void TestUpdate::graphicsThroughTheTab() {
     // The whole image takes a minute and a half on the line; the first pages show the way.
     QTRY_VERIFY_WITH_TIMEOUT(ui().pBar->value() >= 60, 20000);
     const int done = ui().pBar->value();
-    QCOMPARE(ui().lStat->text(), QStringLiteral("Programowanie pamięci flash %1/4095").arg(done));
-    QTRY_VERIFY(ui().lProgress->text().contains(" stron, "));
+    QCOMPARE(ui().lStat->text(), flashingStatus(done, 4095));
+    QTRY_VERIFY(ui().lProgress->text().startsWith("potwierdzono "));
+    QVERIFY(ui().lProgress->text().contains(" z 4096 stron, "));
     QVERIFY(flashHolds(file, 0, std::uint32_t(done)));
     QVERIFY(form->transfer().running());
     QVERIFY(prompts.texts("information").isEmpty());
@@ -174,7 +183,10 @@ void TestUpdate::firmwareEndsWithCpuUpgradeAt9600() {
     QCOMPARE(ui().pBar->maximum(), 42);
     QTRY_COMPARE_WITH_TIMEOUT(logLines().filter("cmd_UpgradeCPU").size(), 1, 30000);
     QCOMPARE(prompts.texts("information"), QStringList{cCpuNext});
-    QCOMPARE(ui().lStat->text(), QStringLiteral("Programowanie pamięci flash 42/42"));
+    // The page number in memory ends at 42; the bar counted 27 pages and shows no more.
+    QCOMPARE(ui().lStat->text(), flashingStatus(42, 42));
+    QCOMPARE(ui().pBar->value(), 0);
+    QCOMPARE(ui().lProgress->text(), QString());
     QTRY_VERIFY(form->ComPort1().isOpen());
     QCOMPARE(form->ComPort1().baudRate(), 9600);
     QCOMPARE(ui().cbComSpeed->currentText(), QStringLiteral("9600"));
@@ -192,12 +204,17 @@ void TestUpdate::firmwareEndsWithCpuUpgradeAt9600() {
 void TestUpdate::firmwareRefusedNothingSent_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("one byte short")
-        << firmwareFile(192512).left(196607) << QStringLiteral("Wybrano zły plik do upgreadu CPU");
+    const QString wrongLength =
+        QStringLiteral("Wybrano zły plik do upgreadu CPU: %1 bajtów, a plik firmware ma 196608.");
+    QTest::newRow("one byte short") << firmwareFile(192512).left(196607) << wrongLength.arg(196607);
+    QTest::newRow("a much longer file")
+        << firmwareFile(192512) + pattern(100000, 2) << wrongLength.arg(296608);
     QTest::newRow("size 194048") << firmwareFile(194048) << QStringLiteral("194048");
     QTest::newRow("size -1") << firmwareFile(-1) << QStringLiteral("-1");
 }
 
+// Refused as an error as soon as the file is chosen: no question that the update cannot be
+// stopped comes before it.
 void TestUpdate::firmwareRefusedNothingSent() {
     QFETCH(QByteArray, file);
     QFETCH(QString, message);
@@ -205,9 +222,10 @@ void TestUpdate::firmwareRefusedNothingSent() {
     prompts.fileAnswers.enqueue(writeFile("firmware.bin", file));
     prompts.confirmAnswers.enqueue(true);
     click(ui().btnFlash);
-    QCOMPARE(prompts.texts("information").size(), 1);
-    QVERIFY2(prompts.texts("information")[0].contains(message),
-             qPrintable(prompts.texts("information")[0]));
+    QCOMPARE(prompts.shown.size(), 2);
+    QCOMPARE(prompts.shown[0].kind, QStringLiteral("openFile"));
+    QCOMPARE(prompts.shown[1].kind, QStringLiteral("error"));
+    QVERIFY2(prompts.shown[1].text.contains(message), qPrintable(prompts.shown[1].text));
     QVERIFY(!form->ComPort1().isOpen()); // nothing was sent
     QVERIFY(!form->transfer().running());
 }
@@ -226,16 +244,60 @@ void TestUpdate::unreadableFileNamed() {
     QVERIFY(!form->ComPort1().isOpen());
 }
 
-// With the box ticked a lost confirmation is resent without a question, up to three times.
+// The user closes the port while pages go out and answers no to the resend question: the
+// transfer ends, and the window says what the controller holds instead of a transfer running.
+void TestUpdate::closingThePortStopsTheTransfer() {
+    const QByteArray image = pattern(qsizetype(cFileFlashSize), 4);
+    std::copy(image.begin(), image.end(), form->unit().FileFlash.begin());
+    QVERIFY(form->startTransfer(UpdateKind::Graphics, {0, 4095}));
+    QTRY_VERIFY_WITH_TIMEOUT(ui().pBar->value() >= 30, 20000);
+    const auto* model = form->ComPort1().simulator(); // kept while closed, as a controller is
+    click(ui().btnOpenClose);
+    QVERIFY(!form->ComPort1().isOpen());
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.texts("confirm"), QStringList{cResend}, 5000);
+
+    const auto held = form->transfer().pagesDone();
+    QVERIFY(held >= 30);
+    const QString stopped =
+        QStringLiteral("Przerwano: sterownik ma niepełny obraz (strony 0..%1 z 0..4095)")
+            .arg(held - 1);
+    QCOMPARE(ui().lStat->text(), stopped);
+    QVERIFY(logLines().contains(stopped));
+    QCOMPARE(ui().lProgress->text(), QString());
+    QCOMPARE(ui().pBar->value(), 0);
+    // Nothing is awaited, and no page follows once the port is open again.
+    QVERIFY(!form->transfer().running());
+    QCOMPARE(form->unit().AutoTimer.cmd, 0);
+    const auto frames = model->framesHandled();
+    click(ui().btnOpenClose);
+    QVERIFY(form->ComPort1().isOpen());
+    QTest::qWait(300);
+    QCOMPARE(model->framesHandled(), frames);
+    QCOMPARE(prompts.texts("confirm").size(), 1);
+    QVERIFY(flashHolds(image, 0, held - 1));
+}
+
+void TestUpdate::automaticResendBeforeAsking_data() {
+    QTest::addColumn<bool>("duringTransfer");
+    QTest::newRow("ticked before the transfer") << false;
+    QTest::newRow("ticked while it runs") << true;
+}
+
+// With the box ticked a lost confirmation is resent without a question, up to three times; a
+// tick during the transfer counts for the pages still to come.
 void TestUpdate::automaticResendBeforeAsking() {
+    QFETCH(bool, duringTransfer);
     sim::ModelOptions options;
     options.pacing = false;
     options.faults.drop.every = 1; // nothing is ever confirmed
     useSimulator(options);
-    ui().cbAutoResend->setChecked(true);
+    ui().cbAutoResend->setChecked(!duringTransfer);
     QVERIFY(form->startTransfer(UpdateKind::Graphics, {0, 4095}));
+    ui().cbAutoResend->setChecked(true);
     QTRY_COMPARE_WITH_TIMEOUT(prompts.texts("confirm").size(), 1, 10000);
-    QCOMPARE(logLines(), QStringList(3, "Zaczynam wysyłanie od 0 $00000000"));
+    QCOMPARE(logLines(), QStringList(3, "Zaczynam wysyłanie od 0 $00000000")
+                             << QStringLiteral("Przerwano: sterownik nie potwierdził żadnej "
+                                               "strony z 0..4095, może mieć niepełny obraz"));
     QCOMPARE(form->ComPort1().simulator()->framesHandled(), 4U);
     QCOMPARE(form->unit().AutoTimer.cmd, 0); // the question's default is no: given up
     QVERIFY(!form->transfer().running());

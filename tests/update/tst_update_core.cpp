@@ -57,6 +57,7 @@ private slots:
     void timeoutAutomaticResend();
     void resendBudgetSharedByTimeoutsAndRefusals();
     void transferEndFollowsItsKind();
+    void stoppedShortSaysWhatTheControllerHolds();
     void progressAtMostTenTimesASecond();
 };
 
@@ -85,22 +86,32 @@ void TestUpdateCore::graphicsStartsFromZeroedImage() {
 void TestUpdateCore::firmwareRules_data() {
     QTest::addColumn<std::vector<std::uint8_t>>("file");
     QTest::addColumn<bool>("complete");
+    QTest::addColumn<qulonglong>("length");  // of the whole file, for a read cut at the limit
     QTest::addColumn<std::uint32_t>("last"); // 0: refused
     QTest::addColumn<QString>("refusal");
-    const QString wrongFile = QStringLiteral("Wybrano zły plik do upgreadu CPU");
-    QTest::newRow("196607 bytes") << firmware(196607, 192512) << true << 0U << wrongFile;
-    QTest::newRow("196609 bytes") << firmware(196609, 192512) << false << 0U << wrongFile;
-    QTest::newRow("196608, size 192512") << firmware(196608, 192512) << true << 784U << QString();
-    QTest::newRow("196608, size 192000") << firmware(196608, 192000) << true << 782U << QString();
-    QTest::newRow("196608, size 1") << firmware(196608, 1) << true << 32U << QString();
+    const auto wrongLength = [](int length) {
+        return QStringLiteral("Wybrano zły plik do upgreadu CPU: %1 bajtów, a plik firmware ma "
+                              "196608.")
+            .arg(length);
+    };
+    QTest::newRow("196607 bytes") << firmware(196607, 192512) << true << 0ULL << 0U
+                                  << wrongLength(196607);
+    QTest::newRow("300000 bytes, read to the limit")
+        << firmware(196609, 192512) << false << 300000ULL << 0U << wrongLength(300000);
+    QTest::newRow("196608, size 192512")
+        << firmware(196608, 192512) << true << 0ULL << 784U << QString();
+    QTest::newRow("196608, size 192000")
+        << firmware(196608, 192000) << true << 0ULL << 782U << QString();
+    QTest::newRow("196608, size 1") << firmware(196608, 1) << true << 0ULL << 32U << QString();
     for (const std::int32_t size : {-1, 0, 192513, 194048})
         QTest::newRow(qPrintable(QString("196608, size %1").arg(size)))
-            << firmware(196608, size) << true << 0U << QString::number(size);
+            << firmware(196608, size) << true << 0ULL << 0U << QString::number(size);
 }
 
 void TestUpdateCore::firmwareRules() {
     QFETCH(std::vector<std::uint8_t>, file);
     QFETCH(bool, complete);
+    QFETCH(qulonglong, length);
     QFETCH(std::uint32_t, last);
     QFETCH(QString, refusal);
     auto image = std::make_unique<FlashImage>();
@@ -109,10 +120,13 @@ void TestUpdateCore::firmwareRules() {
     FileRead read;
     read.bytes = file;
     read.complete = complete;
+    read.length = length;
     const Placement placed = placeFirmware(read, *image, descriptor);
+    QCOMPARE(firmwareRefusal(read).has_value(), last == 0);
     if (last == 0) {
         const QString text = QString::fromStdString(std::get<Refusal>(placed).text);
         QVERIFY2(text.contains(refusal), qPrintable(text));
+        QCOMPARE(QString::fromStdString(firmwareRefusal(read)->text), text);
         QCOMPARE(image->front(), 0xEE); // nothing placed, nothing to send
         QCOMPARE(descriptor.size, 0);
         return;
@@ -149,6 +163,7 @@ void TestUpdateCore::readsAtMostTheLimitAndSaysWhyNot() {
     FileRead read = readUpdateFile(name, 4999);
     QCOMPARE(read.bytes.size(), 4999U);
     QVERIFY(!read.complete);
+    QCOMPARE(read.length, 5000U); // the whole file's, to be named in a refusal
     QVERIFY(read.error.empty());
     read = readUpdateFile(name, 5000);
     QVERIFY(read.complete);
@@ -396,18 +411,63 @@ void TestUpdateCore::transferEndFollowsItsKind() {
     }
 }
 
+// A transfer that ends before its last page names the pages the controller confirmed; one whose
+// first page never reached the line has left the controller's memory as it was.
+void TestUpdateCore::stoppedShortSaysWhatTheControllerHolds() {
+    const auto confirmUpTo = [](PageTransfer& transfer, std::uint32_t last) {
+        for (std::uint32_t page = transfer.range().first; page <= last; ++page)
+            transfer.confirmed(page * 256, rec_ResponseOK);
+    };
+    const auto stoppedText = [](const PageTransfer& transfer) {
+        return QString::fromStdString(
+            stoppedTransferText(transfer.kind(), transfer.range(), transfer.pagesDone()));
+    };
+
+    PageTransfer graphics;
+    graphics.start(UpdateKind::Graphics, {0, 4095});
+    confirmUpTo(graphics, 51);
+    QVERIFY(graphics.answered(*graphics.timedOut().ask, false).stopped);
+    QCOMPARE(stoppedText(graphics),
+             QStringLiteral("Przerwano: sterownik ma niepełny obraz (strony 0..51 z 0..4095)"));
+    graphics.start(UpdateKind::Graphics, {0, 4095});
+    QVERIFY(graphics.answered(*graphics.timedOut().ask, false).stopped);
+    QCOMPARE(stoppedText(graphics),
+             QStringLiteral("Przerwano: sterownik nie potwierdził żadnej strony z 0..4095, może "
+                            "mieć niepełny obraz"));
+
+    PageTransfer firmware;
+    firmware.start(UpdateKind::Firmware, {16, 784});
+    QVERIFY(!firmware.writeFailed().stopped); // nothing written
+    QVERIFY(!firmware.running());
+    firmware.start(UpdateKind::Firmware, {16, 784});
+    confirmUpTo(firmware, 20);
+    QCOMPARE(firmware.answered(*firmware.timedOut().ask, true).send, 21U);
+    const TransferStep failed = firmware.writeFailed();
+    QVERIFY(failed.stopped && failed.watched);
+    QCOMPARE(stoppedText(firmware),
+             QStringLiteral("Przerwano: sterownik ma niepełny firmware (strony 16..20 z 16..784); "
+                            "procesor nie został zaprogramowany"));
+
+    // A no to a question the last confirmation made moot stops nothing.
+    PageTransfer ended;
+    ended.start(UpdateKind::Graphics, {0, 1});
+    const std::uint32_t asked = *ended.timedOut().ask;
+    confirmUpTo(ended, 1);
+    QVERIFY(!ended.answered(asked, false).stopped);
+}
+
 void TestUpdateCore::progressAtMostTenTimesASecond() {
     using namespace std::chrono;
     const auto t0 = steady_clock::time_point{} + hours(1);
     TransferProgress progress;
     progress.start(t0, 4096);
     QCOMPARE(QString::fromStdString(*progress.update(t0 + milliseconds(50), 1)),
-             QStringLiteral("1/4096 stron, 5120 B/s, zostało 3:25"));
+             QStringLiteral("potwierdzono 1 z 4096 stron, 5120 B/s, zostało 3:25"));
     QVERIFY(!progress.update(t0 + milliseconds(149), 5));
     QCOMPARE(QString::fromStdString(*progress.update(t0 + seconds(50), 2048)),
-             QStringLiteral("2048/4096 stron, 10486 B/s, zostało 0:50"));
+             QStringLiteral("potwierdzono 2048 z 4096 stron, 10486 B/s, zostało 0:50"));
     QCOMPARE(QString::fromStdString(*progress.update(t0 + seconds(50) + milliseconds(1), 4096)),
-             QStringLiteral("4096/4096 stron, 20971 B/s, zostało 0:00"));
+             QStringLiteral("potwierdzono 4096 z 4096 stron, 20971 B/s, zostało 0:00"));
 
     // A longer period, as for lines printed to a file: nothing new within it.
     progress.start(t0, 4096, seconds(1));

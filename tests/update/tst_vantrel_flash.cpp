@@ -155,7 +155,7 @@ void TestVantrelFlash::transferWithRetries() {
     const Run run = flash({"--port", controller.link(), "graphics", image_});
     QCOMPARE(run.code, 0);
     QCOMPARE(run.err.count(QStringLiteral("wysyłam ją ponownie")), 3);
-    QVERIFY2(run.out.contains("4096/4096 stron"), qPrintable(run.out));
+    QVERIFY2(run.out.contains("potwierdzono 4096 z 4096 stron"), qPrintable(run.out));
     QVERIFY(controller.stopAndReadMemory() == memoryAfter(file_));
 }
 
