@@ -61,11 +61,13 @@ enum class UpdateKind { Graphics, Firmware };
 // A file's bytes, at most the limit asked for, or why it could not be read.
 struct FileRead {
     std::vector<std::uint8_t> bytes;
-    bool complete = false; // the file had no bytes beyond those read
-    std::string error;     // the system's reason; empty when the read succeeded
+    bool complete = false;  // the file had no bytes beyond those read
+    std::uint64_t size = 0; // the whole file's length, as the system gives it
+    std::string error;      // the system's reason; empty when the read succeeded
 };
 
 // Reads at most `limit` bytes, so a huge file costs no more memory than the buffer it fills.
+// Only a regular file is read: a FIFO or a device is refused at once, without waiting on it.
 FileRead readUpdateFile(const std::filesystem::path& name, std::size_t limit);
 
 // What the user is told when a file cannot be read: its name and the system's reason.
@@ -84,6 +86,10 @@ struct Refusal {
     std::string text;
 };
 using Placement = std::variant<PageRange, Refusal>;
+
+// What the user is told before a file goes out as graphics, a line each: the bytes beyond the
+// graphics memory, which are not sent, and a name that says firmware.
+std::vector<std::string> graphicsNotes(const std::string& name, const FileRead& file);
 
 // Puts a file into a zeroed buffer (and, for firmware, its descriptor into `descriptor`), so the
 // same file always gives the same transfer. A refused file leaves both untouched.
