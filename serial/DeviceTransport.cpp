@@ -135,6 +135,10 @@ DeviceTransport::~DeviceTransport() {
 }
 
 void DeviceTransport::open(qint32 baud) {
+    // Before the port's own open, which sets the line up: a device in use keeps its settings.
+    if (!owner_.claim(devicePath(name_)))
+        throw PortError(openFailureText(name_, QString(), OpenRefusal::InUse),
+                        openSystemError(0, QString(), OpenRefusal::InUse));
     port_.setPortName(name_);
     port_.setBaudRate(baud);
     applyFraming();
@@ -143,6 +147,7 @@ void DeviceTransport::open(qint32 baud) {
         const QSerialPort::SerialPortError error = port_.error();
         const bool denied = error == QSerialPort::PermissionError && accessDeniedTo(name_);
         const OpenRefusal refusal = openRefusal(error, denied);
+        owner_.release();
         throw PortError(openFailureText(name_, port_.errorString(), refusal),
                         openSystemError(code, port_.errorString(), refusal));
     }
@@ -157,6 +162,7 @@ void DeviceTransport::close() {
     lineWatch_.reset(); // its thread waits on the device
     if (port_.isOpen())
         port_.close();
+    owner_.release();
 }
 
 void DeviceTransport::setBaudRate(qint32 baud) {

@@ -1,6 +1,7 @@
 // A real serial device (or a pseudo-terminal) driven by QSerialPort.
 #pragma once
 
+#include "DeviceOwnership.h"
 #include "PortError.h"
 #include "Transport.h"
 
@@ -44,7 +45,8 @@ private:
 
     QString name_;
     Framing framing_;
-    bool waiting_ = false; // inside write(), which reports its own failure
+    bool waiting_ = false;  // inside write(), which reports its own failure
+    DeviceOwnership owner_; // while open, from before the line is touched
     mutable QSerialPort port_;
     std::unique_ptr<ModemLineWatch> lineWatch_; // while open
 };

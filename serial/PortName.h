@@ -1,7 +1,10 @@
 // How a port named on a command line becomes the name the port opens by.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace vantrel::serial {
 
@@ -9,5 +12,20 @@ namespace vantrel::serial {
 // absolute one, so it is not taken for a name under /dev; a name without a folder is a list name
 // ("ttyUSB0", "COM3") and stays as it is.
 QString portNameForArgument(const QString& argument);
+
+// The same for a name in the system's own bytes, as a command line hands it over. A name that is
+// not valid UTF-8 cannot travel in a QString unchanged, so the device it leads to is named by
+// its real path instead; a name that leads nowhere stays as it decodes, and fails to open.
+QString portNameForSystemName(const QByteArray& name);
+
+// The device behind a port name, the same for each of its names (a link and its target, a list
+// name and its /dev path). Nothing for a name that leads to nothing, such as "SIM".
+struct DeviceIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+
+    friend bool operator==(const DeviceIdentity&, const DeviceIdentity&) = default;
+};
+std::optional<DeviceIdentity> deviceIdentity(const QByteArray& name);
 
 } // namespace vantrel::serial

@@ -64,6 +64,8 @@ bool TMainForm::LoadFromFile(const QString& name, UpdateKind kind) {
 void TMainForm::FlashingGFX() {
     if (!LoadFlash(UpdateKind::Graphics))
         return;
+    for (const std::string& note : graphicsNotes(OpenDialog1_.fileName.toStdString(), loaded_))
+        log(QString::fromStdString(note));
     if (!prompter().confirm(QStringLiteral(
             "Zaraz zacznie się proces aktualizowania danych graficznych. Nie będzie można go "
             "przerwać. Czy mam kontynuować?")))

@@ -1,6 +1,7 @@
 #include "UpdateFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,20 +9,77 @@
 #include <system_error>
 #include <utility>
 
+#ifdef _WIN32
+#include <sys/stat.h>
+#include <sys/types.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace vantrel {
+
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+const char* const cNotRegular = "to nie jest zwykły plik";
+
+#ifdef _WIN32
+
+File openRegular(const std::filesystem::path& name, FileRead& out) {
+    File file(_wfopen(name.c_str(), L"rb"), &std::fclose);
+    struct _stat64 info {};
+    if (!file)
+        out.error = std::generic_category().message(errno);
+    else if (_fstat64(_fileno(file.get()), &info) != 0)
+        out.error = std::generic_category().message(errno);
+    else if ((info.st_mode & _S_IFMT) != _S_IFREG)
+        out.error = cNotRegular;
+    else
+        out.length = std::uint64_t(info.st_size);
+    return out.error.empty() ? std::move(file) : File(nullptr, &std::fclose);
+}
+
+#else
+
+// Opened without waiting, so a FIFO with no writer cannot hold the program up, and checked on the
+// handle, so what is read is what was checked.
+File openRegular(const std::filesystem::path& name, FileRead& out) {
+    const int handle = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat info {};
+    if (handle < 0 || ::fstat(handle, &info) != 0)
+        out.error = std::generic_category().message(errno);
+    else if (!S_ISREG(info.st_mode))
+        out.error = cNotRegular;
+    else
+        out.length = std::uint64_t(info.st_size);
+    File file(out.error.empty() ? ::fdopen(handle, "rb") : nullptr, &std::fclose);
+    if (!file && out.error.empty())
+        out.error = std::generic_category().message(errno);
+    if (!file && handle >= 0)
+        ::close(handle);
+    return file;
+}
+
+#endif
+
+bool endsWithBin(const std::string& name) {
+    if (name.size() < 4)
+        return false;
+    std::string tail = name.substr(name.size() - 4);
+    std::ranges::transform(tail, tail.begin(), [](unsigned char c) { return std::tolower(c); });
+    return tail == ".bin";
+}
+
+} // namespace
 
 FileRead readUpdateFile(const std::filesystem::path& name, std::size_t limit) {
     FileRead out;
-#ifdef _WIN32
-    std::FILE* opened = _wfopen(name.c_str(), L"rb");
-#else
-    std::FILE* opened = std::fopen(name.c_str(), "rb");
-#endif
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(opened, &std::fclose);
-    if (!file) {
-        out.error = std::generic_category().message(errno);
+    const File file = openRegular(name, out);
+    if (!file)
         return out;
-    }
     out.bytes.resize(limit);
     const std::size_t got = std::fread(out.bytes.data(), 1, limit, file.get());
     if (std::ferror(file.get())) {
@@ -31,13 +89,6 @@ FileRead readUpdateFile(const std::filesystem::path& name, std::size_t limit) {
     }
     out.bytes.resize(got);
     out.complete = got < limit || std::fgetc(file.get()) == EOF;
-    out.length = got;
-    if (!out.complete) {
-        std::error_code unknown;
-        const std::uintmax_t size = std::filesystem::file_size(name, unknown);
-        if (!unknown)
-            out.length = size;
-    }
     return out;
 }
 
@@ -47,6 +98,21 @@ std::string unreadableFileText(const std::string& name, const std::string& reaso
 
 std::size_t readLimit(UpdateKind kind) {
     return kind == UpdateKind::Graphics ? cFileFlashSize : cFirmwareFileSize + 1;
+}
+
+std::vector<std::string> graphicsNotes(const std::string& name, const FileRead& file) {
+    std::vector<std::string> notes;
+    if (file.length > cFileFlashSize)
+        notes.push_back("Plik " + name + " ma " + std::to_string(file.length) +
+                        " B, a pamięć grafiki mieści " + std::to_string(cFileFlashSize) +
+                        " B: bajty od " + std::to_string(cFileFlashSize) + " do " +
+                        std::to_string(file.length - 1) + " (" +
+                        std::to_string(file.length - cFileFlashSize) + " B) nie zostaną wysłane.");
+    if (endsWithBin(name))
+        notes.push_back("Plik " + name +
+                        " ma rozszerzenie .BIN, jak firmware CPU: zostanie wysłany jako dane "
+                        "graficzne.");
+    return notes;
 }
 
 Placement placeGraphics(std::span<const std::uint8_t> file, FlashImage& image) {

@@ -61,14 +61,13 @@ enum class UpdateKind { Graphics, Firmware };
 // A file's bytes, at most the limit asked for, or why it could not be read.
 struct FileRead {
     std::vector<std::uint8_t> bytes;
-    bool complete = false; // the file had no bytes beyond those read
-    // The file's whole length, also beyond the limit; where the system cannot tell it (a stream),
-    // the bytes read.
-    std::uintmax_t length = 0;
-    std::string error; // the system's reason; empty when the read succeeded
+    bool complete = false;    // the file had no bytes beyond those read
+    std::uint64_t length = 0; // the whole file's, also beyond the limit, as the system gives it
+    std::string error;        // the system's reason; empty when the read succeeded
 };
 
 // Reads at most `limit` bytes, so a huge file costs no more memory than the buffer it fills.
+// Only a regular file is read: a FIFO or a device is refused at once, without waiting on it.
 FileRead readUpdateFile(const std::filesystem::path& name, std::size_t limit);
 
 // What the user is told when a file cannot be read: its name and the system's reason.
@@ -91,6 +90,10 @@ using Placement = std::variant<PageRange, Refusal>;
 // Why a firmware file cannot be sent (its length, or a descriptor size the file cannot hold), or
 // nothing when it can; told before any question, as soon as the file is chosen.
 std::optional<Refusal> firmwareRefusal(const FileRead& file);
+
+// What the user is told before a file goes out as graphics, a line each: the bytes beyond the
+// graphics memory, which are not sent, and a name that says firmware.
+std::vector<std::string> graphicsNotes(const std::string& name, const FileRead& file);
 
 // Puts a file into a zeroed buffer (and, for firmware, its descriptor into `descriptor`), so the
 // same file always gives the same transfer. A refused file leaves both untouched.

@@ -1,32 +1,52 @@
 #include "FlashFile.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vantrel::sim {
 
-FlashFile::FlashFile(const std::string& path) {
-    fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ < 0)
-        throw std::runtime_error("--flash-out " + path + ": cannot write: " + std::strerror(errno));
+namespace {
+
+[[noreturn]] void refuse(const std::string& path, const std::string& why) {
+    throw std::runtime_error("--flash-out " + path + ": cannot write: " + why);
+}
+
+} // namespace
+
+FlashFile::FlashFile(std::string path) : path_(std::move(path)) {
+    // Not followed: a link at the path is refused, not taken for what it points at.
+    struct stat info {};
+    if (::lstat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        refuse(path_, "it exists and is not a regular file; remove it or choose another path");
+    temporary_ = path_ + ".XXXXXX";
+    fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        const int error = errno;
+        temporary_.clear();
+        refuse(path_, std::string("its folder takes no new file: ") + std::strerror(error));
+    }
+    // The mode a plain new file would get.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd_, 0644 & ~mask);
 }
 
 FlashFile::~FlashFile() {
     if (fd_ >= 0)
-        close(fd_);
+        ::close(fd_);
+    if (!temporary_.empty())
+        ::unlink(temporary_.c_str());
 }
 
-// Written over from the start and cut to the image's size, so a longer old file leaves no tail;
-// synced, since the image is the run's one result. Devices (/dev/null) take it as a stream.
+// Synced before the rename, since the image is the run's one result.
 bool FlashFile::write(std::span<const std::uint8_t> image) {
-    struct stat info {};
-    const bool regular = fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
-    if (regular && lseek(fd_, 0, SEEK_SET) != 0)
-        return false;
     std::size_t done = 0;
     while (done < image.size()) {
         const ssize_t put = ::write(fd_, image.data() + done, image.size() - done);
@@ -36,9 +56,12 @@ bool FlashFile::write(std::span<const std::uint8_t> image) {
             return false;
         done += static_cast<std::size_t>(put);
     }
-    if (!regular)
-        return true;
-    return ftruncate(fd_, static_cast<off_t>(image.size())) == 0 && fsync(fd_) == 0;
+    if (::fsync(fd_) != 0 || ::close(std::exchange(fd_, -1)) != 0)
+        return false;
+    if (std::rename(temporary_.c_str(), path_.c_str()) != 0)
+        return false;
+    temporary_.clear();
+    return true;
 }
 
 } // namespace vantrel::sim

@@ -1,5 +1,7 @@
-// The file the flash image goes to at exit, held open from the start: a path that cannot take
-// it is refused before the run, and nothing that happens to the path meanwhile can lose it.
+// The file the flash image goes to at exit. The image is written to a new file beside it and
+// renamed over it, so whatever stands at the path by then (a link someone planted, another name
+// of someone's file) is replaced and never written through. A path that cannot take the image is
+// refused before the run, while there is nothing to lose yet.
 #pragma once
 
 #include <cstdint>
@@ -10,17 +12,21 @@ namespace vantrel::sim {
 
 class FlashFile {
 public:
-    // Opens (or creates) `path` for writing, leaving what it holds until write(). Throws
-    // std::runtime_error with the system's reason when it cannot.
-    explicit FlashFile(const std::string& path);
+    // Refuses a path that exists and is not a regular file (a link, a FIFO, a device, a folder),
+    // and makes the new file in its folder; throws std::runtime_error with the reason when
+    // either fails.
+    explicit FlashFile(std::string path);
+    // Removes the new file unless write() has put it in place.
     ~FlashFile();
     FlashFile(const FlashFile&) = delete;
     FlashFile& operator=(const FlashFile&) = delete;
 
-    // Replaces the file's contents with `image`; false when the system refused.
+    // Puts `image` at the path; false (with errno set) when the system refused.
     bool write(std::span<const std::uint8_t> image);
 
 private:
+    std::string path_;
+    std::string temporary_; // empty once renamed into place
     int fd_ = -1;
 };
 

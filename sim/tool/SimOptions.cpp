@@ -231,8 +231,10 @@ Line and device:
   --link PATH          also make PATH a symbolic link to the terminal; PATH must not exist, or
                        be a link left by a simulator that has ended. On exit the link is
                        removed if it still points at the terminal
-  --flash-out FILE     on exit, write the flash memory (4096 pages of 256 bytes) to FILE,
-                       opened for writing at start: if it cannot be, the simulator does not start
+  --flash-out FILE     on exit, write the flash memory (4096 pages of 256 bytes) to FILE, as a
+                       new file in its folder renamed over it; FILE must not exist or be a
+                       regular file, and its folder must take a file, or the simulator does
+                       not start
   --no-pace            take and send bytes at once instead of at the line's speed
   --any-speed          hear what the PC sends at any speed; by default bytes sent at another
                        speed than the controller's are ignored (and logged), as on a real line

@@ -47,7 +47,7 @@ int run(const SimOptions& options) {
     std::optional<DeviceLink> link;
     if (!options.linkPath.empty())
         link.emplace(options.linkPath, server.devicePath());
-    // Opened before anything is served, so a path that cannot take the image is known while
+    // Checked before anything is served, so a path that cannot take the image is known while
     // there is nothing to lose yet; last, so a refusal before it leaves no file behind.
     std::optional<FlashFile> flashOut;
     if (!options.flashOut.empty())

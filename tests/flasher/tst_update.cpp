@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <sys/stat.h>
 
 using namespace vantrel;
 
@@ -54,7 +55,10 @@ private slots:
     void firmwareEndsWithCpuUpgradeAt9600();
     void firmwareRefusedNothingSent_data();
     void firmwareRefusedNothingSent();
+    void unreadableFileNamed_data();
     void unreadableFileNamed();
+    void graphicsFileNotedInTheLog_data();
+    void graphicsFileNotedInTheLog();
     void closingThePortStopsTheTransfer();
     void automaticResendBeforeAsking_data();
     void automaticResendBeforeAsking();
@@ -230,17 +234,60 @@ void TestUpdate::firmwareRefusedNothingSent() {
     QVERIFY(!form->transfer().running());
 }
 
+// A file that cannot be read is named with the reason, at once: a FIFO is not waited on.
+void TestUpdate::unreadableFileNamed_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing"
+                             << "No such file or directory";
+    QTest::newRow("a FIFO") << "fifo"
+                            << "to nie jest zwykły plik";
+}
+
 void TestUpdate::unreadableFileNamed() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
     ui().cbComSpeed->setCurrentText("115200");
-    const QString name = dir.filePath("gone.PKS");
+    const QString name = dir.filePath(kind + ".PKS");
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
     prompts.fileAnswers.enqueue(name);
     prompts.confirmAnswers.enqueue(true);
     click(ui().btnAutoRun);
-    QCOMPARE(
-        prompts.texts("error"),
-        QStringList{
-            QStringLiteral("Nie można odczytać pliku %1: No such file or directory").arg(name)});
+    QCOMPARE(prompts.texts("error"),
+             QStringList{QStringLiteral("Nie można odczytać pliku %1: %2").arg(name, reason)});
     QVERIFY(prompts.texts("confirm").isEmpty());
+    QVERIFY(!form->ComPort1().isOpen());
+}
+
+// The log says which bytes of a graphics file will not be sent, and that a .BIN file goes as
+// graphics, before the question to start.
+void TestUpdate::graphicsFileNotedInTheLog_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QStringList>("notes"); // "FILE" stands for the file's path
+    QTest::newRow("fits exactly") << "full.pks" << 1048328 << QStringList{};
+    QTest::newRow("a mebibyte")
+        << "mebi.pks" << 1048576
+        << QStringList{"Plik FILE ma 1048576 B, a pamięć grafiki mieści 1048328 B: bajty od "
+                       "1048328 do 1048575 (248 B) nie zostaną wysłane."};
+    QTest::newRow("a firmware's name") << "image.bin" << 5000
+                                       << QStringList{"Plik FILE ma rozszerzenie .BIN, jak "
+                                                      "firmware CPU: zostanie wysłany jako dane "
+                                                      "graficzne."};
+}
+
+void TestUpdate::graphicsFileNotedInTheLog() {
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(QStringList, notes);
+    ui().cbComSpeed->setCurrentText("115200");
+    const QString path = writeFile(name, pattern(size, 3));
+    prompts.fileAnswers.enqueue(path);
+    prompts.confirmAnswers.enqueue(false);
+    click(ui().btnAutoRun);
+    QCOMPARE(prompts.texts("confirm").size(), 1);
+    QCOMPARE(logLines().filter("Plik "), notes.replaceInStrings("FILE", path));
     QVERIFY(!form->ComPort1().isOpen());
 }
 

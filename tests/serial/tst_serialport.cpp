@@ -8,6 +8,7 @@
 
 #include <QSerialPort>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -75,6 +76,7 @@ private slots:
     void modemLinesAreWatchedOnlyWhereTheyExist();
     void missingDeviceThrowsWithTheSystemText();
     void deniedDeviceNamesTheDialoutGroup();
+    void portHeldByAnotherProgramIsInUse_data();
     void portHeldByAnotherProgramIsInUse();
     void openFailureTexts_data();
     void openFailureTexts();
@@ -316,26 +318,46 @@ void TestSerialPort::deniedDeviceNamesTheDialoutGroup() {
     QVERIFY(!port.isOpen());
 }
 
-// Its lock file keeps a second port off the device; the user is told the port is busy, not about
-// permissions.
+// A port holds its device under every name: a second port is told the port is busy (not about
+// permissions), whatever name it came by, and leaves the line as the holder set it. Run as root,
+// the device's exclusive mode keeps nobody out; only the hold on the device itself does.
+void TestSerialPort::portHeldByAnotherProgramIsInUse_data() {
+    QTest::addColumn<QString>("name"); // "TTY" stands for the terminal's path, "DIR" for a folder
+    QTest::newRow("the same path") << "TTY";
+    QTest::newRow("a link to it") << "DIR/link";
+    QTest::newRow("its path through a dot") << "DOT";
+}
+
 void TestSerialPort::portHeldByAnotherProgramIsInUse() {
+    QFETCH(QString, name);
     PtyPair pty;
+    QTemporaryDir dir;
+    QVERIFY(QFile::link(pty.slavePath(), dir.filePath("link")));
+    const QString tty = pty.slavePath();
+    name.replace("TTY", tty).replace("DIR", dir.path());
+    name.replace("DOT", tty.left(tty.lastIndexOf('/')) + "/." + tty.mid(tty.lastIndexOf('/')));
     SerialPort holder;
-    holder.setPortName(pty.slavePath());
+    holder.setPortName(tty);
+    holder.setBaudRate(115200);
     holder.open();
     SerialPort port;
-    port.setPortName(pty.slavePath());
+    port.setPortName(name);
     QString text;
     try {
         port.open();
+        port.write(testFrame);
     } catch (const PortError& error) {
         text = error.text();
     }
-    QCOMPARE(text,
-             "Cannot open port " + pty.slavePath() + ": the port is in use by another program");
+    QCOMPARE(text, "Cannot open port " + name + ": the port is in use by another program");
     QVERIFY(!port.isOpen());
+    QCOMPARE(pty.slaveBaudRate(), 115200);
     holder.write(testFrame);
-    QCOMPARE(pty.read(testFrame.size(), waitMs), testFrame);
+    QCOMPARE(pty.read(testFrame.size() + 1, 200), testFrame);
+    // Once the holder lets go, the device is free under any name.
+    holder.close();
+    port.open();
+    QVERIFY(port.isOpen());
 }
 
 void TestSerialPort::openFailureTexts_data() {

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <poll.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -176,6 +177,8 @@ private slots:
     void noiseTakesNoLineTime();
     void goneLogReaderLeavesTheLineServed();
     void flashDumpEqualsWhatWasSent();
+    void flashOutTakesOnlyAFileOrNothing_data();
+    void flashOutTakesOnlyAFileOrNothing();
     void linkTakesOnlyAFreePath_data();
     void linkTakesOnlyAFreePath();
     void linkReplacedMeanwhileIsLeftAlone();
@@ -344,6 +347,65 @@ void TestVantrelSim::flashDumpEqualsWhatWasSent() {
     QCOMPARE(written.size(), qsizetype(expected.size()));
     QVERIFY(std::equal(expected.begin(), expected.end(),
                        reinterpret_cast<const std::uint8_t*>(written.constData())));
+}
+
+// What is at the --flash-out path decides: nothing or a regular file is replaced at exit, and
+// another name of that file keeps what it held; a link, a FIFO or a device is refused at once, as
+// is a path whose folder takes no new file. Either way nothing is written through the path.
+void TestVantrelSim::flashOutTakesOnlyAFileOrNothing_data() {
+    QTest::addColumn<QString>("occupant"); // what stands at DIR/flash.bin, or a path of its own
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("nothing") << QString() << true;
+    QTest::newRow("another name of someone's file") << "hard link" << true;
+    QTest::newRow("a link to someone's file") << "link" << false;
+    QTest::newRow("a FIFO") << "fifo" << false;
+    QTest::newRow("a device") << "/dev/null" << false;
+    QTest::newRow("a file of the system") << "/proc/version" << false;
+}
+
+void TestVantrelSim::flashOutTakesOnlyAFileOrNothing() {
+    QFETCH(QString, occupant);
+    QFETCH(bool, taken);
+    QTemporaryDir dir;
+    const QString theirs = dir.filePath("theirs");
+    {
+        QFile file(theirs);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("theirs");
+    }
+    QString path = dir.filePath("flash.bin");
+    const QByteArray local = path.toLocal8Bit();
+    if (occupant == "hard link")
+        QCOMPARE(::link(theirs.toLocal8Bit().constData(), local.constData()), 0);
+    else if (occupant == "link")
+        QVERIFY(QFile::link(theirs, path));
+    else if (occupant == "fifo")
+        QCOMPARE(::mkfifo(local.constData(), 0600), 0);
+    else if (occupant.startsWith('/'))
+        path = occupant;
+    const auto entries = [&dir] {
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = entries();
+
+    SimProcess sim({"--quiet", "--flash-out", path});
+    if (taken) {
+        QVERIFY(sim.devicePath().startsWith("/dev/"));
+        QVERIFY(sim.terminate());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == QByteArray(4096 * cFlashPageData, char(0xFF)));
+        QCOMPARE(entries(), (QStringList{"flash.bin", "theirs"}));
+    } else {
+        QVERIFY(sim.devicePath().isEmpty());
+        QVERIFY(!sim.finishedCleanly());
+        QCOMPARE(sim.exitCode(), 1);
+        QVERIFY2(sim.errors().contains("--flash-out " + path + ": cannot write"),
+                 qPrintable(sim.errors()));
+        QCOMPARE(entries(), before);
+    }
+    QCOMPARE(readText(theirs), QString("theirs"));
 }
 
 // What is at the --link path decides: nothing, or a link left by a simulator that has ended, is

@@ -6,11 +6,15 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,6 +80,21 @@ Run flash(const QStringList& arguments) {
     return finish(process);
 }
 
+// Runs vantrel-flash with arguments as bytes, for names that are not valid UTF-8 and so cannot
+// travel as a QString: the shell's printf makes them from octal escapes.
+Run flashWithBytes(const QList<QByteArray>& arguments) {
+    QString script = QStringLiteral("exec \"$0\"");
+    for (const QByteArray& argument : arguments) {
+        QString format;
+        for (const char byte : argument)
+            format += QStringLiteral("\\%1").arg(uint(quint8(byte)), 3, 8, QLatin1Char('0'));
+        script += QStringLiteral(" \"$(printf '%1')\"").arg(format);
+    }
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"), {"-c", script, QStringLiteral(VANTREL_FLASH_PATH)});
+    return finish(process);
+}
+
 QByteArray pattern(int size) {
     QByteArray bytes(size, 0);
     for (int i = 0; i < size; ++i)
@@ -97,6 +116,12 @@ private slots:
     void initTestCase();
     void exitCodes_data();
     void exitCodes();
+    void graphicsFileNotes_data();
+    void graphicsFileNotes();
+    void namesThatAreNotUtf8_data();
+    void namesThatAreNotUtf8();
+    void deviceInUseUnderAnyName_data();
+    void deviceInUseUnderAnyName();
     void transferWithRetries();
     void fastFirmwareEndsWithTheUpgradeAt9600();
     void retriesExhausted();
@@ -107,6 +132,7 @@ private slots:
 private:
     QTemporaryDir dir_;
     QString image_;
+    QString fifo_;
     const QByteArray file_ = pattern(5000);
 };
 
@@ -116,10 +142,14 @@ void TestVantrelFlash::initTestCase() {
     QFile file(image_);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(file_);
+    fifo_ = dir_.filePath("fifo.pks");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo_).constData(), 0600), 0);
+    QVERIFY(QFile::link("/dev/null", dir_.filePath("null-link")));
 }
 
 void TestVantrelFlash::exitCodes_data() {
-    QTest::addColumn<QStringList>("arguments"); // "IMAGE" stands for a graphics file
+    // "IMAGE" stands for a graphics file, "FIFO" for a FIFO, "DIR" for the test's folder
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("said"); // on stdout or stderr
 
@@ -132,6 +162,18 @@ void TestVantrelFlash::exitCodes_data() {
     QTest::newRow("no firmware file, before any port")
         << QStringList{"--port", noPort, "firmware", "IMAGE"} << 3
         << "Wybrano zły plik do upgreadu CPU";
+    QTest::newRow("a FIFO as the file, at once")
+        << QStringList{"--port", noPort, "graphics", "FIFO"} << 3
+        << "Nie można odczytać pliku FIFO: to nie jest zwykły plik";
+    QTest::newRow("a device as the file")
+        << QStringList{"--port", noPort, "graphics", "/dev/zero"} << 3
+        << "Nie można odczytać pliku /dev/zero: to nie jest zwykły plik";
+    QTest::newRow("one device through a link, before any port")
+        << QStringList{"--port", "/dev/null", "--port", "DIR/null-link", "test"} << 2
+        << "porty /dev/null i DIR/null-link to jedno urządzenie";
+    QTest::newRow("one device by list name and path")
+        << QStringList{"--port", "null", "--port", "/dev/null", "test"} << 2
+        << "porty null i /dev/null to jedno urządzenie";
     QTest::newRow("port that cannot be opened") << QStringList{"--port", noPort, "test"} << 5
                                                 << "Nie można otwortzyć portu /nonexistent/tty";
     QTest::newRow("test") << QStringList{"--port", "SIM", "test"} << 0 << "sterownik odpowiada";
@@ -143,10 +185,120 @@ void TestVantrelFlash::exitCodes() {
     QFETCH(QStringList, arguments);
     QFETCH(int, code);
     QFETCH(QString, said);
+    said.replace(QStringLiteral("FIFO"), fifo_).replace(QStringLiteral("DIR"), dir_.path());
     arguments.replaceInStrings(QStringLiteral("IMAGE"), image_);
+    arguments.replaceInStrings(QStringLiteral("FIFO"), fifo_);
+    arguments.replaceInStrings(QStringLiteral("DIR"), dir_.path());
     const Run run = flash(arguments);
     QCOMPARE(run.code, code);
     QVERIFY2((run.out + run.err).contains(said), qPrintable(run.out + run.err));
+}
+
+// A graphics file is sent as it is, but the user hears about the bytes beyond the graphics memory
+// and a name that says firmware, before any port is opened.
+void TestVantrelFlash::graphicsFileNotes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QStringList>("notes"); // "FILE" stands for the file's path
+    QTest::newRow("fits exactly") << "full.pks" << 1048328 << QStringList{};
+    QTest::newRow("one byte over")
+        << "over.pks" << 1048329
+        << QStringList{"Plik FILE ma 1048329 B, a pamięć grafiki mieści 1048328 B: bajty od "
+                       "1048328 do 1048328 (1 B) nie zostaną wysłane."};
+    QTest::newRow("a mebibyte")
+        << "mebi.pks" << 1048576
+        << QStringList{"Plik FILE ma 1048576 B, a pamięć grafiki mieści 1048328 B: bajty od "
+                       "1048328 do 1048575 (248 B) nie zostaną wysłane."};
+    QTest::newRow("a firmware's name") << "image.BIN" << 5000
+                                       << QStringList{"Plik FILE ma rozszerzenie .BIN, jak "
+                                                      "firmware CPU: zostanie wysłany jako dane "
+                                                      "graficzne."};
+}
+
+void TestVantrelFlash::graphicsFileNotes() {
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(QStringList, notes);
+    const QString path = dir_.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(pattern(size));
+    file.close();
+    const Run run = flash({"--port", "/nonexistent/tty", "graphics", path});
+    QCOMPARE(run.code, 5);
+    QStringList said;
+    for (const QString& line : run.err.split('\n'))
+        if (line.startsWith("vantrel-flash: Plik "))
+            said << line.mid(int(qstrlen("vantrel-flash: ")));
+    QCOMPARE(said, notes.replaceInStrings("FILE", path));
+}
+
+// File and port names are the system's bytes, UTF-8 or not: each reaches the file or the device
+// it names.
+void TestVantrelFlash::namesThatAreNotUtf8_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("port"); // a link to the controller's terminal
+    // "obraz-ł.pks" and "łącze" written in ISO-8859-2.
+    QTest::newRow("file") << QByteArray("obraz-\xb3.pks") << QByteArray("link");
+    QTest::newRow("port") << QByteArray("obraz.pks")
+                          << QByteArray("\xb3\xb1"
+                                        "cze");
+}
+
+void TestVantrelFlash::namesThatAreNotUtf8() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, port);
+    QTemporaryDir dir;
+    Controller controller(dir, "controller", {"--no-pace"});
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    const QByteArray filePath = folder + file;
+    const QByteArray portPath = folder + port;
+    std::FILE* written = std::fopen(filePath.constData(), "wb");
+    QVERIFY(written);
+    std::fwrite(file_.constData(), 1, std::size_t(file_.size()), written);
+    std::fclose(written);
+    QCOMPARE(::symlink(QFile::encodeName(controller.link()).constData(), portPath.constData()), 0);
+
+    const Run run = flashWithBytes({"--port", portPath, "graphics", filePath});
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    QVERIFY(controller.stopAndReadMemory() == memoryAfter(file_));
+}
+
+// A controller being updated belongs to that run: a second run is turned away under any name of
+// its device, at once and without a byte on the line, and the update goes on.
+void TestVantrelFlash::deviceInUseUnderAnyName_data() {
+    QTest::addColumn<bool>("byLink"); // else by the terminal's own path
+    QTest::newRow("the same link") << true;
+    QTest::newRow("the terminal behind it") << false;
+}
+
+void TestVantrelFlash::deviceInUseUnderAnyName() {
+    QFETCH(bool, byLink);
+    // Paced at the line's speed, so the update is still running when the second run comes.
+    Controller controller(dir_, "owned", {});
+    QProcess owner;
+    owner.start(QStringLiteral(VANTREL_FLASH_PATH),
+                {"--port", controller.link(), "graphics", image_});
+    while (!owner.canReadLine() && owner.waitForReadyRead(cWaitMs)) {
+    }
+    QVERIFY(owner.canReadLine()); // the first page is confirmed
+
+    const QString name = byLink ? controller.link() : QFile::symLinkTarget(controller.link());
+    const Run second = flash({"--port", name, "test"});
+    QCOMPARE(second.code, 5);
+    QVERIFY2(second.err.contains(name + ": the port is in use by another program"),
+             qPrintable(second.err));
+
+    ::kill(pid_t(owner.processId()), SIGINT);
+    const Run first = finish(owner);
+    QCOMPARE(first.code, 6);
+    QVERIFY2(!first.err.contains("wysyłam ją ponownie"), qPrintable(first.err));
+    // The pages confirmed hold the owner's file.
+    const QRegularExpressionMatch confirmed =
+        QRegularExpression("potwierdzono (\\d+) z 4096").match(first.err);
+    QVERIFY2(confirmed.hasMatch(), qPrintable(first.err));
+    const qsizetype bytes = confirmed.captured(1).toInt() * 256;
+    QVERIFY(controller.stopAndReadMemory().left(bytes) == memoryAfter(file_).left(bytes));
 }
 
 void TestVantrelFlash::transferWithRetries() {

@@ -13,7 +13,9 @@ prepareUpdate(UpdateKind kind, const std::filesystem::path& file, const std::str
                                                           : placeFirmware(read, *image, descriptor);
     if (const auto* refused = std::get_if<Refusal>(&placed))
         return *refused;
-    PreparedUpdate prepared{std::make_unique<tSendFlash>(), std::get<PageRange>(placed)};
+    PreparedUpdate prepared{std::make_unique<tSendFlash>(), std::get<PageRange>(placed), {}};
+    if (kind == UpdateKind::Graphics)
+        prepared.notes = graphicsNotes(shownName, read);
     PrepareToFlash(*prepared.table, *image);
     return prepared;
 }

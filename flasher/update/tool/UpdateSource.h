@@ -9,12 +9,14 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace vantrel::flash {
 
 struct PreparedUpdate {
     std::unique_ptr<tSendFlash> table; // one table for every port
     PageRange range;
+    std::vector<std::string> notes; // what the user should know about the file, a line each
 };
 
 // `shownName` is the file as the user gave it, for the message about a file that cannot be read.

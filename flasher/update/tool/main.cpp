@@ -1,16 +1,17 @@
 // vantrel-flash: updates one or more Vantrel controllers from a script, without a window.
 #include "FlashOptions.h"
+#include "PortName.h"
 #include "PortRunner.h"
 #include "UpdateSource.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -44,22 +45,37 @@ int usageError(const std::string& message) {
     return int(ExitCode::Usage);
 }
 
-std::filesystem::path localPath(const std::string& name) {
-    return QFile::encodeName(QString::fromStdString(name)).toStdString();
+// Two names of one device (a link and its target, a list name and its /dev path) would give
+// one line two jobs.
+std::optional<std::string> deviceNamedTwice(const std::vector<std::string>& ports) {
+    std::vector<std::optional<serial::DeviceIdentity>> devices;
+    for (const std::string& port : ports) {
+        const auto device = serial::deviceIdentity(QByteArray::fromStdString(port));
+        for (std::size_t earlier = 0; device && earlier < devices.size(); ++earlier)
+            if (devices[earlier] == device)
+                return "porty " + ports[earlier] + " i " + port + " to jedno urządzenie";
+        devices.push_back(device);
+    }
+    return std::nullopt;
 }
 
 int run(const FlashOptions& options) {
+    if (const auto twice = deviceNamedTwice(options.ports))
+        return usageError(*twice);
     JobSettings settings{options.command, options.speed, options.fast, options.retries, {0, 0}};
     std::unique_ptr<tSendFlash> table;
     if (options.command == ToolCommand::Graphics || options.command == ToolCommand::Firmware) {
         const UpdateKind kind =
             options.command == ToolCommand::Graphics ? UpdateKind::Graphics : UpdateKind::Firmware;
-        auto prepared = prepareUpdate(kind, localPath(options.file), options.file);
+        // The name's bytes as given: the system's names need not be UTF-8.
+        auto prepared = prepareUpdate(kind, options.file, options.file);
         if (const auto* refused = std::get_if<Refusal>(&prepared)) {
             std::fprintf(stderr, "vantrel-flash: %s\n", refused->text.c_str());
             return int(ExitCode::FileRefused);
         }
         auto& update = std::get<PreparedUpdate>(prepared);
+        for (const std::string& note : update.notes)
+            std::fprintf(stderr, "vantrel-flash: %s\n", note.c_str());
         table = std::move(update.table);
         settings.range = update.range;
     }
@@ -67,8 +83,9 @@ int run(const FlashOptions& options) {
     Output output(options.ports, ::isatty(STDOUT_FILENO) == 1);
     std::vector<std::unique_ptr<PortRunner>> runners;
     for (std::size_t row = 0; row < options.ports.size(); ++row)
-        runners.push_back(std::make_unique<PortRunner>(QString::fromStdString(options.ports[row]),
-                                                       row, settings, table.get(), output));
+        runners.push_back(std::make_unique<PortRunner>(
+            serial::portNameForSystemName(QByteArray::fromStdString(options.ports[row])), row,
+            settings, table.get(), output));
 
     const auto allDone = [&] {
         for (const auto& runner : runners)
