@@ -103,7 +103,7 @@ demo::TickInput TFormComPort::tickInput() const {
 }
 
 void TFormComPort::Timer1Timer() {
-    startTerminalLine();
+    terminalLines_.tick();
     const auto result = demo::tick(anim_, tickInput());
     if (result.newText)
         ui_->est->setText(QString::fromStdU16String(*result.newText));

@@ -60,6 +60,7 @@ private slots:
     void portErrorsWhileTheirBoxIsOpenGoToTheTrace();
     void simulatorAtAnotherSpeedIsExplained();
     void pseudoTerminal();
+    void ticksWithNothingReceivedAddNoLines();
 
 private:
     Ui::FormComPort& ui() { return form->ui(); }
@@ -409,6 +410,25 @@ void TestDemoWindow::pseudoTerminal() {
     QCOMPARE(prompts.texts("error"), QStringList{systemErrorBox(EIO)});
     QCOMPARE(prompts.shown.size(), 1);
     QCOMPARE(ui().SpeedButtonOpenClose->text(), QString("Open"));
+}
+
+// Three seconds of ticks at 25 a second with nothing received leave what was received in view,
+// on its one line; the next answer after a tick starts a line of its own.
+void TestDemoWindow::ticksWithNothingReceivedAddNoLines() {
+    test::PtyPair pty;
+    form->choosePort(pty.slavePath());
+    click(ui().SpeedButtonOpenClose);
+    QVERIFY(form->ComPort().isOpen());
+    QVERIFY(pty.write(QByteArray("\x1b\x07\x10\x00", 4)));
+    QTRY_COMPARE(ui().Memo->toPlainText(), QString("1B 07 10 00 "));
+    for (int tick = 0; tick < 75; ++tick)
+        form->Timer1Timer();
+    QCOMPARE(ui().Memo->toPlainText(), QString("1B 07 10 00 "));
+
+    QTest::qWait(50); // a pause in the stream: the next bytes are a new answer
+    QVERIFY(pty.write(QByteArray("\x1b\x04", 2)));
+    QTRY_COMPARE(ui().Memo->toPlainText(), QString("1B 07 10 00 \n1B 04 "));
+    QVERIFY(prompts.shown.isEmpty());
 }
 
 // Until the list is changed the clock keeps its first interval; a rate typed by hand counts as no
