@@ -33,6 +33,9 @@ void TFormComPort::setupSender() {
     // Text typed into the boxes is read as it stands; Enter must not grow their lists.
     for (auto* box : {ui_->cbAnimatingReal, ui_->cbst, ui_->cbFormat})
         box->setInsertPolicy(QComboBox::NoInsert);
+    // The format is read as typed at every tick: a completion would send frames with a format the
+    // user never chose ("%" completed to "%.1d").
+    ui_->cbFormat->setCompleter(nullptr);
     for (int rate = 1; rate <= cLastRate; ++rate)
         ui_->cbAnimatingReal->addItem(QString::number(rate));
     ui_->cbAnimatingReal->setCurrentIndex(-1);

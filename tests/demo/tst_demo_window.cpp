@@ -49,6 +49,7 @@ private slots:
     void keysGoOutAsBytes();
     void animationReachesTheDisplay();
     void refusedFormatShowsUnderTheBoxAndSendsNothing();
+    void formatIsTakenAsTyped();
     void closedPortDropsFrames();
     void slowLineCarriesWhatItCan();
     void rateTypedByHand();
@@ -211,6 +212,31 @@ void TestDemoWindow::refusedFormatShowsUnderTheBoxAndSendsNothing() {
     form->Timer1Timer();
     QCOMPARE(ui().est->text(), QString("0"));
     QCOMPARE(traceLines().size(), 1);
+}
+
+// The format box completes nothing: what is typed is the format, and no frame goes out with a
+// format the user is only on the way to ("%.3" is not "%.3d").
+void TestDemoWindow::formatIsTakenAsTyped() {
+    openSimulator();
+    ui().cbOdliczaj->setChecked(true);
+    QLineEdit* typing = ui().cbFormat->lineEdit();
+    form->activateWindow();
+    typing->setFocus();
+    QTRY_VERIFY(typing->hasFocus());
+    typing->clear();
+    for (const char key : QByteArray("%.300d")) {
+        QTest::keyClick(typing, key);
+        form->Timer1Timer();
+    }
+    QCOMPARE(ui().cbFormat->currentText(), QString("%.300d"));
+    QVERIFY(!ui().lFormatProblem->text().isEmpty());
+    QCOMPARE(traceLines(), QStringList{});
+
+    typing->clear();
+    QTest::keyClick(typing, '%');
+    QTest::keyClick(typing, Qt::Key_Return);
+    QCOMPARE(ui().cbFormat->currentText(), QString("%"));
+    QVERIFY(prompts.shown.isEmpty());
 }
 
 void TestDemoWindow::closedPortDropsFrames() {
