@@ -85,6 +85,8 @@ public:
     void Timer2Timer();
     void cbAnimateRealClick();
     void cbAnimatingRealChange();
+    // Counting switched on or off: the counter starts from 0, and off gives the user's text back.
+    void cbOdliczajClick();
     void cbFormatTextChanged();
     void send_cmd_putText(const Bytes& frame);
     void send_cmd_FillScreen();

@@ -61,7 +61,7 @@ void TFormComPort::setupSender() {
     connect(ui_->cbAnimatingReal, &QComboBox::editTextChanged, this,
             &TFormComPort::cbAnimatingRealChange);
     connect(ui_->cbPrzesuwaj, &QCheckBox::toggled, this, [this] { anim_.posX = demo::cRestPosX; });
-    connect(ui_->cbOdliczaj, &QCheckBox::toggled, this, [this] { anim_.counter = 0; });
+    connect(ui_->cbOdliczaj, &QCheckBox::toggled, this, &TFormComPort::cbOdliczajClick);
     connect(ui_->cbFormat, &QComboBox::activated, this, [this] { anim_.counter = 0; });
     connect(ui_->cbFormat, &QComboBox::editTextChanged, this, &TFormComPort::cbFormatTextChanged);
     connect(ui_->btnClearScreen, &QPushButton::clicked, this, &TFormComPort::send_cmd_FillScreen);
@@ -82,6 +82,14 @@ void TFormComPort::cbAnimatingRealChange() {
                           ? ui_->cbAnimatingReal->currentIndex()
                           : -1;
     Timer1_->setInterval(demo::frameIntervalMs(index));
+}
+
+void TFormComPort::cbOdliczajClick() {
+    anim_.counter = 0;
+    if (ui_->cbOdliczaj->isChecked())
+        return;
+    if (const auto userText = demo::countingStopped(anim_, ui_->est->text().toStdU16String()))
+        ui_->est->setText(QString::fromStdU16String(*userText));
 }
 
 void TFormComPort::cbFormatTextChanged() {

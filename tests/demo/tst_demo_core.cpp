@@ -46,6 +46,8 @@ private slots:
     void counterFrames();
     void refusedFormatSendsNothingButCountsTheTick();
     void busyPortSendsNothingButCountsTheTick();
+    void countingStoppedGivesTheTextBack_data();
+    void countingStoppedGivesTheTextBack();
     void positionWrapsAfter128();
     void clearScreenAndTrace();
     void rates_data();
@@ -177,6 +179,39 @@ void TestDemoCore::busyPortSendsNothingButCountsTheTick() {
     QCOMPARE(state.posX, 1);
     input.portBusy = false;
     QCOMPARE(tick(state, input).frame.size(), std::size_t(25));
+}
+
+void TestDemoCore::countingStoppedGivesTheTextBack_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("typedSince"); // empty: the box still shows the counter
+    QTest::addColumn<QString>("givenBack");  // null: the box keeps what it shows
+    QTest::newRow("counter shown") << "Licznik: %d %%"
+                                   << ""
+                                   << "Przykładowy tekst";
+    QTest::newRow("typed since") << "%d"
+                                 << "Nowy tekst" << QString();
+    QTest::newRow("refused, never counted") << "%s"
+                                            << "" << QString();
+}
+
+void TestDemoCore::countingStoppedGivesTheTextBack() {
+    QFETCH(QString, format);
+    QFETCH(QString, typedSince);
+    QFETCH(QString, givenBack);
+    AnimationState state;
+    auto input = counting(reinterpret_cast<const char16_t*>(format.utf16()));
+    input.text = u"Przykładowy tekst";
+    std::u16string shown = input.text;
+    for (int i = 0; i < 3; ++i) {
+        if (const auto printed = tick(state, input).newText)
+            shown = input.text = *printed; // the box shows the counter, read back at the next tick
+    }
+    if (!typedSince.isEmpty())
+        shown = typedSince.toStdU16String();
+
+    const auto back = countingStopped(state, shown);
+    QCOMPARE(back ? QString::fromStdU16String(*back) : QString(), givenBack);
+    QVERIFY(!countingStopped(state, shown)); // given back once
 }
 
 void TestDemoCore::positionWrapsAfter128() {

@@ -50,6 +50,7 @@ private slots:
     void animationReachesTheDisplay();
     void refusedFormatShowsUnderTheBoxAndSendsNothing();
     void formatIsTakenAsTyped();
+    void countingOffGivesTheTextBack();
     void closedPortDropsFrames();
     void slowLineCarriesWhatItCan();
     void rateTypedByHand();
@@ -237,6 +238,26 @@ void TestDemoWindow::formatIsTakenAsTyped() {
     QTest::keyClick(typing, Qt::Key_Return);
     QCOMPARE(ui().cbFormat->currentText(), QString("%"));
     QVERIFY(prompts.shown.isEmpty());
+}
+
+// The counter borrows the text box while counting: switched off, the box shows the user's text
+// again, unless the user typed another one meanwhile.
+void TestDemoWindow::countingOffGivesTheTextBack() {
+    ui().est->setText(QStringLiteral("Mój tekst"));
+    ui().cbFormat->setCurrentText(QStringLiteral("Licznik: %d %%"));
+    ui().cbOdliczaj->setChecked(true);
+    for (int tick = 0; tick < 3; ++tick)
+        form->Timer1Timer();
+    QCOMPARE(ui().est->text(), QString("Licznik: 2 %"));
+    ui().cbOdliczaj->setChecked(false);
+    QCOMPARE(ui().est->text(), QString("Mój tekst"));
+
+    ui().cbOdliczaj->setChecked(true);
+    form->Timer1Timer();
+    QCOMPARE(ui().est->text(), QString("Licznik: 0 %"));
+    ui().est->setText(QStringLiteral("Inny tekst"));
+    ui().cbOdliczaj->setChecked(false);
+    QCOMPARE(ui().est->text(), QString("Inny tekst"));
 }
 
 void TestDemoWindow::closedPortDropsFrames() {
