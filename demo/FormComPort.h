@@ -85,6 +85,8 @@ public:
     void Timer2Timer();
     void cbAnimateRealClick();
     void cbAnimatingRealChange();
+    // Counting switched on or off: the counter starts from 0, and off gives the user's text back.
+    void cbOdliczajClick();
     void cbFormatTextChanged();
     void send_cmd_putText(const Bytes& frame);
     void send_cmd_FillScreen();
@@ -98,9 +100,8 @@ private:
     // Hands bytes to the port without waiting for them to leave; a failure shows its box and the
     // bytes are dropped.
     bool writeToPort(const QByteArray& bytes);
-    void insertIntoTerminal(const QString& text);
-    // Whatever answers the next frame starts on a line of its own.
-    void startTerminalLine();
+    // Inserts received text at the caret, on a new line when `newLine` or when the line is full.
+    void insertIntoTerminal(const QString& text, bool newLine);
     demo::TickInput tickInput() const;
     void setupSender();
     void setupLamps();
@@ -119,6 +120,7 @@ private:
     bool portErrorBoxOpen_ = false;
     demo::ByteCounters counters_;
     demo::AnimationState anim_;
+    demo::TerminalLines terminalLines_;
     std::optional<demo::DriverErrorCounts> errorCounts_;
 };
 

@@ -33,6 +33,9 @@ void TFormComPort::setupSender() {
     // Text typed into the boxes is read as it stands; Enter must not grow their lists.
     for (auto* box : {ui_->cbAnimatingReal, ui_->cbst, ui_->cbFormat})
         box->setInsertPolicy(QComboBox::NoInsert);
+    // The format is read as typed at every tick: a completion would send frames with a format the
+    // user never chose ("%" completed to "%.1d").
+    ui_->cbFormat->setCompleter(nullptr);
     for (int rate = 1; rate <= cLastRate; ++rate)
         ui_->cbAnimatingReal->addItem(QString::number(rate));
     ui_->cbAnimatingReal->setCurrentIndex(-1);
@@ -58,7 +61,7 @@ void TFormComPort::setupSender() {
     connect(ui_->cbAnimatingReal, &QComboBox::editTextChanged, this,
             &TFormComPort::cbAnimatingRealChange);
     connect(ui_->cbPrzesuwaj, &QCheckBox::toggled, this, [this] { anim_.posX = demo::cRestPosX; });
-    connect(ui_->cbOdliczaj, &QCheckBox::toggled, this, [this] { anim_.counter = 0; });
+    connect(ui_->cbOdliczaj, &QCheckBox::toggled, this, &TFormComPort::cbOdliczajClick);
     connect(ui_->cbFormat, &QComboBox::activated, this, [this] { anim_.counter = 0; });
     connect(ui_->cbFormat, &QComboBox::editTextChanged, this, &TFormComPort::cbFormatTextChanged);
     connect(ui_->btnClearScreen, &QPushButton::clicked, this, &TFormComPort::send_cmd_FillScreen);
@@ -79,6 +82,14 @@ void TFormComPort::cbAnimatingRealChange() {
                           ? ui_->cbAnimatingReal->currentIndex()
                           : -1;
     Timer1_->setInterval(demo::frameIntervalMs(index));
+}
+
+void TFormComPort::cbOdliczajClick() {
+    anim_.counter = 0;
+    if (ui_->cbOdliczaj->isChecked())
+        return;
+    if (const auto userText = demo::countingStopped(anim_, ui_->est->text().toStdU16String()))
+        ui_->est->setText(QString::fromStdU16String(*userText));
 }
 
 void TFormComPort::cbFormatTextChanged() {
@@ -103,7 +114,7 @@ demo::TickInput TFormComPort::tickInput() const {
 }
 
 void TFormComPort::Timer1Timer() {
-    startTerminalLine();
+    terminalLines_.tick();
     const auto result = demo::tick(anim_, tickInput());
     if (result.newText)
         ui_->est->setText(QString::fromStdU16String(*result.newText));

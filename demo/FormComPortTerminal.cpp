@@ -158,17 +158,11 @@ bool TFormComPort::writeToPort(const QByteArray& bytes) {
     }
 }
 
-void TFormComPort::insertIntoTerminal(const QString& text) {
+void TFormComPort::insertIntoTerminal(const QString& text, bool newLine) {
     QTextCursor caret = ui_->Memo->textCursor();
-    if (caret.block().length() + text.size() > cTerminalLineChars)
+    if (newLine || caret.block().length() + text.size() > cTerminalLineChars)
         caret.insertBlock();
     caret.insertText(text);
-    ui_->Memo->setTextCursor(caret);
-}
-
-void TFormComPort::startTerminalLine() {
-    QTextCursor caret = ui_->Memo->textCursor();
-    caret.insertBlock();
     ui_->Memo->setTextCursor(caret);
 }
 
@@ -177,7 +171,10 @@ void TFormComPort::ComPortRxChar() {
     if (bytes.isEmpty())
         return;
     const auto* first = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-    insertIntoTerminal(QString::fromStdString(StrToHex({first, std::size_t(bytes.size())})));
+    const bool newLine =
+        terminalLines_.received(demo::TerminalLines::Clock::now(), ComPort_->baudRate());
+    insertIntoTerminal(QString::fromStdString(StrToHex({first, std::size_t(bytes.size())})),
+                       newLine);
     UpdateReadCount(bytes.size());
 }
 

@@ -1,7 +1,9 @@
-// The log pane of both programs. Lines can come faster than a text pane can lay them out one by
-// one (an answer every 1.4 ms at 115200 bit/s), so they are gathered and inserted together, at
-// most one batch every cBatchDelay. The pane keeps every line; nothing is ever trimmed.
+// The log pane of both programs. A line goes in at once while the pane is quiet; under load the
+// lines are gathered and inserted together, one batch every cBatchDelay (LogPacing decides). The
+// pane keeps every line; nothing is ever trimmed.
 #pragma once
+
+#include "LogPacing.h"
 
 #include <QObject>
 #include <QStringList>
@@ -16,13 +18,13 @@ namespace vantrel {
 class LogPane : public QObject {
     Q_OBJECT
 public:
-    static constexpr std::chrono::milliseconds cBatchDelay{50};
+    static constexpr std::chrono::milliseconds cBatchDelay = LogPacing::cPeriod;
 
     // The pane's document keeps no undo history: a log is never edited back. Its context menu
     // offers to save it to a file, lines not yet inserted included.
     explicit LogPane(QPlainTextEdit* pane, QObject* parent = nullptr);
 
-    // Appends one whole line; it shows with the next batch.
+    // Appends one whole line: at once, or with the next batch while lines come fast.
     void append(const QString& line);
     // Inserts the lines gathered so far at once, for readers that cannot wait for the batch.
     void flush();
@@ -31,6 +33,7 @@ public:
 
 private:
     QPlainTextEdit* pane_;
+    LogPacing pacing_;
     QStringList pending_;
     QTimer batch_;
 };

@@ -1,8 +1,9 @@
 // What a steady stream of answers costs the Flasher: a child process plays the controller on a
 // pseudo-terminal and writes 16-byte answers at a fixed rate (720 a second fill a 115200 bit/s
 // line); the Flasher's window reads, logs and dispatches them on the real receive path. Prints
-// the process's CPU time over wall time for the stream, and the log pane's lines against the
-// lines the answers should have given (a hex line and the handler's line each).
+// the process's CPU time over wall time from the first answer until the pane holds the lines the
+// answers give (a hex line and the handler's line each), and the lines it holds against those.
+// The clock stops at the last line, not at a timer: a timer may end early and cut the stream.
 //
 //   bench_log [seconds=4] [answers_per_second=720]
 #include "Build.h"
@@ -13,6 +14,7 @@
 #include "ui_MainForm.h"
 
 #include <QEventLoop>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <chrono>
@@ -65,6 +67,18 @@ void runEventsFor(int ms) {
     loop.exec();
 }
 
+// Runs the event loop until the pane holds `lines` lines or `limitMs` has passed.
+void runUntilLines(vantrel::TMainForm& form, int lines, int limitMs) {
+    QEventLoop loop;
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+    QObject::connect(form.ui().Memo1->document(), &QTextDocument::blockCountChanged, &loop,
+                     [&loop, lines](int count) {
+                         if (count >= lines)
+                             loop.quit();
+                     });
+    loop.exec();
+}
+
 int paneLines(vantrel::TMainForm& form) {
     const QString text = form.ui().Memo1->toPlainText();
     return text.isEmpty() ? 0 : int(text.count(QLatin1Char('\n'))) + 1;
@@ -107,14 +121,14 @@ int main(int argc, char** argv) {
     const auto wallBefore = Clock::now();
     if (::write(goPipe[1], "g", 1) != 1)
         return 1;
-    runEventsFor(seconds * 1000);
+    runUntilLines(form, 2 * answers, 2 * seconds * 1000 + 5000);
     const double cpu = cpuSeconds() - cpuBefore;
     const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
     const long rssGrowth = maxRssKb() - rssBefore;
 
     int status = 0;
     ::waitpid(peer, &status, 0);
-    runEventsFor(500); // the last answers and anything the pane still holds back
+    runEventsFor(200); // anything past the lines expected
     const int lines = paneLines(form);
 
     std::printf("log_pane answers_per_s=%d seconds=%d cpu_share=%.3f cpu_s=%.2f wall_s=%.2f "

@@ -3,6 +3,7 @@
 #include "Build.h"
 
 #include <limits>
+#include <utility>
 
 namespace vantrel::demo {
 
@@ -28,6 +29,9 @@ TickResult tick(AnimationState& state, const TickInput& input) {
             return result;
         }
         text = std::get<std::u16string>(printed);
+        if (!state.userText)
+            state.userText = input.text;
+        state.counterText = text;
         result.newText = text;
         // Starts again from 0 rather than running into negative numbers.
         state.counter =
@@ -38,6 +42,14 @@ TickResult tick(AnimationState& state, const TickInput& input) {
         return result;
     result.frame = animationFrame(text, state.posX, input.y, input.fontIndex);
     return result;
+}
+
+std::optional<std::u16string> countingStopped(AnimationState& state, std::u16string_view shown) {
+    std::optional<std::u16string> userText = std::exchange(state.userText, std::nullopt);
+    const std::u16string counterText = std::exchange(state.counterText, std::u16string());
+    if (!userText || shown != counterText)
+        return std::nullopt;
+    return userText;
 }
 
 int frameIntervalMs(int rateIndex) {

@@ -21,6 +21,10 @@ struct AnimationState {
     std::int32_t posX = 0;
     std::int32_t ticks = 0;   // since the last rate display
     std::int32_t counter = 0; // 0 .. INT32_MAX, then 0 again
+    // While counting: the text the box held before the counter first replaced it, and the
+    // counter's text the box was given last.
+    std::optional<std::u16string> userText;
+    std::u16string counterText;
 };
 
 // The controls as a tick reads them.
@@ -46,6 +50,10 @@ struct TickResult {
 // One tick: counts it, moves X, prints the counter, builds the frame. A refused format, or a busy
 // port, sends nothing but still counts the tick.
 TickResult tick(AnimationState& state, const TickInput& input);
+
+// Counting was switched off while the text box shows `shown`: the user's text to give back when
+// the box still holds what the counter put there (a text typed since then stays). Forgets both.
+std::optional<std::u16string> countingStopped(AnimationState& state, std::u16string_view shown);
 
 // The static-text frame of the text at (x, y) in the font at fontIndex.
 Bytes animationFrame(std::u16string_view text, std::int32_t x, int y, int fontIndex);

@@ -47,6 +47,30 @@ PortControls portControls(PortState state) {
     return {};
 }
 
+void TerminalLines::tick() {
+    lineDue_ = lineDue_ || bytesSinceTick_;
+    bytesSinceTick_ = false;
+}
+
+bool TerminalLines::received(Clock::time_point now, std::int64_t baud) {
+    const bool afterPause = !lastBytes_ || now - *lastBytes_ >= answerPause(baud);
+    lastBytes_ = now;
+    bytesSinceTick_ = true;
+    if (!lineDue_ || !afterPause)
+        return false;
+    lineDue_ = false;
+    return true;
+}
+
+std::chrono::nanoseconds answerPause(std::int64_t baud) {
+    constexpr std::chrono::nanoseconds shortest = std::chrono::milliseconds(10);
+    constexpr std::int64_t bitsOfFiveCharacters = 5 * 10;
+    if (baud <= 0)
+        return shortest;
+    return std::max(shortest,
+                    std::chrono::nanoseconds(bitsOfFiveCharacters * 1'000'000'000 / baud));
+}
+
 std::uint16_t lineErrorsBetween(const DriverErrorCounts& before, const DriverErrorCounts& after) {
     std::uint16_t set = 0;
     const auto mark = [&set](std::uint32_t was, std::uint32_t is, std::uint16_t bit) {

@@ -1,7 +1,9 @@
 // The terminal side of Demo: device list, window states, byte counters, keys, line errors.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +53,28 @@ std::string simulatorSpeedHint(std::int64_t portBaud, std::int64_t controllerBau
 constexpr std::uint8_t keyByte(char16_t unit) {
     return static_cast<std::uint8_t>(unit & 0xFF);
 }
+
+// Where the terminal starts a line of received bytes. Each frame tick asks for one, so that the
+// answer to that frame starts a line of its own, but only when bytes came since the tick before:
+// ticks with nothing received add no empty lines. The line starts before the next bytes that come
+// after a pause, not at the tick: an answer still coming in at a tick is not cut in two.
+class TerminalLines {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    void tick();
+    // Bytes received at `now` on a line at `baud`: true when they start a new line.
+    bool received(Clock::time_point now, std::int64_t baud);
+
+private:
+    bool lineDue_ = false;
+    bool bytesSinceTick_ = false;
+    std::optional<Clock::time_point> lastBytes_;
+};
+
+// The pause after which received bytes are taken as a new answer: five characters at the line's
+// speed, and no less than 10 ms, since receive events come a few milliseconds late at times.
+std::chrono::nanoseconds answerPause(std::int64_t baud);
 
 // The line-error kinds as a 16-bit set, bit k for the kind reported in place k + 1.
 enum LineErrorBit : std::uint16_t {

@@ -46,6 +46,8 @@ private slots:
     void counterFrames();
     void refusedFormatSendsNothingButCountsTheTick();
     void busyPortSendsNothingButCountsTheTick();
+    void countingStoppedGivesTheTextBack_data();
+    void countingStoppedGivesTheTextBack();
     void positionWrapsAfter128();
     void clearScreenAndTrace();
     void rates_data();
@@ -57,6 +59,8 @@ private slots:
     void countersPass2GiB();
     void keys_data();
     void keys();
+    void terminalLines_data();
+    void terminalLines();
     void lineErrors_data();
     void lineErrors();
 };
@@ -177,6 +181,39 @@ void TestDemoCore::busyPortSendsNothingButCountsTheTick() {
     QCOMPARE(tick(state, input).frame.size(), std::size_t(25));
 }
 
+void TestDemoCore::countingStoppedGivesTheTextBack_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("typedSince"); // empty: the box still shows the counter
+    QTest::addColumn<QString>("givenBack");  // null: the box keeps what it shows
+    QTest::newRow("counter shown") << "Licznik: %d %%"
+                                   << ""
+                                   << "Przykładowy tekst";
+    QTest::newRow("typed since") << "%d"
+                                 << "Nowy tekst" << QString();
+    QTest::newRow("refused, never counted") << "%s"
+                                            << "" << QString();
+}
+
+void TestDemoCore::countingStoppedGivesTheTextBack() {
+    QFETCH(QString, format);
+    QFETCH(QString, typedSince);
+    QFETCH(QString, givenBack);
+    AnimationState state;
+    auto input = counting(reinterpret_cast<const char16_t*>(format.utf16()));
+    input.text = u"Przykładowy tekst";
+    std::u16string shown = input.text;
+    for (int i = 0; i < 3; ++i) {
+        if (const auto printed = tick(state, input).newText)
+            shown = input.text = *printed; // the box shows the counter, read back at the next tick
+    }
+    if (!typedSince.isEmpty())
+        shown = typedSince.toStdU16String();
+
+    const auto back = countingStopped(state, shown);
+    QCOMPARE(back ? QString::fromStdU16String(*back) : QString(), givenBack);
+    QVERIFY(!countingStopped(state, shown)); // given back once
+}
+
 void TestDemoCore::positionWrapsAfter128() {
     AnimationState state;
     TickInput input;
@@ -265,6 +302,46 @@ void TestDemoCore::keys() {
     QFETCH(QChar, typed);
     QFETCH(int, byte);
     QCOMPARE(int(keyByte(typed.unicode())), byte);
+}
+
+// Events: "t" a frame tick, "r<ms>" bytes received at that millisecond. Expected: for each
+// receive, 1 when it starts a new line.
+void TestDemoCore::terminalLines_data() {
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<QString>("newLines");
+    QTest::newRow("ticks with nothing received") << 9600 << "t t t r0 r1"
+                                                 << "00";
+    QTest::newRow("answer after a tick") << 9600 << "r0 r5 t r60 r61"
+                                         << "0010";
+    QTest::newRow("many ticks, one line") << 9600 << "r0 t t t t r200 r201"
+                                          << "010";
+    QTest::newRow("tick inside an answer") << 9600 << "r0 t r4 r6 t r60"
+                                           << "0001";
+    QTest::newRow("stream without a pause") << 115200 << "r0 r8 t r16 r24 r32 r50"
+                                            << "000001";
+    QTest::newRow("slow line, 9600") << 9600 << "r0 t r30 r60 r110"
+                                     << "0100";
+    QTest::newRow("slow line, 1200") << 1200 << "r0 t r30 r60 r110"
+                                     << "0001";
+}
+
+void TestDemoCore::terminalLines() {
+    QFETCH(int, baud);
+    QFETCH(QString, events);
+    QFETCH(QString, newLines);
+    const TerminalLines::Clock::time_point t0{std::chrono::hours(1)};
+    TerminalLines lines;
+    QString started;
+    for (const QString& event : events.split(' ')) {
+        if (event == "t")
+            lines.tick();
+        else
+            started += lines.received(t0 + std::chrono::milliseconds(event.mid(1).toInt()), baud)
+                           ? '1'
+                           : '0';
+    }
+    QCOMPARE(started, newLines);
 }
 
 void TestDemoCore::lineErrors_data() {

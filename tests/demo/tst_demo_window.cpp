@@ -49,6 +49,8 @@ private slots:
     void keysGoOutAsBytes();
     void animationReachesTheDisplay();
     void refusedFormatShowsUnderTheBoxAndSendsNothing();
+    void formatIsTakenAsTyped();
+    void countingOffGivesTheTextBack();
     void closedPortDropsFrames();
     void slowLineCarriesWhatItCan();
     void rateTypedByHand();
@@ -60,6 +62,7 @@ private slots:
     void portErrorsWhileTheirBoxIsOpenGoToTheTrace();
     void simulatorAtAnotherSpeedIsExplained();
     void pseudoTerminal();
+    void ticksWithNothingReceivedAddNoLines();
 
 private:
     Ui::FormComPort& ui() { return form->ui(); }
@@ -210,6 +213,51 @@ void TestDemoWindow::refusedFormatShowsUnderTheBoxAndSendsNothing() {
     form->Timer1Timer();
     QCOMPARE(ui().est->text(), QString("0"));
     QCOMPARE(traceLines().size(), 1);
+}
+
+// The format box completes nothing: what is typed is the format, and no frame goes out with a
+// format the user is only on the way to ("%.3" is not "%.3d").
+void TestDemoWindow::formatIsTakenAsTyped() {
+    openSimulator();
+    ui().cbOdliczaj->setChecked(true);
+    QLineEdit* typing = ui().cbFormat->lineEdit();
+    form->activateWindow();
+    typing->setFocus();
+    QTRY_VERIFY(typing->hasFocus());
+    typing->clear();
+    for (const char key : QByteArray("%.300d")) {
+        QTest::keyClick(typing, key);
+        form->Timer1Timer();
+    }
+    QCOMPARE(ui().cbFormat->currentText(), QString("%.300d"));
+    QVERIFY(!ui().lFormatProblem->text().isEmpty());
+    QCOMPARE(traceLines(), QStringList{});
+
+    typing->clear();
+    QTest::keyClick(typing, '%');
+    QTest::keyClick(typing, Qt::Key_Return);
+    QCOMPARE(ui().cbFormat->currentText(), QString("%"));
+    QVERIFY(prompts.shown.isEmpty());
+}
+
+// The counter borrows the text box while counting: switched off, the box shows the user's text
+// again, unless the user typed another one meanwhile.
+void TestDemoWindow::countingOffGivesTheTextBack() {
+    ui().est->setText(QStringLiteral("Mój tekst"));
+    ui().cbFormat->setCurrentText(QStringLiteral("Licznik: %d %%"));
+    ui().cbOdliczaj->setChecked(true);
+    for (int tick = 0; tick < 3; ++tick)
+        form->Timer1Timer();
+    QCOMPARE(ui().est->text(), QString("Licznik: 2 %"));
+    ui().cbOdliczaj->setChecked(false);
+    QCOMPARE(ui().est->text(), QString("Mój tekst"));
+
+    ui().cbOdliczaj->setChecked(true);
+    form->Timer1Timer();
+    QCOMPARE(ui().est->text(), QString("Licznik: 0 %"));
+    ui().est->setText(QStringLiteral("Inny tekst"));
+    ui().cbOdliczaj->setChecked(false);
+    QCOMPARE(ui().est->text(), QString("Inny tekst"));
 }
 
 void TestDemoWindow::closedPortDropsFrames() {
@@ -409,6 +457,25 @@ void TestDemoWindow::pseudoTerminal() {
     QCOMPARE(prompts.texts("error"), QStringList{systemErrorBox(EIO)});
     QCOMPARE(prompts.shown.size(), 1);
     QCOMPARE(ui().SpeedButtonOpenClose->text(), QString("Open"));
+}
+
+// Three seconds of ticks at 25 a second with nothing received leave what was received in view,
+// on its one line; the next answer after a tick starts a line of its own.
+void TestDemoWindow::ticksWithNothingReceivedAddNoLines() {
+    test::PtyPair pty;
+    form->choosePort(pty.slavePath());
+    click(ui().SpeedButtonOpenClose);
+    QVERIFY(form->ComPort().isOpen());
+    QVERIFY(pty.write(QByteArray("\x1b\x07\x10\x00", 4)));
+    QTRY_COMPARE(ui().Memo->toPlainText(), QString("1B 07 10 00 "));
+    for (int tick = 0; tick < 75; ++tick)
+        form->Timer1Timer();
+    QCOMPARE(ui().Memo->toPlainText(), QString("1B 07 10 00 "));
+
+    QTest::qWait(50); // a pause in the stream: the next bytes are a new answer
+    QVERIFY(pty.write(QByteArray("\x1b\x04", 2)));
+    QTRY_COMPARE(ui().Memo->toPlainText(), QString("1B 07 10 00 \n1B 04 "));
+    QVERIFY(prompts.shown.isEmpty());
 }
 
 // Until the list is changed the clock keeps its first interval; a rate typed by hand counts as no

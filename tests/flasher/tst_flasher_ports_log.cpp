@@ -116,18 +116,21 @@ void TestFlasherPortsLog::portBoxFollowsPlugAndPull() {
 void TestFlasherPortsLog::logPaneSavesWhatItShowsAndWhatWaits() {
     QTemporaryDir dir;
     const QString path = dir.filePath("flasher.txt");
-    form->log(QStringLiteral("1B 01 0A 00 5B C2 00 00 0D 0A  wielkość: 10"));
-    form->logPane().flush();
-    form->log(QStringLiteral("Brak potwierdzenia odebrania komendy do Vantrela"));
+    // A busy pane: the lines past those it takes at once wait for their batch.
+    const QStringList shown(LogPacing::cLinesAtOnce,
+                            QStringLiteral("1B 01 0A 00 5B C2 00 00 0D 0A  wielkość: 10"));
+    for (const QString& line : shown)
+        form->log(line);
+    const QString waiting = QStringLiteral("Brak potwierdzenia odebrania komendy do Vantrela");
+    form->log(waiting);
+    QCOMPARE(ui().Memo1->toPlainText(), shown.join('\n'));
     prompts.saveAnswers.enqueue(path);
 
     QVERIFY(test::chooseInContextMenu(*ui().Memo1, cSaveToFileCaption));
 
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(saved.readAll()),
-             QStringLiteral("1B 01 0A 00 5B C2 00 00 0D 0A  wielkość: 10\n"
-                            "Brak potwierdzenia odebrania komendy do Vantrela"));
+    QCOMPARE(QString::fromUtf8(saved.readAll()), (shown + QStringList{waiting}).join('\n'));
 }
 
 int main(int argc, char** argv) {

@@ -1,5 +1,6 @@
-// The batched log pane: every line, in order, a few inserts for many lines, and a clear that
-// takes the lines still waiting with it.
+// The log pane: every line, in order; a line at once while the pane is quiet, a few inserts for
+// many lines; a clear that takes the lines still waiting with it.
+#include "LogPacing.h"
 #include "LogPane.h"
 
 #include <QPlainTextEdit>
@@ -7,6 +8,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
+using vantrel::LogPacing;
 using vantrel::LogPane;
 
 namespace {
@@ -25,6 +27,8 @@ class TestLogPane : public QObject {
 private slots:
     void everyLineInOrder_data();
     void everyLineInOrder();
+    void quietPaneTakesALineAtOnce();
+    void pacingAtOnceWhileQuietBatchedUnderLoad();
     void manyLinesFewInserts();
     void clearDropsWaitingLines();
     void viewFollowsTheEndOnlyFromTheEnd();
@@ -55,6 +59,46 @@ void TestLogPane::everyLineInOrder() {
     QCOMPARE(edit.blockCount(), lines.size());
 }
 
+// An answer that comes to a quiet pane shows as it is handled, before the event loop runs again.
+void TestLogPane::quietPaneTakesALineAtOnce() {
+    QPlainTextEdit edit;
+    LogPane pane(&edit);
+    pane.append("1B 01 10 00 ");
+    QCOMPARE(edit.toPlainText(), QString("1B 01 10 00 "));
+    pane.append("cmd_TestConnect");
+    QCOMPARE(edit.toPlainText(), QString("1B 01 10 00 \ncmd_TestConnect"));
+}
+
+// The decision, on a clock the test moves: lines go in one by one while the pane is quiet; past
+// cLinesAtOnce in a period they wait for the period's end, and while the lines keep coming each
+// period gets one batch; a pause of a period makes the pane quiet again.
+void TestLogPane::pacingAtOnceWhileQuietBatchedUnderLoad() {
+    using namespace std::chrono;
+    const LogPacing::Clock::time_point t0{hours(1)};
+    LogPacing pacing;
+    // A line at `ms`: -1 when it goes in at once, else the millisecond its batch is due.
+    const auto line = [&](int ms) {
+        const auto due = pacing.lineCame(t0 + milliseconds(ms));
+        return due ? int(duration_cast<milliseconds>(*due - t0).count()) : -1;
+    };
+    const auto batch = [&](int ms) { pacing.batchInserted(t0 + milliseconds(ms)); };
+
+    for (int k = 0; k < LogPacing::cLinesAtOnce; ++k)
+        QCOMPARE(line(k), -1);
+    QCOMPARE(line(10), 50);
+    QCOMPARE(line(55), 50); // the batch is late: the line joins it
+    batch(56);
+    QCOMPARE(line(57), 106); // still under load
+    batch(106);
+    QCOMPARE(line(156), -1); // a quiet period: at once again
+
+    for (int k = 0; k < LogPacing::cLinesAtOnce; ++k)
+        line(157);
+    QCOMPARE(line(160), 206);
+    pacing.reset(); // the pane was emptied
+    QCOMPARE(line(161), -1);
+}
+
 // Lines that come while the pane waits for its batch go in with it: the document changes a few
 // times, not once per line, and later batches still add at the end.
 void TestLogPane::manyLinesFewInserts() {
@@ -71,7 +115,7 @@ void TestLogPane::manyLinesFewInserts() {
     for (const QString& line : second)
         pane.append(line);
     QTRY_COMPARE(edit.blockCount(), first.size() + second.size());
-    QVERIFY2(changes <= 4, qPrintable(QString::number(changes)));
+    QVERIFY2(changes <= LogPacing::cLinesAtOnce + 4, qPrintable(QString::number(changes)));
     QCOMPARE(edit.toPlainText(), (first + second).join('\n'));
     QVERIFY(!edit.document()->isUndoAvailable());
 }
