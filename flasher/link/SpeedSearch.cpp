@@ -14,9 +14,9 @@ std::string bits(std::uint32_t baud) {
 
 } // namespace
 
-SpeedSearch::Step SpeedSearch::afterLostSwitch(std::uint32_t from, std::uint32_t to) {
+SpeedSearch::Step SpeedSearch::afterLostSwitch(std::uint32_t to) {
     upgrade_ = false;
-    left_ = from == to ? std::vector{to} : std::vector{to, from};
+    left_ = {to, to == cBaud115200 ? cBaud9600 : cBaud115200};
     asked_.clear();
     return askNext("brak potwierdzenia zmiany prędkości na " + bits(to) +
                    ": sprawdzam, z jaką prędkością pracuje sterownik");
@@ -46,6 +46,9 @@ SpeedSearch::Step SpeedSearch::askNext(std::string said) {
         else
             speeds = "na " + speeds;
         step.said = "sterownik nie odpowiada " + speeds + " bit/s";
+        // Back where it most likely is, for whoever tries next.
+        if (asked_.size() > 1)
+            step.baud = asked_.front();
         if (upgrade_)
             step.said += " po programowaniu procesora";
         step.notFound = true;

@@ -26,11 +26,12 @@ public:
         std::optional<std::chrono::milliseconds> pause; // nothing is sent until it has passed
         bool ask = false;
         std::optional<std::uint32_t> found; // the controller answers at this speed
-        bool notFound = false;              // it answered at none of the speeds asked
+        bool notFound = false; // at none of the speeds asked; `baud` goes back to the first
     };
 
-    // The answer to a switch from `from` to `to` bit/s was lost: most likely only the answer.
-    Step afterLostSwitch(std::uint32_t from, std::uint32_t to);
+    // The answer to a switch to `to` bit/s (9600 or 115200) was lost: most likely only the
+    // answer, so `to` is asked first, then the other of the two.
+    Step afterLostSwitch(std::uint32_t to);
     // The answer to the CPU upgrade was lost: a controller that ran it comes back at 9600 bit/s
     // after its restart. The command itself is never sent again.
     Step afterLostUpgrade();

@@ -263,7 +263,7 @@ void TestFlashTool::job_data() {
                        "baud 115200, page 0"};
     QTest::newRow("fast: switch up unanswered, found at neither")
         << true << graphics << 3 << QStringList{"start", "timeout", "timeout", "timeout"}
-        << QStringList{"cmd 10", "baud 115200, cmd 1", "baud 9600, cmd 1", "end 4"};
+        << QStringList{"cmd 10", "baud 115200, cmd 1", "baud 9600, cmd 1", "baud 115200, end 4"};
     QTest::newRow("fast: switch up refused past the retries, no switch back")
         << true << graphics << 1 << QStringList{"start", "no 10", "no 10"}
         << QStringList{"cmd 10", "cmd 10", "end 4"};

@@ -290,7 +290,7 @@ JobStep PortJob::commandLost() {
     if (searchFor_ == Phase::Upgrade)
         return searchStep(search_.afterLostUpgrade());
     const std::uint32_t to = searchFor_ == Phase::SwitchUp ? cBaud115200 : cBaud9600;
-    return searchStep(search_.afterLostSwitch(lineBaud_, to));
+    return searchStep(search_.afterLostSwitch(to));
 }
 
 JobStep PortJob::searchStep(const SpeedSearch::Step& found) {
