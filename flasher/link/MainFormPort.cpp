@@ -123,8 +123,12 @@ void TMainForm::applySearch(const SpeedSearch::Step& step) {
     }
     if (step.pause)
         QTimer::singleShot(*step.pause, this, [this] { applySearch(speedSearch_.timedOut()); });
-    if (step.ask)
+    if (step.ask) {
         send_cmd_TestConnect();
+        // A port that would not open took no test: there is no answer to wait for.
+        if (unit_->AutoTimer.cmd != cmd_TestConnect)
+            return applySearch(speedSearch_.timedOut());
+    }
     if (step.notFound)
         prompter().message(QStringLiteral("Brak potwierdzenia odebrania komendy do Vantrela"));
 }

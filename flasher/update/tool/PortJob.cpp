@@ -245,7 +245,7 @@ JobStep PortJob::timedOut() {
     case Phase::SwitchDown:
         return commandLost();
     case Phase::Ask: {
-        // Said first: the resend below may already await another command.
+        // Named before the next step is worked out, which may change what is awaited.
         JobStep said = note("brak potwierdzenia polecenia " + commandName(awaited_));
         return then(std::move(said), commandUnanswered());
     }
