@@ -7,6 +7,7 @@
 #include "PageTransfer.h"
 #include "Prompter.h"
 #include "ReceiveAccumulator.h"
+#include "SpeedSearch.h"
 #include "StaticText.h"
 #include "TransferProgress.h"
 #include "Watchdog.h"
@@ -165,6 +166,8 @@ private:
     void sendFrame(Bytes frame);
     void switchSpeed(void (TMainForm::*send)(), qint32 baud);
     void reclockAfterConfirmation(qint32 baud);
+    void commandOverdue(std::uint8_t command);
+    void applySearch(const SpeedSearch::Step& step);
     void onPortLost(const QString& reason);
     // holdOver: the hold ran out, so what has come is taken as it stands.
     void readChunk(bool holdOver = false);
@@ -198,6 +201,9 @@ private:
     TickClock tickClock_;
     // Timer1Timer is running (a box of its own may be open).
     bool ticking_ = false;
+    // Where the controller is, asked after the answer to a speed switch (or the CPU upgrade)
+    // was lost.
+    SpeedSearch speedSearch_;
     // After a start byte, reading waits until its frame is complete or this runs out.
     QTimer* holdTimer_;
     // The pending frame has had its hold for a CR LF inside it.

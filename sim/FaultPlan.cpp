@@ -1,5 +1,7 @@
 #include "FaultPlan.h"
 
+#include <algorithm>
+
 namespace vantrel::sim {
 
 namespace {
@@ -48,6 +50,8 @@ const FaultRule& ruleOf(const FaultPlan& plan, Fault fault) {
 }
 
 bool faultHits(const FaultPlan& plan, Fault fault, std::uint64_t answerNumber) {
+    if (fault == Fault::Drop && std::ranges::find(plan.dropAt, answerNumber) != plan.dropAt.end())
+        return true;
     const FaultRule& rule = ruleOf(plan, fault);
     if (rule.every != 0 && answerNumber % rule.every == 0)
         return true;

@@ -23,11 +23,12 @@ enum class Fault : std::uint8_t { Drop, Corrupt, Delay, Split, Noise };
 struct FaultPlan {
     std::uint64_t seed = 0;
 
-    FaultRule drop;    // the answer never leaves the controller
-    FaultRule corrupt; // its checksum no longer matches
-    FaultRule delay;   // it starts late, by delayBy
-    FaultRule split;   // it goes out in chunks cut at splitAt, splitGap apart
-    FaultRule noise;   // noiseBytes of line noise go out first
+    FaultRule drop;                    // the answer never leaves the controller
+    std::vector<std::uint64_t> dropAt; // and these answers, by number, are not sent either
+    FaultRule corrupt;                 // its checksum no longer matches
+    FaultRule delay;                   // it starts late, by delayBy
+    FaultRule split;                   // it goes out in chunks cut at splitAt, splitGap apart
+    FaultRule noise;                   // noiseBytes of line noise go out first
 
     std::chrono::microseconds delayBy{0};
     std::vector<std::size_t> splitAt; // byte positions inside the answer

@@ -98,6 +98,41 @@ void TMainForm::fcmd_Set115200() {
     reclockAfterConfirmation(cBaud115200);
 }
 
+// A switch or CPU upgrade left unanswered is asked about; any other command is reported.
+void TMainForm::commandOverdue(std::uint8_t command) {
+    if (command == cmd_TestConnect && speedSearch_.running())
+        return applySearch(speedSearch_.timedOut());
+    if (command == cmd_Set9600 || command == cmd_Set115200) {
+        return applySearch(
+            speedSearch_.afterLostSwitch(command == cmd_Set9600 ? cBaud9600 : cBaud115200));
+    }
+    if (command == cmd_UpgreadeCPU)
+        return applySearch(speedSearch_.afterLostUpgrade());
+    prompter().message(QStringLiteral("Brak potwierdzenia odebrania komendy do Vantrela"));
+}
+
+// The port follows the search, and the speed box shows where the port is.
+void TMainForm::applySearch(const SpeedSearch::Step& step) {
+    if (!step.said.empty())
+        log(QString::fromStdString(step.said));
+    if (step.baud && ComPort1_->baudRate() != qint32(*step.baud)) {
+        ComPort1_->close();
+        ComPort1_->setBaudRate(qint32(*step.baud));
+        ui_->cbComSpeed->setCurrentText(QString::number(*step.baud));
+        IfOpenPort();
+    }
+    if (step.pause)
+        QTimer::singleShot(*step.pause, this, [this] { applySearch(speedSearch_.timedOut()); });
+    if (step.ask) {
+        send_cmd_TestConnect();
+        // A port that would not open took no test: there is no answer to wait for.
+        if (unit_->AutoTimer.cmd != cmd_TestConnect)
+            return applySearch(speedSearch_.timedOut());
+    }
+    if (step.notFound)
+        prompter().message(QStringLiteral("Brak potwierdzenia odebrania komendy do Vantrela"));
+}
+
 void TMainForm::onPortLost(const QString& reason) {
     ui_->btnOpenClose->setText(QStringLiteral("Open"));
     log(QStringLiteral("Port %1 zamknięty: %2").arg(ComPort1_->portName(), reason));

@@ -135,6 +135,8 @@ template void TMainForm::copyAnswer(tProgramFlashPageConfirm&);
 void TMainForm::fcmd_TestConnect() {
     takeAnswer(unit_->GetCommand);
     log(QStringLiteral("cmd_TestConnect"));
+    if (speedSearch_.running())
+        applySearch(speedSearch_.answered());
 }
 
 void TMainForm::fcmd_Restart() {

@@ -105,10 +105,11 @@ void TMainForm::disarmAutoTimerFor(std::uint8_t answered) {
 void TMainForm::Timer1Timer() {
     Timer1_->stop();
     const QScopedValueRollback ticking(ticking_, true);
+    const std::uint8_t awaited = unit_->AutoTimer.cmd;
     const Overdue overdue =
         watchdogTick(unit_->AutoTimer, tickClock_.ticksAt(TickClock::Clock::now()));
     if (overdue == Overdue::Command)
-        prompter().message(QStringLiteral("Brak potwierdzenia odebrania komendy do Vantrela"));
+        commandOverdue(awaited);
     else if (overdue == Overdue::Page)
         pageOverdue();
     // The time a box stood open is not counted against the next wait.

@@ -51,7 +51,7 @@ timespec untilDeadline(LineClock::duration left) {
 
 } // namespace
 
-PtyServer::PtyServer(const SimOptions& options, std::ostream& log)
+PtyServer::PtyServer(const SimOptions& options, LogOutput& log)
     : options_(options), log_(log), model_(loggedModel(options.model)),
       sendLine_(options.model.pacing) {
 
@@ -110,18 +110,24 @@ void PtyServer::serve(const volatile std::sig_atomic_t& stop, const sigset_t& wa
             closeLine();
             return;
         }
-        pollfd fd{master_, static_cast<short>(POLLIN | (unwritten_.empty() ? 0 : POLLOUT)), 0};
+        // The log's reader is waited for only alongside the line, never instead of it.
+        pollfd fds[2] = {
+            {master_, static_cast<short>(POLLIN | (unwritten_.empty() ? 0 : POLLOUT)), 0},
+            {log_.fd(), POLLOUT, 0}};
+        const nfds_t watched = log_.waiting() ? 2 : 1;
         auto next = sendLine_.nextDue();
         if (ignoredRun_)
             next = std::min(next.value_or(ignoredRunEnds_), ignoredRunEnds_);
         timespec timeout{};
         if (next)
             timeout = untilDeadline(std::max(*next - LineClock::now(), LineClock::duration{}));
-        const int ready = ppoll(&fd, 1, next ? &timeout : nullptr, &waitMask);
+        const int ready = ppoll(fds, watched, next ? &timeout : nullptr, &waitMask);
         if (ready < 0 && errno != EINTR)
             fail("ppoll");
-        if (ready > 0 && (fd.revents & POLLIN))
+        if (ready > 0 && (fds[0].revents & POLLIN))
             receive(LineClock::now());
+        if (ready > 0 && watched == 2 && fds[1].revents != 0)
+            log_.flush();
     }
     tellIgnored();
 }
@@ -219,14 +225,8 @@ void PtyServer::tellIgnored() {
     }
 }
 
-// A reader that went away (a script that took the terminal's path and closed its pipe) must not
-// take the controller with it: the log stops, the line goes on being served.
 void PtyServer::log(const std::string& lines) {
-    if (!logging_)
-        return;
-    log_ << lines;
-    log_.flush();
-    logging_ = static_cast<bool>(log_);
+    log_.write(lines);
 }
 
 } // namespace vantrel::sim

@@ -3,12 +3,12 @@
 
 #include "ControllerModel.h"
 #include "LinePacer.h"
+#include "LogOutput.h"
 #include "SimOptions.h"
 
 #include <chrono>
 #include <csignal>
 #include <optional>
-#include <ostream>
 #include <string>
 
 namespace vantrel::sim {
@@ -20,7 +20,7 @@ class PtyServer {
 public:
     // Opens the terminal, raw and at 9600 bit/s before any byte can pass. Throws
     // std::system_error when the system has no terminal to give.
-    PtyServer(const SimOptions& options, std::ostream& log);
+    PtyServer(const SimOptions& options, LogOutput& log);
     ~PtyServer();
     PtyServer(const PtyServer&) = delete;
     PtyServer& operator=(const PtyServer&) = delete;
@@ -47,8 +47,7 @@ private:
     void awaitPickUp(const volatile std::sig_atomic_t& stop) const;
 
     SimOptions options_;
-    std::ostream& log_;
-    bool logging_ = true; // until the log cannot be written any more
+    LogOutput& log_;
     ControllerModel model_;
     PacedLine sendLine_;
     Bytes unwritten_;

@@ -47,12 +47,14 @@ std::chrono::microseconds millis(const std::string& text) {
     return std::chrono::milliseconds(count(text));
 }
 
-std::vector<std::size_t> positions(const std::string& text) {
-    std::vector<std::size_t> list;
+// A comma-separated list of counts, each at least `low`.
+std::vector<std::uint32_t> counts(const std::string& text, std::uint32_t low) {
+    std::vector<std::uint32_t> list;
     std::size_t from = 0;
     while (from <= text.size()) {
         const std::size_t comma = std::min(text.find(',', from), text.size());
-        list.push_back(count(text.substr(from, comma - from)));
+        list.push_back(number<std::uint32_t>(text.substr(from, comma - from), low,
+                                             std::numeric_limits<std::uint32_t>::max()));
         from = comma + 1;
     }
     return list;
@@ -94,18 +96,22 @@ const std::map<std::string, Setter>& valueOptions() {
         addRule(o, "delay", &FaultPlan::delay);
         addRule(o, "split", &FaultPlan::split);
         addRule(o, "noise", &FaultPlan::noise);
+        o["--drop-at"] = [](SimOptions& s, const std::string& v) {
+            const auto numbers = counts(v, 1);
+            s.model.faults.dropAt.assign(numbers.begin(), numbers.end());
+        };
         o["--delay-ms"] = [](SimOptions& s, const std::string& v) {
             s.model.faults.delayBy = millis(v);
         };
         o["--split-at"] = [](SimOptions& s, const std::string& v) {
-            s.model.faults.splitAt = positions(v);
+            const auto numbers = counts(v, 0);
+            s.model.faults.splitAt.assign(numbers.begin(), numbers.end());
         };
         o["--split-gap-ms"] = [](SimOptions& s, const std::string& v) {
             s.model.faults.splitGap = millis(v);
         };
         o["--noise-bytes"] = [](SimOptions& s, const std::string& v) {
-            s.model.faults.noiseBytes =
-                number<std::uint32_t>(v, 1, std::numeric_limits<std::uint32_t>::max());
+            s.model.faults.noiseBytes = number<std::uint32_t>(v, 1, cMaxNoiseBytes);
         };
         o["--stop-after"] = [](SimOptions& s, const std::string& v) {
             s.model.faults.stopAfter = count(v);
@@ -250,11 +256,13 @@ each answer with chance P drawn from the seed; both may be given. A rule and the
 needs go together: one without the other is refused.
   --seed N             seed of every drawn fault (default 0)
   --drop-every N, --drop-chance P          the answer is not sent
+  --drop-at N,M,...                        the answers numbered N, M, ... are not sent
   --corrupt-every N, --corrupt-chance P    the answer's checksum is wrong
   --delay-every N, --delay-chance P        the answer starts --delay-ms N later
   --split-every N, --split-chance P        the answer is cut at --split-at A,B,... and the
                                            pieces go --split-gap-ms N apart (default 0)
-  --noise-every N, --noise-chance P        --noise-bytes N (1 or more) bytes of noise go
+  --noise-every N, --noise-chance P        --noise-bytes N (1 to )" +
+           std::to_string(cMaxNoiseBytes) + R"() bytes of noise go
                                            before the answer
   --stop-after N       after N frames the controller hangs: no effect, no answer
   --close-after N      after answering N frames the line is closed and the program ends

@@ -9,6 +9,9 @@
 
 namespace vantrel::sim {
 
+// Noise before one answer: far more than any line fault makes, and small enough to build at once.
+inline constexpr std::uint32_t cMaxNoiseBytes = 65536;
+
 struct SimOptions {
     ModelOptions model;
     bool logFrames = true;

@@ -1,6 +1,7 @@
 // vantrel-sim: a simulated Vantrel controller on a pseudo-terminal.
 #include "DeviceLink.h"
 #include "FlashFile.h"
+#include "LogOutput.h"
 #include "PtyServer.h"
 #include "SimOptions.h"
 
@@ -9,12 +10,16 @@
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <unistd.h>
 
 using namespace vantrel::sim;
 
 namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
+
+// At the end a reader that is still there gets a moment to take the last lines.
+constexpr std::chrono::milliseconds cLogDrainAtExit{500};
 
 void requestStop(int) {
     stopRequested = 1;
@@ -43,7 +48,8 @@ int run(const SimOptions& options) {
     const sigset_t waitMask = blockStopSignals();
     // A log reader that has gone must not end the simulator; the server stops logging instead.
     std::signal(SIGPIPE, SIG_IGN);
-    PtyServer server(options, std::cout);
+    LogOutput log(STDOUT_FILENO);
+    PtyServer server(options, log);
     std::optional<DeviceLink> link;
     if (!options.linkPath.empty())
         link.emplace(options.linkPath, server.devicePath());
@@ -55,6 +61,7 @@ int run(const SimOptions& options) {
     // Printed last: a program waiting for this line finds everything ready.
     std::cout << server.devicePath() << std::endl;
     server.serve(stopRequested, waitMask);
+    log.drain(cLogDrainAtExit);
     if (flashOut && !flashOut->write(server.model().flash())) {
         std::cerr << "vantrel-sim: cannot write " << options.flashOut << ": "
                   << std::strerror(errno) << '\n';
@@ -72,7 +79,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        std::cerr << "vantrel-sim: " << error->message << "\n\n" << simUsage();
+        std::cerr << "vantrel-sim: " << error->message << "\nUżyj --help, aby zobaczyć opcje.\n";
         return 2;
     }
     try {

@@ -32,6 +32,8 @@ private slots:
     void droppedAnswerReported();
     void unpluggedSimulator();
     void simulatorProgramThroughItsLink();
+    void lostAnswerIsAskedAbout_data();
+    void lostAnswerIsAskedAbout();
 
 private:
     Ui::MainForm& ui() { return form->ui(); }
@@ -234,6 +236,72 @@ void TestFlasherSim::simulatorProgramThroughItsLink() {
     QTRY_COMPARE(logLines().size(), 3);
     QCOMPARE(logLines()[2], QString("cmd_TestConnect"));
     QVERIFY(prompts.shown.isEmpty());
+
+    form->ComPort1().close();
+    sim.terminate();
+    QVERIFY(sim.waitForFinished(5000));
+}
+
+void TestFlasherSim::lostAnswerIsAskedAbout_data() {
+    QTest::addColumn<int>("startSpeed"); // the PC's; vantrel-sim starts at 9600
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("dropAt"); // answers vantrel-sim does not send
+    QTest::addColumn<int>("endSpeed");   // where the port is settled
+    QTest::addColumn<QString>("said");   // in the log
+    QTest::addColumn<bool>("reported");  // the missing confirmation in a box
+
+    const QStringList up{"btnSetHiSpeed"};
+    QTest::newRow("switch up's answer")
+        << 9600 << up << "1" << 115200 << "sterownik odpowiada na 115200 bit/s" << false;
+    QTest::newRow("switch back's answer")
+        << 9600 << QStringList{"btnSetHiSpeed", "btnSet9600"} << "2" << 9600
+        << "sterownik odpowiada na 9600 bit/s" << false;
+    QTest::newRow("switch up sent at a speed the controller does not hear")
+        << 115200 << up << "" << 9600 << "sterownik odpowiada na 9600 bit/s" << false;
+    QTest::newRow("switch up's answer and the test's at 115200")
+        << 9600 << up << "1,2" << 115200
+        << "sterownik nie odpowiada ani na 115200, ani na 9600 bit/s" << true;
+    QTest::newRow("CPU upgrade's answer")
+        << 9600 << QStringList{"btnSetHiSpeed", "BitBtn1"} << "2" << 9600
+        << "sterownik odpowiada na 9600 bit/s: procesor zaprogramowany, choć potwierdzenie "
+           "polecenia zaginęło"
+        << false;
+}
+
+// A switch whose answer is lost is asked about with test-connection at the speed the controller
+// should be at, then at the other; the port settles where it answers.
+void TestFlasherSim::lostAnswerIsAskedAbout() {
+    QFETCH(int, startSpeed);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, dropAt);
+    QFETCH(int, endSpeed);
+    QFETCH(QString, said);
+    QFETCH(bool, reported);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.filePath("vantrel");
+    QProcess sim;
+    sim.start(QStringLiteral(VANTREL_SIM_PATH),
+              QStringList{"--quiet", "--link", link} +
+                  (dropAt.isEmpty() ? QStringList{} : QStringList{"--drop-at", dropAt}));
+    QVERIFY(sim.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(sim.canReadLine(), 5000);
+    applyArguments(*form, parseFlasherArguments({"Flasher", "--port", link}));
+    ui().cbComSpeed->setCurrentText(QString::number(startSpeed));
+
+    for (const QString& name : clicks) {
+        QTRY_COMPARE(form->unit().AutoTimer.cmd, 0);
+        click(form->findChild<QAbstractButton*>(name));
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(logLines().contains(said), qPrintable(logLines().join("\n")), 10000);
+    QCOMPARE(prompts.texts("message").size(), reported ? 1 : 0);
+    QCOMPARE(form->ComPort1().baudRate(), endSpeed);
+    QCOMPARE(ui().cbComSpeed->currentText(), QString::number(endSpeed));
+    // Settled where the controller is: a test now is answered.
+    QTRY_COMPARE(form->unit().AutoTimer.cmd, 0);
+    const auto answered = logLines().count("cmd_TestConnect");
+    click(ui().btnTestConnection);
+    QTRY_COMPARE(logLines().count("cmd_TestConnect"), answered + 1);
 
     form->ComPort1().close();
     sim.terminate();

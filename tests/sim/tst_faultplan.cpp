@@ -85,6 +85,7 @@ private slots:
     void noPlanNoFault();
     void everyNthAnswer_data();
     void everyNthAnswer();
+    void dropAtStrikesTheNamedAnswers();
     void chanceFollowsTheSeed_data();
     void chanceFollowsTheSeed();
     void splitCutsWhereAskedAndKeepsTheBytes();
@@ -114,6 +115,15 @@ void TestFaultPlan::everyNthAnswer_data() {
 void TestFaultPlan::everyNthAnswer() {
     QFETCH(Fault, fault);
     QCOMPARE(struck(fault, planFor(fault, everyNth(3)), 12), (std::set<int>{3, 6, 9, 12}));
+}
+
+// Alone, or beside a rule: the answers named, and only those, go missing as well.
+void TestFaultPlan::dropAtStrikesTheNamedAnswers() {
+    FaultPlan plan;
+    plan.dropAt = {1, 7, 8};
+    QCOMPARE(struck(Fault::Drop, plan, 12), (std::set<int>{1, 7, 8}));
+    plan.drop = everyNth(5);
+    QCOMPARE(struck(Fault::Drop, plan, 12), (std::set<int>{1, 5, 7, 8, 10}));
 }
 
 void TestFaultPlan::chanceFollowsTheSeed_data() {

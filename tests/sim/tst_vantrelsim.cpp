@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -176,6 +177,7 @@ private slots:
     void frameCutShortIsDroppedAfterAPause();
     void noiseTakesNoLineTime();
     void goneLogReaderLeavesTheLineServed();
+    void slowLogReaderLosesLinesNotTheLine();
     void flashDumpEqualsWhatWasSent();
     void flashOutTakesOnlyAFileOrNothing_data();
     void flashOutTakesOnlyAFileOrNothing();
@@ -200,6 +202,11 @@ void TestVantrelSim::commandLine_data() {
         << QStringList{"--delay-every", "3"} << 2 << "--delay-every needs --delay-ms";
     QTest::newRow("fault value without a rule")
         << QStringList{"--noise-bytes=4"} << 2 << "--noise-bytes needs --noise-every or";
+    QTest::newRow("noise above 64 KiB")
+        << QStringList{"--noise-every", "1", "--noise-bytes", "65537"} << 2 << "bad number";
+    QTest::newRow("noise of 4 GiB")
+        << QStringList{"--noise-every", "1", "--noise-bytes", "4294967295"} << 2 << "bad number";
+    QTest::newRow("answer 0 dropped") << QStringList{"--drop-at", "3,0"} << 2 << "bad number";
     QTest::newRow("flash image under a file")
         << QStringList{"--flash-out", "/dev/null/flash.bin"} << 1 << "cannot write";
     QTest::newRow("flash image onto a folder")
@@ -216,6 +223,11 @@ void TestVantrelSim::commandLine() {
     QCOMPARE(process.exitCode(), exitCode);
     const QString all = process.readAllStandardOutput() + process.readAllStandardError();
     QVERIFY2(all.contains(printed), qPrintable(all));
+    // A usage error is its own line and where to look, not the whole help.
+    if (exitCode == 2)
+        QVERIFY2(all.count(QLatin1Char('\n')) == 2 &&
+                     all.endsWith(QStringLiteral("\nUżyj --help, aby zobaczyć opcje.\n")),
+                 qPrintable(all));
 }
 
 void TestVantrelSim::testConnectionIsAnsweredAndLogged() {
@@ -324,6 +336,27 @@ void TestVantrelSim::goneLogReaderLeavesTheLineServed() {
     for (int i = 0; i < 3; ++i)
         QVERIFY(port.exchange(command(cmd_TestConnect)) == responseFrame(cmd_TestConnect));
     QVERIFY(sim.terminate());
+}
+
+// A log nobody reads for a while (a pipe left full) must not hold up the controller: what neither
+// the pipe nor the backlog holds is dropped, and when the reader is back one line says how much.
+void TestVantrelSim::slowLogReaderLosesLinesNotTheLine() {
+    SimProcess sim({"--no-pace"});
+    Port port(sim.devicePath());
+    QVERIFY(port.isOpen());
+    // Each page logs two lines of about 900 bytes together: far more than pipe and backlog hold.
+    constexpr int cPages = 300;
+    for (std::uint32_t page = 0; page < cPages; ++page)
+        QCOMPARE(port.exchange(flashPage(page * 256, pagePattern(page))).size(), cResponseSize);
+    QVERIFY(sim.terminate());
+    const QString log = sim.log();
+    const QRegularExpression note(QStringLiteral("-- (\\d+) log lines dropped: the log's reader "
+                                                 "fell behind\n"));
+    const QRegularExpressionMatch dropped = note.match(log);
+    QVERIFY2(dropped.hasMatch() && log.count(note) == 1, qPrintable(log.right(300)));
+    QCOMPARE(log.count(QStringLiteral("<< ")) + log.count(QStringLiteral(">> ")) +
+                 dropped.captured(1).toInt(),
+             2 * cPages);
 }
 
 void TestVantrelSim::flashDumpEqualsWhatWasSent() {

@@ -34,6 +34,8 @@ QString describe(const JobStep& step) {
         else
             parts << QStringLiteral("cmd %1").arg(frame[1]);
     }
+    if (step.wait)
+        parts << QStringLiteral("wait %1").arg(step.wait->count());
     if (step.finished)
         parts << QStringLiteral("end %1").arg(int(*step.finished));
     return parts.join(QStringLiteral(", "));
@@ -249,17 +251,36 @@ void TestFlashTool::job_data() {
     QTest::newRow("refusals and timeouts share the retries")
         << false << graphics << 2 << QStringList{"start", "timeout", "no 11", "timeout"}
         << QStringList{"page 0", "page 0", "page 0", "end 4"};
-    QTest::newRow("fast: switch up unanswered, the controller is asked back anyway")
-        << true << graphics << 0 << QStringList{"start", "timeout", "ok 9"}
-        << QStringList{"cmd 10", "baud 115200, cmd 9", "baud 9600, end 4"};
+    // A lost answer to a switch: the controller is asked where it is, the new speed first.
+    QTest::newRow("fast: switch up unanswered, found at 115200")
+        << true << graphics << 0
+        << QStringList{"start", "timeout", "ok 1", "page 0", "page 1", "page 2", "ok 9"}
+        << QStringList{"cmd 10", "baud 115200, cmd 1", "page 0", "page 1", "page 2",
+                       "cmd 9",  "baud 9600, end 0"};
+    QTest::newRow("fast: switch up unanswered, found at 9600, switch sent again")
+        << true << graphics << 1 << QStringList{"start", "timeout", "timeout", "ok 1", "ok 10"}
+        << QStringList{"cmd 10", "baud 115200, cmd 1", "baud 9600, cmd 1", "cmd 10",
+                       "baud 115200, page 0"};
+    QTest::newRow("fast: switch up unanswered, found at neither")
+        << true << graphics << 3 << QStringList{"start", "timeout", "timeout", "timeout"}
+        << QStringList{"cmd 10", "baud 115200, cmd 1", "baud 9600, cmd 1", "baud 115200, end 4"};
+    QTest::newRow("fast: switch up refused past the retries, no switch back")
+        << true << graphics << 1 << QStringList{"start", "no 10", "no 10"}
+        << QStringList{"cmd 10", "cmd 10", "end 4"};
     QTest::newRow("fast: switch up refused, then taken")
         << true << graphics << 1 << QStringList{"start", "no 10", "ok 10"}
         << QStringList{"cmd 10", "cmd 10", "baud 115200, page 0"};
-    QTest::newRow("fast: switch back unanswered")
+    QTest::newRow("fast: switch back unanswered, found at 9600")
         << true << graphics << 0
-        << QStringList{"start", "ok 10", "page 0", "page 1", "page 2", "timeout"}
+        << QStringList{"start", "ok 10", "page 0", "page 1", "page 2", "timeout", "ok 1"}
         << QStringList{"cmd 10", "baud 115200, page 0", "page 1", "page 2",
-                       "cmd 9",  "baud 9600, end 4"};
+                       "cmd 9",  "baud 9600, cmd 1",    "end 0"};
+    QTest::newRow("fast: switch back unanswered, found at 115200, sent again")
+        << true << graphics << 1 << QStringList{"start",   "ok 10",   "page 0", "page 1", "page 2",
+                                                "timeout", "timeout", "ok 1",   "ok 9"}
+        << QStringList{
+               "cmd 10",           "baud 115200, page 0", "page 1", "page 2",          "cmd 9",
+               "baud 9600, cmd 1", "baud 115200, cmd 1",  "cmd 9",  "baud 9600, end 0"};
     QTest::newRow("ctrl-c ends after the page in flight")
         << false << graphics << 3 << QStringList{"start", "ctrl-c", "page 0", "page 1"}
         << QStringList{"page 0", "", "end 6", ""};
@@ -283,6 +304,20 @@ void TestFlashTool::job_data() {
         << QStringList{"start", "ok 10", "page 0", "page 1", "page 2", "ok 3"}
         << QStringList{"cmd 10", "baud 115200, page 0", "page 1", "page 2",
                        "cmd 3",  "baud 9600, end 0"};
+    // Never sent twice: after its restart the controller is asked at 9600.
+    QTest::newRow("fast firmware: upgrade unanswered, the controller answers at 9600")
+        << true << firmware << 3
+        << QStringList{"start", "ok 10", "page 0", "page 1", "page 2", "timeout", "timeout", "ok 1"}
+        << QStringList{"cmd 10", "baud 115200, page 0", "page 1",           "page 2",
+                       "cmd 3",  "wait 2000",           "baud 9600, cmd 1", "end 0"};
+    QTest::newRow("fast firmware: upgrade unanswered, no answer at 9600")
+        << true << firmware << 3 << QStringList{"start",  "ok 10",   "page 0",  "page 1",
+                                                "page 2", "timeout", "timeout", "timeout"}
+        << QStringList{"cmd 10", "baud 115200, page 0", "page 1",           "page 2",
+                       "cmd 3",  "wait 2000",           "baud 9600, cmd 1", "end 4"};
+    QTest::newRow("firmware: upgrade refused, not sent again")
+        << false << firmware << 3 << QStringList{"start", "page 0", "page 1", "page 2", "no 3"}
+        << QStringList{"page 0", "page 1", "page 2", "cmd 3", "end 4"};
     QTest::newRow("test: resent, then answered")
         << false << int(ToolCommand::Test) << 1 << QStringList{"start", "timeout", "ok 1"}
         << QStringList{"cmd 1", "cmd 1", "end 0"};

@@ -21,19 +21,25 @@ namespace {
 // Generous: the suite also runs under sanitizers on a loaded machine.
 constexpr int cWaitMs = 60000;
 constexpr qint64 cMemorySize = qint64(vantrel::cFlashPages * vantrel::cFlashPageData);
+// The test firmware's pages 16 to 39, as they reach the controller.
+constexpr qsizetype cFirmwareSent = (39 - 16 + 1) * 256;
 
 // A simulated controller on its own terminal, reachable through a link in the test's folder.
 // On stop it writes its flash memory to a file beside the link.
+// With `logged`, its log of frames is kept for log().
 class Controller {
 public:
-    Controller(const QTemporaryDir& dir, const QString& name, const QStringList& plan)
+    Controller(const QTemporaryDir& dir, const QString& name, const QStringList& plan,
+               bool logged = false)
         : link_(dir.filePath(name)), memory_(dir.filePath(name + ".flash")) {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QStringLiteral(VANTREL_SIM_PATH),
-                       QStringList{"--quiet", "--link", link_, "--flash-out", memory_} + plan);
+                       QStringList{"--link", link_, "--flash-out", memory_} + plan +
+                           (logged ? QStringList{} : QStringList{"--quiet"}));
         while (process_.waitForStarted(cWaitMs) && !process_.canReadLine() &&
                process_.waitForReadyRead(cWaitMs)) {
         }
+        process_.readLine(); // the terminal's path
     }
     ~Controller() { stop(); }
     const QString& link() const { return link_; }
@@ -43,6 +49,12 @@ public:
         stop();
         QFile file(memory_);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The frames it handled, once it has stopped.
+    QString log() {
+        stop();
+        return QString::fromUtf8(process_.readAllStandardOutput());
     }
 
 private:
@@ -126,6 +138,8 @@ private slots:
     void fastFirmwareEndsWithTheUpgradeAt9600();
     void retriesExhausted();
     void fastReturnsTo9600AfterFailure();
+    void lostAnswerIsAskedAbout_data();
+    void lostAnswerIsAskedAbout();
     void twoPortsAtOnce();
     void interruptedEndsAfterThePageInFlight();
 
@@ -134,6 +148,8 @@ private:
     QString image_;
     QString fifo_;
     const QByteArray file_ = pattern(5000);
+    QString firmware_;
+    QByteArray firmwareFile_;
 };
 
 void TestVantrelFlash::initTestCase() {
@@ -145,6 +161,17 @@ void TestVantrelFlash::initTestCase() {
     fifo_ = dir_.filePath("fifo.pks");
     QCOMPARE(::mkfifo(QFile::encodeName(fifo_).constData(), 0600), 0);
     QVERIFY(QFile::link("/dev/null", dir_.filePath("null-link")));
+    file.close();
+
+    // A firmware of 2000 bytes: the descriptor's pages 16 to 31, then pages 32 to 39.
+    firmwareFile_ = pattern(int(vantrel::cFirmwareFileSize));
+    const qint32 size = 2000;
+    firmwareFile_.replace(int(offsetof(vantrel::sflashrecord, size)), sizeof size,
+                          QByteArray(reinterpret_cast<const char*>(&size), sizeof size));
+    firmware_ = dir_.filePath("firmware.bin");
+    QFile firmware(firmware_);
+    QVERIFY(firmware.open(QIODevice::WriteOnly));
+    firmware.write(firmwareFile_);
 }
 
 void TestVantrelFlash::exitCodes_data() {
@@ -175,7 +202,7 @@ void TestVantrelFlash::exitCodes_data() {
         << QStringList{"--port", "null", "--port", "/dev/null", "test"} << 2
         << "porty null i /dev/null to jedno urządzenie";
     QTest::newRow("port that cannot be opened") << QStringList{"--port", noPort, "test"} << 5
-                                                << "Nie można otwortzyć portu /nonexistent/tty";
+                                                << "Nie można otworzyć portu /nonexistent/tty";
     QTest::newRow("test") << QStringList{"--port", "SIM", "test"} << 0 << "sterownik odpowiada";
     QTest::newRow("version") << QStringList{"--port", "SIM", "version"} << 0
                              << "Wersja firmware 1.02. Wersja sprzętowa 1.00";
@@ -192,6 +219,11 @@ void TestVantrelFlash::exitCodes() {
     const Run run = flash(arguments);
     QCOMPARE(run.code, code);
     QVERIFY2((run.out + run.err).contains(said), qPrintable(run.out + run.err));
+    // A usage error is its own line and where to look, not the whole help.
+    if (code == 2)
+        QVERIFY2(run.err.count(QLatin1Char('\n')) == 2 &&
+                     run.err.endsWith(QStringLiteral("\nUżyj --help, aby zobaczyć opcje.\n")),
+                 qPrintable(run.err));
 }
 
 // A graphics file is sent as it is, but the user hears about the bytes beyond the graphics memory
@@ -312,26 +344,15 @@ void TestVantrelFlash::transferWithRetries() {
 }
 
 void TestVantrelFlash::fastFirmwareEndsWithTheUpgradeAt9600() {
-    // A firmware of 2000 bytes: the descriptor's pages 16 to 31, then pages 32 to 39.
-    QByteArray firmware = pattern(int(vantrel::cFirmwareFileSize));
-    const qint32 size = 2000;
-    firmware.replace(int(offsetof(vantrel::sflashrecord, size)), sizeof size,
-                     QByteArray(reinterpret_cast<const char*>(&size), sizeof size));
-    const QString name = dir_.filePath("firmware.bin");
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(firmware);
-    file.close();
-
     Controller controller(dir_, "firmware", {"--no-pace"});
-    const Run run = flash({"--port", controller.link(), "--fast", "firmware", name});
+    const Run run = flash({"--port", controller.link(), "--fast", "firmware", firmware_});
     QCOMPARE(run.code, 0);
     QVERIFY2(run.err.contains("sterownik programuje procesor"), qPrintable(run.err));
     // The controller came back at 9600 after programming itself, and the command followed it.
     QCOMPARE(flash({"--port", controller.link(), "test"}).code, 0);
     const QByteArray memory = controller.stopAndReadMemory();
-    const qsizetype sent = (39 - 16 + 1) * 256;
-    QVERIFY(memory.mid(vantrel::cFirmwareOffset, sent) == firmware.left(sent));
+    QVERIFY(memory.mid(vantrel::cFirmwareOffset, cFirmwareSent) ==
+            firmwareFile_.left(cFirmwareSent));
     QVERIFY(memory.left(vantrel::cFirmwareOffset) ==
             QByteArray(vantrel::cFirmwareOffset, char(vantrel::sim::cErasedByte)));
 }
@@ -365,6 +386,70 @@ void TestVantrelFlash::fastReturnsTo9600AfterFailure() {
     // At 9600 the controller answers (its first answer is lost, the resend's is not).
     const Run test = flash({"--port", controller.link(), "test"});
     QCOMPARE(test.code, 0);
+}
+
+void TestVantrelFlash::lostAnswerIsAskedAbout_data() {
+    QTest::addColumn<QString>("command"); // graphics or firmware
+    QTest::addColumn<QString>("dropAt");  // answers the controller does not send
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("notSaid"); // a guess, or a resend
+    QTest::addColumn<bool>("whole");      // the memory holds the whole file at the end
+
+    // Graphics with --fast: answer 1 is the switch up, 2 to 4097 the pages, 4098 the switch back.
+    QTest::newRow("switch up's answer") << "graphics"
+                                        << "1" << 0 << "sterownik odpowiada na 115200 bit/s"
+                                        << "powrotu na 9600" << true;
+    QTest::newRow("switch back's answer") << "graphics"
+                                          << "4098" << 0 << "sterownik odpowiada na 9600 bit/s"
+                                          << "może nadal pracować" << true;
+    QTest::newRow("switch up's answer and the test's at 115200")
+        << "graphics"
+        << "1,2" << 4 << "sterownik nie odpowiada ani na 115200, ani na 9600 bit/s"
+        << "powrotu na 9600" << false;
+    // Firmware with --fast: 1 the switch up, 2 to 25 pages 16 to 39, 26 the CPU upgrade.
+    QTest::newRow("upgrade's answer")
+        << "firmware"
+        << "26" << 0
+        << "sterownik odpowiada na 9600 bit/s: procesor zaprogramowany, choć potwierdzenie "
+           "polecenia zaginęło"
+        << ": wysyłam ponownie" << true;
+    QTest::newRow("upgrade's answer and the test's at 9600")
+        << "firmware"
+        << "26,27" << 4 << "sterownik nie odpowiada na 9600 bit/s po programowaniu procesora"
+        << ": wysyłam ponownie" << true;
+}
+
+// A lost answer to a speed switch or to the CPU upgrade is asked about with a test, never
+// guessed; the CPU upgrade goes out once.
+void TestVantrelFlash::lostAnswerIsAskedAbout() {
+    QFETCH(QString, command);
+    QFETCH(QString, dropAt);
+    QFETCH(int, code);
+    QFETCH(QString, said);
+    QFETCH(QString, notSaid);
+    QFETCH(bool, whole);
+    const bool firmware = command == QLatin1String("firmware");
+    const QString file = firmware ? firmware_ : image_;
+    Controller controller(dir_, "lost", {"--no-pace", "--drop-at", dropAt}, true);
+    const Run run = flash({"--port", controller.link(), "--fast", command, file});
+    QCOMPARE(run.code, code);
+    QVERIFY2(run.err.contains(said), qPrintable(run.err));
+    QVERIFY2(!run.err.contains(notSaid), qPrintable(run.err));
+    if (code == 0) // and the controller is where the command left it
+        QCOMPARE(flash({"--port", controller.link(), "test"}).code, 0);
+    // Each command went out once: the switch up, and the CPU upgrade of a firmware.
+    const QString log = controller.log();
+    QCOMPARE(log.count(QStringLiteral("<< 1B 0A ")), 1);
+    QCOMPARE(log.count(QStringLiteral("<< 1B 03 ")), firmware ? 1 : 0);
+    if (!whole)
+        return;
+    const QByteArray memory = controller.stopAndReadMemory();
+    if (firmware)
+        QVERIFY(memory.mid(vantrel::cFirmwareOffset, cFirmwareSent) ==
+                firmwareFile_.left(cFirmwareSent));
+    else
+        QVERIFY(memory == memoryAfter(file_));
 }
 
 void TestVantrelFlash::twoPortsAtOnce() {

@@ -39,6 +39,8 @@ JobStep then(JobStep first, JobStep second) {
         out.baud = second.baud;
     if (second.write)
         out.write = std::move(second.write);
+    if (second.wait)
+        out.wait = second.wait;
     out.await = out.await || second.await;
     out.settled = out.settled || second.settled;
     out.progress = out.progress || second.progress;
@@ -184,6 +186,11 @@ JobStep PortJob::answered(std::span<const std::uint8_t> frame) {
         if (command != awaited_)
             return {};
         return commandAnswered(command, recordFrom<tGetCommand>(frame).Response, frame);
+    case Phase::Search:
+        // Any answer to the test will do: it says at which speed the controller listens.
+        if (command != cmd_TestConnect)
+            return {};
+        return searchStep(search_.answered());
     case Phase::Idle:
     case Phase::Done:
         break;
@@ -201,9 +208,15 @@ JobStep PortJob::commandAnswered(std::uint8_t command, std::uint8_t response,
         }
         return then(note("sterownik odpowiada"), finish(ExitCode::Done));
     }
-    if (response != rec_ResponseOK)
-        return then(note("sterownik odrzucił polecenie " + commandName(command)),
-                    commandUnanswered());
+    if (response != rec_ResponseOK) {
+        JobStep refused = note("sterownik odrzucił polecenie " + commandName(command));
+        refused.settled = true;
+        if (phase_ != Phase::Upgrade)
+            return then(std::move(refused), commandUnanswered());
+        // Never sent twice: the controller may be reprogramming itself already.
+        outcome_ = ExitCode::GaveUp;
+        return then(std::move(refused), toEnd());
+    }
     JobStep step;
     step.settled = true;
     switch (phase_) {
@@ -230,9 +243,14 @@ JobStep PortJob::timedOut() {
     case Phase::SwitchUp:
     case Phase::Upgrade:
     case Phase::SwitchDown:
-    case Phase::Ask:
-        return then(note("brak potwierdzenia polecenia " + commandName(awaited_)),
-                    commandUnanswered());
+        return commandLost();
+    case Phase::Ask: {
+        // Named before the next step is worked out, which may change what is awaited.
+        JobStep said = note("brak potwierdzenia polecenia " + commandName(awaited_));
+        return then(std::move(said), commandUnanswered());
+    }
+    case Phase::Search:
+        return searchStep(search_.timedOut());
     case Phase::Idle:
     case Phase::Done:
         break;
@@ -240,6 +258,8 @@ JobStep PortJob::timedOut() {
     return {};
 }
 
+// Refused, or not taken: the controller is known to listen at the speed the command went at, so
+// sending it again is safe.
 JobStep PortJob::commandUnanswered() {
     if (commandResends_ < settings_.retries) {
         ++commandResends_;
@@ -251,24 +271,61 @@ JobStep PortJob::commandUnanswered() {
     const std::string gaveUp = "poddaję się po " + std::to_string(settings_.retries) +
                                " ponownych wysłaniach polecenia " + commandName(awaited_);
     switch (phase_) {
-    case Phase::SwitchUp: {
-        // Only its answer may have been lost: bring a controller that did switch back to 9600.
-        outcome_ = ExitCode::GaveUp;
-        JobStep step = note(gaveUp);
-        step.baud = lineBaud_ = cBaud115200;
-        return then(std::move(step), toEnd());
-    }
-    case Phase::Upgrade:
+    case Phase::SwitchUp: // still at the speed the job began at
         outcome_ = ExitCode::GaveUp;
         return then(note(gaveUp), toEnd());
-    case Phase::SwitchDown: {
-        JobStep step = note(gaveUp + "; sterownik może nadal pracować na 115200 bit/s");
-        step.baud = lineBaud_ = cBaud9600;
-        return then(std::move(step),
+    case Phase::SwitchDown:
+        return then(note(gaveUp + "; sterownik pracuje nadal na 115200 bit/s"),
                     finish(outcome_ == ExitCode::Done ? ExitCode::GaveUp : outcome_));
-    }
     default:
         return then(note(gaveUp), finish(ExitCode::GaveUp));
+    }
+}
+
+// The answer to a switch or to the CPU upgrade did not come: whether the command was carried out
+// is asked of the controller, never guessed.
+JobStep PortJob::commandLost() {
+    searchFor_ = phase_;
+    phase_ = Phase::Search;
+    if (searchFor_ == Phase::Upgrade)
+        return searchStep(search_.afterLostUpgrade());
+    const std::uint32_t to = searchFor_ == Phase::SwitchUp ? cBaud115200 : cBaud9600;
+    return searchStep(search_.afterLostSwitch(to));
+}
+
+JobStep PortJob::searchStep(const SpeedSearch::Step& found) {
+    JobStep step;
+    if (!found.said.empty())
+        step.notes.push_back(found.said);
+    if (found.baud)
+        step.baud = lineBaud_ = *found.baud;
+    step.wait = found.pause;
+    if (found.ask) {
+        step.write = withChecksum(commandFrame(cmd_TestConnect));
+        step.await = true;
+    }
+    if (found.found) {
+        step.settled = true;
+        return then(std::move(step), foundAt(*found.found));
+    }
+    if (found.notFound) {
+        if (outcome_ == ExitCode::Done)
+            outcome_ = ExitCode::GaveUp;
+        return then(std::move(step), finish(outcome_));
+    }
+    return step;
+}
+
+// A controller that still answers at the speed it was asked to leave never got the switch.
+JobStep PortJob::foundAt(std::uint32_t baud) {
+    phase_ = searchFor_;
+    switch (searchFor_) {
+    case Phase::SwitchUp:
+        return baud == cBaud115200 ? beginTransfer() : commandUnanswered();
+    case Phase::SwitchDown:
+        return baud == cBaud9600 ? finish(outcome_) : commandUnanswered();
+    default: // the CPU upgrade ran
+        return finish(outcome_);
     }
 }
 

@@ -2,15 +2,18 @@
 // out, Ctrl-C, the port failed) and each gives back what to do with the line and what to say.
 // A transfer with --fast runs: switch to 115200, pages, (firmware: the CPU upgrade), switch back
 // to 9600; the switch back also follows a failure or an interruption, while the controller still
-// answers.
+// answers. When the answer to a switch or to the CPU upgrade is lost, the controller is looked
+// for (SpeedSearch) and the job goes on from where it answers; the CPU upgrade is never resent.
 #pragma once
 
 #include "FlashOptions.h"
 #include "PageTable.h"
 #include "PageTransfer.h"
+#include "SpeedSearch.h"
 
 #include "Codec.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -32,15 +35,17 @@ struct JobStep {
     std::optional<std::uint32_t> baud;
     std::optional<Bytes> write; // a whole frame, checksum filled in
     bool await = false;         // (re)start the deadline for the answer to `write`
-    bool settled = false;       // the awaited answer came: the deadline is off
-    bool progress = false;      // a page was confirmed
+    // Instead of a deadline: let this much time pass, then tell the job timedOut().
+    std::optional<std::chrono::milliseconds> wait;
+    bool settled = false;  // the awaited answer came: the deadline is off
+    bool progress = false; // a page was confirmed
     std::vector<std::string> notes;
     std::optional<ExitCode> finished;
 };
 
 class PortJob {
 public:
-    enum class Phase { Idle, SwitchUp, Transfer, Upgrade, SwitchDown, Ask, Done };
+    enum class Phase { Idle, SwitchUp, Transfer, Upgrade, SwitchDown, Ask, Search, Done };
 
     // `table` is the prepared page table of a transfer, shared by every port; unused otherwise.
     PortJob(const JobSettings& settings, const tSendFlash* table);
@@ -67,6 +72,9 @@ private:
     JobStep commandAnswered(std::uint8_t command, std::uint8_t response,
                             std::span<const std::uint8_t> frame);
     JobStep commandUnanswered();
+    JobStep commandLost();
+    JobStep searchStep(const SpeedSearch::Step& found);
+    JobStep foundAt(std::uint32_t baud);
     JobStep toEnd();
     JobStep finish(ExitCode code);
     std::string partialImageNote() const;
@@ -77,6 +85,8 @@ private:
     Phase phase_ = Phase::Idle;
     std::uint8_t awaited_ = 0; // the command of the phase's frame
     int commandResends_ = 0;
+    SpeedSearch search_;
+    Phase searchFor_ = Phase::Idle; // the phase whose answer was lost
     std::uint32_t lineBaud_;
     ExitCode outcome_ = ExitCode::Done; // what the job ends with once the line is back
     bool interrupted_ = false;

@@ -68,7 +68,7 @@ void PortRunner::begin() {
         port_.setBaudRate(qint32(settings_.speed));
         port_.open();
     } catch (const serial::PortError& e) {
-        output_.note(row_, "Nie można otwortzyć portu " + name.toStdString() + ": " +
+        output_.note(row_, "Nie można otworzyć portu " + name.toStdString() + ": " +
                                e.text().toStdString());
         end(ExitCode::Port);
         return;
@@ -93,8 +93,10 @@ void PortRunner::apply(const JobStep& step) {
         deadline_.stop();
     if (!carryOut(step))
         return;
-    if (step.await)
-        deadline_.start();
+    if (step.wait)
+        deadline_.start(*step.wait);
+    else if (step.await)
+        deadline_.start(cWatchdogDeadline);
     if (step.progress)
         showProgress();
     if (step.finished)

@@ -41,7 +41,7 @@ bool watchInterrupt() {
 }
 
 int usageError(const std::string& message) {
-    std::fprintf(stderr, "vantrel-flash: %s\n\n%s", message.c_str(), flashUsage().c_str());
+    std::fprintf(stderr, "vantrel-flash: %s\nUżyj --help, aby zobaczyć opcje.\n", message.c_str());
     return int(ExitCode::Usage);
 }
 
