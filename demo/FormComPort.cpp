@@ -53,7 +53,7 @@ TFormComPort::TFormComPort(QWidget* parent)
     connect(ComPort_, &serial::SerialPort::written, this, &TFormComPort::UpdateWriteCount);
     connect(ComPort_, &serial::SerialPort::lineErrors, this,
             [this](serial::LineErrors errors) { ComPortLineError(quint16(errors.toInt())); });
-    serial::followSimulatorDisplay(ComPort_, this);
+    serial::followSimulatorDisplay(ComPort_, this, ui_->Memo1);
     setupLamps();
     setupSender();
     FormCreate();

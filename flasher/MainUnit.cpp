@@ -65,7 +65,7 @@ void TMainForm::connectHandlers() {
 void TMainForm::connectLink() {
     serial::bindPortNameBox(ui_->cbComName, ComPort1_);
     serial::bindSpeedBox(ui_->cbComSpeed, ComPort1_);
-    serial::followSimulatorDisplay(ComPort1_, this);
+    serial::followSimulatorDisplay(ComPort1_, this, ui_->Memo1);
     connect(ComPort1_, &serial::SerialPort::rxChar, this, &TMainForm::ComPort1RxChar);
     connect(ComPort1_, &serial::SerialPort::portLost, this, &TMainForm::onPortLost);
     connect(ComPort1_, &serial::SerialPort::closed, holdTimer_, &QTimer::stop);
