@@ -14,7 +14,6 @@ namespace vantrel {
 TFormComPort::TFormComPort(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::FormComPort>()) {
     ui_->setupUi(this);
-    setFixedSize(size());
     ComPort_ = new serial::SerialPort(this);
     logPane_ = new LogPane(ui_->Memo1, this);
     Timer1_ = new QTimer(this);

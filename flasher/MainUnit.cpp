@@ -20,7 +20,6 @@ TMainForm::TMainForm(QWidget* parent)
       ComPort1_(new serial::SerialPort(this)), holdTimer_(new QTimer(this)) {
     ui_->setupUi(this);
     logPane_ = new LogPane(ui_->Memo1, this);
-    setFixedSize(855, 629);
 
     Timer1_->setObjectName(QStringLiteral("Timer1"));
     Timer1_->setTimerType(Qt::PreciseTimer);
