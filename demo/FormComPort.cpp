@@ -14,7 +14,6 @@ namespace vantrel {
 TFormComPort::TFormComPort(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::FormComPort>()) {
     ui_->setupUi(this);
-    setFixedSize(size());
     ComPort_ = new serial::SerialPort(this);
     logPane_ = new LogPane(ui_->Memo1, this);
     Timer1_ = new QTimer(this);
@@ -53,7 +52,7 @@ TFormComPort::TFormComPort(QWidget* parent)
     connect(ComPort_, &serial::SerialPort::written, this, &TFormComPort::UpdateWriteCount);
     connect(ComPort_, &serial::SerialPort::lineErrors, this,
             [this](serial::LineErrors errors) { ComPortLineError(quint16(errors.toInt())); });
-    serial::followSimulatorDisplay(ComPort_, this);
+    serial::followSimulatorDisplay(ComPort_, this, ui_->Memo1);
     setupLamps();
     setupSender();
     FormCreate();

@@ -20,7 +20,6 @@ TMainForm::TMainForm(QWidget* parent)
       ComPort1_(new serial::SerialPort(this)), holdTimer_(new QTimer(this)) {
     ui_->setupUi(this);
     logPane_ = new LogPane(ui_->Memo1, this);
-    setFixedSize(855, 629);
 
     Timer1_->setObjectName(QStringLiteral("Timer1"));
     Timer1_->setTimerType(Qt::PreciseTimer);
@@ -66,7 +65,7 @@ void TMainForm::connectHandlers() {
 void TMainForm::connectLink() {
     serial::bindPortNameBox(ui_->cbComName, ComPort1_);
     serial::bindSpeedBox(ui_->cbComSpeed, ComPort1_);
-    serial::followSimulatorDisplay(ComPort1_, this);
+    serial::followSimulatorDisplay(ComPort1_, this, ui_->Memo1);
     connect(ComPort1_, &serial::SerialPort::rxChar, this, &TMainForm::ComPort1RxChar);
     connect(ComPort1_, &serial::SerialPort::portLost, this, &TMainForm::onPortLost);
     connect(ComPort1_, &serial::SerialPort::closed, holdTimer_, &QTimer::stop);

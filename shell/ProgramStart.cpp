@@ -35,13 +35,41 @@ bool applyStyle(QApplication& app, const QString& path) {
     return true;
 }
 
+namespace {
+
+// A usual title bar and border, for a window whose frame the window manager has not drawn yet.
+const QMargins cFrameAllowance(8, 32, 8, 8);
+
+QMargins frameAround(const QWidget& window) {
+    if (!window.isVisible())
+        return cFrameAllowance;
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+} // namespace
+
+QRect startGeometry(const QSize& size, const QSize& minimum, const QMargins& frame,
+                    const QRect& room) {
+    const QSize inRoom = room.marginsRemoved(frame).size();
+    const QSize fitted = size.boundedTo(inRoom).expandedTo(minimum);
+    QRect outer(QPoint(), fitted.grownBy(frame));
+    outer.moveCenter(room.center());
+    return outer.marginsRemoved(frame);
+}
+
 void centreOnScreen(QWidget& window) {
     const QScreen* screen = window.screen();
     if (!screen)
         return;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
+    window.ensurePolished(); // sizes as the style gives them
+    const QMargins frame = frameAround(window);
+    const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
+    const QRect placed = startGeometry(window.size(), minimum, frame, screen->availableGeometry());
+    window.resize(placed.size());
+    window.move(placed.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
 void nameAfterCaption(const QWidget& window) {

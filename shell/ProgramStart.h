@@ -1,6 +1,9 @@
 // How both programs start: the same font, the same look, the main window centred.
 #pragma once
 
+#include <QMargins>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QApplication;
@@ -14,8 +17,15 @@ void applyFont(QApplication& app);
 // Applies the style sheet at path; false (and the default look) when it cannot be read.
 bool applyStyle(QApplication& app, const QString& path = QStringLiteral(":/style/slate.qss"));
 
-// Moves a top-level window so that its frame is centred on its screen.
+// Moves a top-level window so that its frame is centred on its screen, first shrinking it (no
+// further than its minimum) where the screen is smaller than the window's size.
 void centreOnScreen(QWidget& window);
+
+// Where a window of `size`, no smaller than `minimum`, whose frame adds `frame` around it, goes on
+// `room`: its size cut down to what the room holds, never below the minimum, and its frame centred.
+// The window's own rectangle, frame excluded.
+QRect startGeometry(const QSize& size, const QSize& minimum, const QMargins& frame,
+                    const QRect& room);
 
 // Makes the window's caption the application's display name. Qt on X11 and Wayland shows a
 // caption with " — " and the display name after it unless the caption already ends with that

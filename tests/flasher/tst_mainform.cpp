@@ -69,7 +69,6 @@ void TestMainForm::startState() {
     QVERIFY(!form->Timer1()->isActive()); // nothing awaited: the watchdog sleeps
     QVERIFY(!form->Timer2()->isActive());
     QCOMPARE(form->Timer2()->interval(), 40);
-    QCOMPARE(ui.PageControl->height(), 295);
 }
 
 void TestMainForm::namedControls_data() {

@@ -1,17 +1,19 @@
 // Where the simulated display's window goes: beside the main window where the screen has room,
-// and always wholly on the screen that shows it.
+// else over the main window's log only, and always wholly on the screen that shows it.
 #include "SimulatorDisplay.h"
 
 #include <QTest>
 
-using vantrel::serial::placeBeside;
+using vantrel::serial::keepClearAround;
+using vantrel::serial::placeDisplayWindow;
 
 namespace {
 
 // The display window with its frame: 128 x 32 LEDs magnified 4 times, bezel, title bar.
 const QSize cView(544, 184);
-// The main window with its frame.
+// The main window with its frame, and its log relative to that frame.
 const QSize cMain(871, 668);
+const QRect cLog(15, 353, 827, 270);
 
 } // namespace
 
@@ -19,11 +21,12 @@ class TestSimulatorDisplay : public QObject {
     Q_OBJECT
 
 private slots:
-    void placedBesideAndOnScreen_data();
-    void placedBesideAndOnScreen();
+    void placedBesideOrOverTheLog_data();
+    void placedBesideOrOverTheLog();
+    void keepsClearAllButThePane();
 };
 
-void TestSimulatorDisplay::placedBesideAndOnScreen_data() {
+void TestSimulatorDisplay::placedBesideOrOverTheLog_data() {
     QTest::addColumn<QRect>("owner");
     QTest::addColumn<QRect>("room");
     QTest::addColumn<QPoint>("expected");
@@ -40,29 +43,48 @@ void TestSimulatorDisplay::placedBesideAndOnScreen_data() {
         << QRect(QPoint(1000, 70), QSize(871, 900)) << fullHd << QPoint(448, 70);
     QTest::newRow("above, pulled in from the right edge")
         << QRect(QPoint(1600, 400), QSize(300, 400)) << fullHd << QPoint(1376, 208);
-    // Centred on 1366 x 768 the main window leaves no free place big enough: the window goes
-    // where it covers the least of it, against the screen's right edge.
-    QTest::newRow("1366 x 768, centred")
-        << QRect(QPoint(247, 30), cMain) << laptop << QPoint(822, 30);
-    QTest::newRow("1366 x 768, main window at the top left")
-        << QRect(QPoint(0, 0), cMain) << laptop << QPoint(822, 0);
-    QTest::newRow("second screen to the right, 1366 x 768")
-        << QRect(QPoint(1920 + 247, 30), cMain) << laptop.translated(1920, 0)
-        << QPoint(1920 + 822, 30);
     QTest::newRow("panel at the top")
         << QRect(QPoint(500, 250), cMain) << QRect(0, 32, 1920, 1048) << QPoint(500, 58);
+    // No room beside the main window on 1366 x 768: over the log's top right corner, where the
+    // oldest lines are, and not over its scroll bar.
+    QTest::newRow("1366 x 768, centred")
+        << QRect(QPoint(247, 30), cMain) << laptop << QPoint(247 + 15 + 827 - 544, 30 + 353);
+    QTest::newRow("1366 x 768, main window at the top left")
+        << QRect(QPoint(0, 0), cMain) << laptop << QPoint(15 + 827 - 544, 353);
+    QTest::newRow("second screen to the right, 1366 x 768")
+        << QRect(QPoint(1920 + 247, 30), cMain) << laptop.translated(1920, 0)
+        << QPoint(1920 + 247 + 15 + 827 - 544, 30 + 353);
     QTest::newRow("main window hanging off the bottom")
         << QRect(QPoint(100, 600), cMain) << fullHd << QPoint(100, 408);
 }
 
-void TestSimulatorDisplay::placedBesideAndOnScreen() {
+void TestSimulatorDisplay::placedBesideOrOverTheLog() {
     QFETCH(QRect, owner);
     QFETCH(QRect, room);
     QFETCH(QPoint, expected);
-    const QPoint at = placeBeside(owner, cView, room);
-    QVERIFY2(room.contains(QRect(at, cView)),
-             qPrintable(QString("%1,%2 is not wholly on the screen").arg(at.x()).arg(at.y())));
-    QCOMPARE(at, expected);
+    const QRect log = cLog.translated(owner.topLeft());
+    const QList<QRect> keepClear = keepClearAround(owner, log);
+    const QRect placed(placeDisplayWindow(room, owner, keepClear, cView), cView);
+    QVERIFY2(room.contains(placed), "not wholly on the screen");
+    for (const QRect& rect : keepClear)
+        QVERIFY2(!placed.intersects(rect), "over the main window's controls");
+    QCOMPARE(placed.topLeft(), expected);
+}
+
+// Together with the pane the parts cover the whole owner, none of them overlapping the pane.
+void TestSimulatorDisplay::keepsClearAllButThePane() {
+    const QRect owner(100, 50, 871, 668);
+    for (const QRect& pane : {cLog.translated(owner.topLeft()), QRect(100, 50, 871, 300),
+                              QRect(0, 0, 2000, 2000), QRect(0, 0, 10, 10)}) {
+        const QList<QRect> parts = keepClearAround(owner, pane);
+        qint64 area = qint64(pane.intersected(owner).width()) * pane.intersected(owner).height();
+        for (const QRect& part : parts) {
+            QVERIFY(owner.contains(part));
+            QVERIFY(!part.intersects(pane));
+            area += qint64(part.width()) * part.height();
+        }
+        QCOMPARE(area, qint64(owner.width()) * owner.height());
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSimulatorDisplay)

@@ -1,0 +1,78 @@
+// The Demo window on a user's screen: it fits 1366 x 768, its terminal and log take what a larger
+// window gives, and the simulated display's window stays off its controls.
+#include "FormComPort.h"
+#include "ScriptedPrompter.h"
+#include "SerialPort.h"
+#include "WindowFit.h"
+#include "ui_FormComPort.h"
+
+#include <QtTest>
+
+using namespace vantrel;
+
+class TestDemoLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void fitsTheScreenAndThePanesGrow();
+    void displayWindowCoversNoControl_data();
+    void displayWindowCoversNoControl();
+
+private:
+    Ui::FormComPort& ui() { return form->ui(); }
+
+    test::ScriptedPrompter prompts;
+    std::unique_ptr<PrompterScope> scope;
+    std::unique_ptr<TFormComPort> form;
+};
+
+void TestDemoLayout::init() {
+    prompts = {};
+    scope = std::make_unique<PrompterScope>(prompts);
+    form = std::make_unique<TFormComPort>();
+    form->show();
+}
+
+void TestDemoLayout::cleanup() {
+    form.reset();
+    scope.reset();
+}
+
+void TestDemoLayout::fitsTheScreenAndThePanesGrow() {
+    QCOMPARE(form->size(), QSize(882, 742));
+    const QSize minimum = test::minimumOf(*form);
+    QVERIFY2(minimum.width() <= 1366 && minimum.height() <= 740,
+             qPrintable(QString("minimum %1 x %2").arg(minimum.width()).arg(minimum.height())));
+    // Too tall for 1366 x 768 with its frame: it starts as tall as the screen holds.
+    const QRect room(0, 0, 1366, 768);
+    const QRect frame = test::startOn(*form, room);
+    QVERIFY(room.contains(frame));
+    QCOMPARE(form->width(), 882);
+
+    const QSize terminal = ui().Memo->size();
+    const QSize log = ui().Memo1->size();
+    form->resize(form->size() + QSize(300, 200));
+    QTRY_COMPARE(ui().Memo->width(), terminal.width() + 300);
+    QCOMPARE(ui().Memo1->width(), log.width() + 300);
+    QVERIFY(ui().Memo->height() > terminal.height());
+    QVERIFY(ui().Memo1->height() > log.height());
+    QCOMPARE(ui().Memo->height() - terminal.height() + ui().Memo1->height() - log.height(), 200);
+}
+
+void TestDemoLayout::displayWindowCoversNoControl_data() {
+    QTest::addColumn<QRect>("room");
+    QTest::newRow("1366 x 768") << QRect(0, 0, 1366, 768);
+    QTest::newRow("1366 x 768 less a 40-pixel panel") << QRect(0, 0, 1366, 728);
+    QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1080);
+}
+
+// The typing pane, the port buttons, the lamps, the sender's boxes, the status bar and the title
+// bar stay uncovered; the window may lie over the log only.
+void TestDemoLayout::displayWindowCoversNoControl() {
+    QFETCH(QRect, room);
+    QCOMPARE(test::coveredByDisplayWindow(*form, *ui().Memo1, room).join(", "), QString());
+}
+
+QTEST_MAIN(TestDemoLayout)
+#include "tst_demo_layout.moc"
