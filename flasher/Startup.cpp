@@ -5,13 +5,11 @@
 #include "MainUnit.h"
 #include "ProgramStart.h"
 
-#include <QTimer>
-
 #include <optional>
 
 namespace vantrel {
 
-int runFlasher(int& argc, char** argv, const std::function<void(TMainForm&)>& afterShow) {
+int runFlasher(int& argc, char** argv) {
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Flasher"));
     // Lets the desktop match the window to its menu entry and icon.
@@ -27,8 +25,6 @@ int runFlasher(int& argc, char** argv, const std::function<void(TMainForm&)>& af
     applyArguments(window, arguments);
     centreOnScreen(window);
     window.show();
-    if (afterShow)
-        QTimer::singleShot(0, &window, [&window, &afterShow] { afterShow(window); });
     return QApplication::exec();
 }
 
