@@ -30,6 +30,7 @@ private slots:
     void longLineIsNotWrapped();
     void windowIsCentred();
     void styleLoadsOrFallsBack();
+    void slateColoursShow();
     void handlerExceptionShowsErrorAndGoesOn();
     void captionShownAsItIs();
     void arguments_data();
@@ -197,6 +198,25 @@ void TestMainForm::styleLoadsOrFallsBack() {
     QVERIFY(applyStyle(*qApp));
     QVERIFY(qApp->styleSheet().contains("QPushButton"));
     qApp->setStyleSheet(QString());
+}
+
+// The look as the programs apply it: the colours of the surfaces a user sees most, read from the
+// rendered window.
+void TestMainForm::slateColoursShow() {
+    QVERIFY(applyStyle(*qApp));
+    const auto unstyle = qScopeGuard([] { qApp->setStyleSheet({}); });
+    TMainForm styled; // built in the look, as at program start
+    styled.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&styled));
+    const QImage shown = styled.grab().toImage();
+    const auto colourAt = [&](const QWidget* widget, QPoint at) {
+        return QColor(shown.pixel(widget->mapTo(&styled, at))).name();
+    };
+    const Ui::MainForm& ui = styled.ui();
+    QCOMPARE(colourAt(ui.PageControl->currentWidget(), {4, 4}), QString("#f2f4f7"));
+    QCOMPARE(colourAt(ui.btnFlash, {3, ui.btnFlash->height() / 2}), QString("#f2f4f7"));
+    QCOMPARE(colourAt(ui.Memo1->viewport(), {4, 4}), QString("#ffffff"));
+    QCOMPARE(colourAt(ui.lStat, {2, 2}), QString("#d5dce5"));
 }
 
 void TestMainForm::handlerExceptionShowsErrorAndGoesOn() {
