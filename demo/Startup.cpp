@@ -22,6 +22,7 @@ int runDemo(int& argc, char** argv) {
         return *exitCode;
     applyFont(app);
     applyStyle(app);
+    loadQtTranslation(app);
 
     TFormComPort window;
     nameAfterCaption(window);

@@ -19,6 +19,7 @@ int runFlasher(int& argc, char** argv) {
         return *exitCode;
     applyFont(app);
     applyStyle(app);
+    loadQtTranslation(app);
 
     TMainForm window;
     nameAfterCaption(window);

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 
 // The style is compiled into this library; a static library's resources must be registered by
@@ -76,6 +77,16 @@ bool applyStyle(QApplication& app, const QString& path) {
         QApplication::setPalette(slatePalette(cPanel), panel);
     QApplication::setStyle(new SlateStyle);
     app.setStyleSheet(QString::fromUtf8(file.readAll()));
+    return true;
+}
+
+bool loadQtTranslation(QApplication& app, const QString& directory) {
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral("qtbase_pl"), directory)) {
+        delete translator;
+        return false;
+    }
+    QApplication::installTranslator(translator);
     return true;
 }
 
