@@ -7,6 +7,8 @@
 #include "ui_MainForm.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QProcess>
 #include <QScreen>
@@ -217,6 +219,15 @@ void TestMainForm::slateColoursShow() {
     QCOMPARE(colourAt(ui.btnFlash, {3, ui.btnFlash->height() / 2}), QString("#f2f4f7"));
     QCOMPARE(colourAt(ui.Memo1->viewport(), {4, 4}), QString("#ffffff"));
     QCOMPARE(colourAt(ui.lStat, {2, 2}), QString("#d5dce5"));
+
+    // An open list marks the chosen entry in the selection colour.
+    ui.cbComSpeed->showPopup();
+    QAbstractItemView* list = ui.cbComSpeed->view();
+    QTRY_VERIFY(list->isVisible());
+    const QImage open = list->viewport()->grab().toImage();
+    ui.cbComSpeed->hidePopup();
+    const QRect chosen = list->visualRect(list->currentIndex());
+    QCOMPARE(QColor(open.pixel(chosen.left() + 2, chosen.center().y())).name(), QString("#5b7aa0"));
 }
 
 void TestMainForm::handlerExceptionShowsErrorAndGoesOn() {
