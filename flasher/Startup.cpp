@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "GuardedApplication.h"
 #include "MainUnit.h"
+#include "PortListFollower.h"
 #include "ProgramStart.h"
 
 #include <optional>
@@ -21,6 +22,8 @@ int runFlasher(int& argc, char** argv) {
     applyStyle(app);
     loadQtTranslation(app);
 
+    // The window shows before the system's ports are read; the port list fills right after.
+    const serial::PortScanAfterFirstPaint scanAfterPaint;
     TMainForm window;
     nameAfterCaption(window);
     applyArguments(window, arguments);
