@@ -22,10 +22,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
-# The libraries come from the system's shared-library scan. Qt's window-system plugins and the
-# Arial-compatible font the display is drawn with are loaded at run time, so no scan finds them.
+# The libraries come from the system's shared-library scan. Qt's window-system plugins, the
+# Arial-compatible font the display is drawn with and Qt's Polish texts are loaded at run time,
+# so no scan finds them; without the texts Qt's own buttons and menus read in English.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n")
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -20,8 +20,10 @@ demo::DriverErrorCounts fromDriver(const serial::DriverErrorCounters& c) {
 
 // CTS and DSR faces are coloured by the window: black caption while lit, white while dark.
 void colourFace(QLabel* face, const serial::SignalLamp& lamp) {
-    face->setStyleSheet(lamp.isLit() ? serial::SignalLamp::faceStyle(lamp.litColour(), Qt::black)
-                                     : serial::SignalLamp::faceStyle(lamp.dark(), Qt::white));
+    if (lamp.isLit())
+        serial::SignalLamp::paintFace(face, lamp.litColour(), Qt::black);
+    else
+        serial::SignalLamp::paintFace(face, lamp.dark(), Qt::white);
 }
 
 } // namespace

@@ -49,16 +49,18 @@ QStringList deviceListLayout(const QStringList& listed) {
 void TFormComPort::FormCreate() {
     ui_->Memo->setMaximumBlockCount(cTerminalLines);
     ui_->Memo->setUndoRedoEnabled(false);
-    const QSignalBlocker quiet(ui_->ComboBoxDeviceName);
-    // The list follows the devices present while the program runs.
+    // The list follows the devices present while the program runs; it starts on its first entry
+    // unless a device was chosen before the list was read.
     portList_ = new serial::PortListFollower(ui_->ComboBoxDeviceName, ComPort_, deviceListLayout,
                                              [this] { ComboBoxDeviceNameChange(); });
-    portList_->refresh();
-    const bool found = ui_->ComboBoxDeviceName->count() > 0;
-    if (found) {
+    portList_->fill([this](const QList<serial::PortEntry>&) {
+        if (!ComPort_->portName().isEmpty() || ui_->ComboBoxDeviceName->count() == 0)
+            return;
+        const QSignalBlocker quiet(ui_->ComboBoxDeviceName);
         ui_->ComboBoxDeviceName->setCurrentIndex(0);
         ComboBoxDeviceNameChange();
-    }
+    });
+    const bool found = ui_->ComboBoxDeviceName->count() > 0;
     const auto controls =
         demo::portControls(found ? demo::PortState::Closed : demo::PortState::NoDevice);
     ui_->ComboBoxDeviceName->setEnabled(controls.deviceListEnabled);

@@ -2,6 +2,7 @@
 
 #include "FormComPort.h"
 #include "GuardedApplication.h"
+#include "PortListFollower.h"
 #include "PortOption.h"
 #include "ProgramStart.h"
 #include "ui_FormComPort.h"
@@ -22,7 +23,10 @@ int runDemo(int& argc, char** argv) {
         return *exitCode;
     applyFont(app);
     applyStyle(app);
+    loadQtTranslation(app);
 
+    // The window shows before the system's ports are read; the port list fills right after.
+    const serial::PortScanAfterFirstPaint scanAfterPaint;
     TFormComPort window;
     nameAfterCaption(window);
     if (!arguments.port.isEmpty())

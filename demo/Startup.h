@@ -1,4 +1,4 @@
-// Program start of Demo.
+// Program start of Demo, shared by main() and the start-up benchmark.
 #pragma once
 
 namespace vantrel {

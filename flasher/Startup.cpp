@@ -3,15 +3,14 @@
 #include "CommandLine.h"
 #include "GuardedApplication.h"
 #include "MainUnit.h"
+#include "PortListFollower.h"
 #include "ProgramStart.h"
-
-#include <QTimer>
 
 #include <optional>
 
 namespace vantrel {
 
-int runFlasher(int& argc, char** argv, const std::function<void(TMainForm&)>& afterShow) {
+int runFlasher(int& argc, char** argv) {
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Flasher"));
     // Lets the desktop match the window to its menu entry and icon.
@@ -21,14 +20,15 @@ int runFlasher(int& argc, char** argv, const std::function<void(TMainForm&)>& af
         return *exitCode;
     applyFont(app);
     applyStyle(app);
+    loadQtTranslation(app);
 
+    // The window shows before the system's ports are read; the port list fills right after.
+    const serial::PortScanAfterFirstPaint scanAfterPaint;
     TMainForm window;
     nameAfterCaption(window);
     applyArguments(window, arguments);
     centreOnScreen(window);
     window.show();
-    if (afterShow)
-        QTimer::singleShot(0, &window, [&window, &afterShow] { afterShow(window); });
     return QApplication::exec();
 }
 

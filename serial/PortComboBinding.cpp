@@ -63,12 +63,12 @@ void bindPortNameBox(QComboBox* box, SerialPort* port) {
     // closed then.
     auto* follower = new PortListFollower(box, port, simulatorLast,
                                           [box, port] { port->setPortName(box->currentText()); });
-    // Listing the system's ports takes tens of milliseconds: do it once for both uses.
-    const QList<PortEntry> present = follower->source()->scan();
-    follower->apply(present);
-    if (port->portName().isEmpty())
-        port->setPortName(startPortChoice(present));
-    showName(box, port->portName());
+    // One scan serves the list and the start choice, made unless a name was given meanwhile.
+    follower->fill([box, port](const QList<PortEntry>& present) {
+        if (port->portName().isEmpty())
+            port->setPortName(startPortChoice(present));
+        showName(box, port->portName());
+    });
     QObject::connect(box, &QComboBox::currentTextChanged, port,
                      [port](const QString& name) { port->setPortName(name); });
     QObject::connect(port, &SerialPort::portNameChanged, box,

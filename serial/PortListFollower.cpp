@@ -4,10 +4,53 @@
 #include "SerialPort.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <utility>
+
 namespace vantrel::serial {
+
+namespace {
+
+bool& scanAfterFirstPaint() {
+    static bool after = false;
+    return after;
+}
+
+// Runs an action once the watched window has been painted for the first time, after the paint
+// has gone out to the screen.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget* window, QObject* context, std::function<void()> action)
+        : QObject(context), action_(std::move(action)) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && action_) {
+            QTimer::singleShot(0, parent(), std::exchange(action_, nullptr));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+} // namespace
+
+PortScanAfterFirstPaint::PortScanAfterFirstPaint()
+    : previous_(std::exchange(scanAfterFirstPaint(), true)) {}
+
+PortScanAfterFirstPaint::~PortScanAfterFirstPaint() {
+    scanAfterFirstPaint() = previous_;
+}
+
+bool PortScanAfterFirstPaint::active() {
+    return scanAfterFirstPaint();
+}
 
 PortListFollower::PortListFollower(QComboBox* box, SerialPort* port, PortListLayout layout,
                                    std::function<void()> chosenElsewhere)
@@ -23,6 +66,21 @@ PortListFollower::PortListFollower(QComboBox* box, SerialPort* port, PortListLay
 
 void PortListFollower::refresh() {
     apply(source_->scan());
+}
+
+void PortListFollower::fill(std::function<void(const QList<PortEntry>& present)> then) {
+    auto scan = [this, then = std::move(then)] {
+        const QList<PortEntry> present = source_->scan();
+        apply(present);
+        if (then)
+            then(present);
+    };
+    if (!PortScanAfterFirstPaint::active()) {
+        scan();
+        return;
+    }
+    apply({});
+    new FirstPaint(box_->window(), this, std::move(scan));
 }
 
 void PortListFollower::apply(const QList<PortEntry>& present) {

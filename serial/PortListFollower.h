@@ -15,6 +15,21 @@ namespace vantrel::serial {
 class PortListSource;
 class SerialPort;
 
+// While one lives, the port lists set up in its lifetime show their fixed entries (the simulator)
+// at once and read the system's ports right after their window is first painted: listing them
+// walks every terminal device the system has, which would hold up the window at program start.
+class PortScanAfterFirstPaint {
+public:
+    PortScanAfterFirstPaint();
+    ~PortScanAfterFirstPaint();
+    PortScanAfterFirstPaint(const PortScanAfterFirstPaint&) = delete;
+    PortScanAfterFirstPaint& operator=(const PortScanAfterFirstPaint&) = delete;
+    static bool active();
+
+private:
+    bool previous_;
+};
+
 class PortListFollower : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +41,9 @@ public:
 
     // Reads the ports present and brings the box in line.
     void refresh();
+    // The first fill: refresh, then `then` with what was read; at once, or after the first paint
+    // of the box's window while a PortScanAfterFirstPaint lives (the fixed entries show before).
+    void fill(std::function<void(const QList<PortEntry>& present)> then);
     // Brings the box in line with present, a scan already made.
     void apply(const QList<PortEntry>& present);
     PortListSource* source() const { return source_; }

@@ -10,12 +10,20 @@ SignalLamp::SignalLamp(QLabel* face, QColor dark, QColor lit, QObject* parent)
     hold_.setInterval(cHold);
     connect(&hold_, &QTimer::timeout, this, [this] { set(false); });
     if (face_)
-        face_->setStyleSheet(faceStyle(dark_, Qt::white));
+        paintFace(face_, dark_, Qt::white);
 }
 
-QString SignalLamp::faceStyle(QColor colour, QColor caption) {
-    return QStringLiteral("background-color: %1; color: %2; font-weight: bold;")
-        .arg(colour.name(), caption.name());
+void SignalLamp::paintFace(QLabel* face, QColor colour, QColor caption) {
+    if (!face->font().bold()) {
+        QFont bold = face->font();
+        bold.setBold(true);
+        face->setFont(bold);
+    }
+    QPalette palette = face->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::WindowText, caption);
+    face->setPalette(palette);
+    face->setAutoFillBackground(true);
 }
 
 void SignalLamp::follow(bool up) {
@@ -33,7 +41,7 @@ void SignalLamp::set(bool lit) {
         return;
     lit_ = lit;
     if (face_)
-        face_->setStyleSheet(faceStyle(lit_ ? litColour_ : dark_, Qt::white));
+        paintFace(face_, lit_ ? litColour_ : dark_, Qt::white);
     emit changed(lit_);
 }
 

@@ -29,8 +29,8 @@ public:
     // An event lamp: lit now, dark after cHold without another event.
     void pulse();
 
-    // The look of a face: its colour, with a bold caption in the given colour.
-    static QString faceStyle(QColor colour, QColor caption);
+    // Shows a face in its colour, with a bold caption in the given colour.
+    static void paintFace(QLabel* face, QColor colour, QColor caption);
 
 signals:
     void changed(bool lit);

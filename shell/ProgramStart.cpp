@@ -1,8 +1,13 @@
 #include "ProgramStart.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFile>
+#include <QFrame>
+#include <QPalette>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 
 // The style is compiled into this library; a static library's resources must be registered by
@@ -12,6 +17,40 @@ static void initStyleResources() {
 }
 
 namespace vantrel {
+
+namespace {
+
+// The slate colours: the window's surface, the lighter panels within it, text and selection.
+const QColor cSurface(0xe9, 0xed, 0xf2), cPanel(0xf2, 0xf4, 0xf7), cText(0x1f, 0x2a, 0x36),
+    cGreyedText(0x8a, 0x96, 0xa3), cSelection(0x5b, 0x7a, 0xa0);
+
+QPalette slatePalette(const QColor& ground) {
+    QPalette palette;
+    for (const auto role :
+         {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button})
+        palette.setColor(role, ground);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, cText);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, cGreyedText);
+    palette.setColor(QPalette::Highlight, cSelection);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    return palette;
+}
+
+// Labels and plain frames show the panel colour as their ground, as group boxes and the tab
+// pages do.
+class SlateStyle : public QProxyStyle {
+public:
+    void polish(QWidget* widget) override {
+        QProxyStyle::polish(widget);
+        if (qobject_cast<QFrame*>(widget) && !qobject_cast<QAbstractScrollArea*>(widget))
+            widget->setAutoFillBackground(true);
+    }
+    using QProxyStyle::polish;
+};
+
+} // namespace
 
 void applyFont(QApplication& app) {
     // The windows are laid out for Tahoma 8 pt; where the system lacks it a close sans face serves.
@@ -31,6 +70,12 @@ bool applyStyle(QApplication& app, const QString& path) {
                  qPrintable(file.errorString()));
         return false;
     }
+    // A palette set on a tab widget, group box or frame reaches the widgets inside it.
+    QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
+    QApplication::setPalette(slatePalette(cSurface));
+    for (const char* panel : {"QTabWidget", "QGroupBox", "QFrame"})
+        QApplication::setPalette(slatePalette(cPanel), panel);
+    QApplication::setStyle(new SlateStyle);
     app.setStyleSheet(QString::fromUtf8(file.readAll()));
     return true;
 }
@@ -58,6 +103,16 @@ QRect startGeometry(const QSize& size, const QSize& minimum, const QMargins& fra
     QRect outer(QPoint(), fitted.grownBy(frame));
     outer.moveCenter(room.center());
     return outer.marginsRemoved(frame);
+}
+
+bool loadQtTranslation(QApplication& app, const QString& directory) {
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral("qtbase_pl"), directory)) {
+        delete translator;
+        return false;
+    }
+    QApplication::installTranslator(translator);
+    return true;
 }
 
 void centreOnScreen(QWidget& window) {

@@ -8,6 +8,7 @@
 #include "StaticText.h"
 #include "ui_MainForm.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
@@ -36,9 +37,17 @@ const QStringList& fontNames() {
 
 } // namespace
 
+// The name reads white on the box's colour. The open list keeps the window's colours: text on
+// white, the chosen entry on the selection colour (else the entry not chosen would read white on
+// white).
 void showColour(QComboBox* box, const QColor& colour) {
+    const QPalette window = QApplication::palette();
     box->setStyleSheet(
-        QStringLiteral("QComboBox { background-color: %1; color: white; }").arg(colour.name()));
+        QStringLiteral("QComboBox { background-color: %1; color: white; }"
+                       "QComboBox::item { color: %2; }"
+                       "QComboBox::item:selected { color: %3; background-color: %4; }")
+            .arg(colour.name(), window.text().color().name(),
+                 window.highlightedText().color().name(), window.highlight().color().name()));
 }
 
 int chosenEntry(const QComboBox* box) {

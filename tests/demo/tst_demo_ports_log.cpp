@@ -4,6 +4,7 @@
 #include "FormComPort.h"
 #include "LogPane.h"
 #include "PaneSaving.h"
+#include "PortListFollower.h"
 #include "PtyPair.h"
 #include "ScriptedPrompter.h"
 #include "SerialPort.h"
@@ -37,6 +38,8 @@ private slots:
     void init();
     void cleanup();
     void deviceListFollowsPlugAndPull();
+    void devicesAreReadAfterTheFirstPaint_data();
+    void devicesAreReadAfterTheFirstPaint();
     void bothPanesSave();
 
 private:
@@ -107,6 +110,41 @@ void TestDemoPortsLog::deviceListFollowsPlugAndPull() {
     QVERIFY(!form->ComPort().isOpen());
     QVERIFY(ui().ComboBoxDeviceName->isEnabled());
     QVERIFY(prompts.shown.isEmpty());
+}
+
+void TestDemoPortsLog::devicesAreReadAfterTheFirstPaint_data() {
+    QTest::addColumn<bool>("portGiven");
+    QTest::newRow("first entry") << false;
+    QTest::newRow("--port before the list is read") << true;
+}
+
+// At program start the list shows the simulator (and a device named on the command line) at
+// once and the system's devices once the window has been painted; it then starts on its first
+// entry unless a device was named.
+void TestDemoPortsLog::devicesAreReadAfterTheFirstPaint() {
+    QFETCH(bool, portGiven);
+    test::PtyPair given;
+    ports.present = {QStringLiteral("ttyS1"), QStringLiteral("COM1")};
+    const int scansBefore = ports.scans;
+    std::unique_ptr<TFormComPort> starting;
+    {
+        const serial::PortScanAfterFirstPaint afterPaint;
+        starting = std::make_unique<TFormComPort>();
+    }
+    if (portGiven)
+        starting->choosePort(given.slavePath());
+    const auto shown = [&] { return test::comboEntries(*starting->ui().ComboBoxDeviceName); };
+    const QStringList named = portGiven ? QStringList{given.slavePath()} : QStringList{};
+
+    QCOMPARE(ports.scans, scansBefore);
+    QCOMPARE(shown(), QStringList{simName} + named);
+    starting->show();
+    QTRY_COMPARE(ports.scans, scansBefore + 1);
+    QCOMPARE(shown(), sortedWithSim({"COM1", "ttyS1"}) + named);
+    QCOMPARE(starting->ui().ComboBoxDeviceName->currentText(),
+             portGiven ? given.slavePath() : QStringLiteral("COM1"));
+    QCOMPARE(starting->ComPort().portName(),
+             portGiven ? given.slavePath() : QStringLiteral("/dev/COM1"));
 }
 
 void TestDemoPortsLog::bothPanesSave() {

@@ -338,9 +338,15 @@ void TestDemoWindow::configSpeedTakesOnlyASpeed() {
 }
 
 void TestDemoWindow::lampsFollowTheLines() {
-    const auto colourOf = [](QLabel* face) { return face->styleSheet(); };
-    const QString darkOlive = serial::SignalLamp::faceStyle(QColor(128, 128, 0), Qt::white);
-    const QString litYellow = serial::SignalLamp::faceStyle(QColor(255, 255, 0), Qt::black);
+    // A face as it is drawn: its colour and its caption's.
+    const auto colourOf = [](QLabel* face) {
+        const QImage shown = face->grab().toImage();
+        const QPoint inside = face->contentsRect().topLeft() + QPoint(1, 1);
+        return QStringList{QColor(shown.pixel(inside)).name(),
+                           face->palette().color(QPalette::WindowText).name()};
+    };
+    const QStringList darkOlive{"#808000", "#ffffff"};
+    const QStringList litYellow{"#ffff00", "#000000"};
     QCOMPARE(colourOf(ui().PanelDSRLed), darkOlive);
     openSimulator();
     click(ui().SpeedButtonSetDTR); // the simulated cable loops DTR to DSR, RTS to CTS

@@ -4,11 +4,13 @@
 #include "ImageProbe.h"
 #include "LogPane.h"
 #include "MainUnit.h"
+#include "ProgramStart.h"
 #include "PtyPair.h"
 #include "ScriptedPrompter.h"
 #include "SerialPort.h"
 #include "ui_MainForm.h"
 
+#include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QtTest>
 
@@ -50,6 +52,8 @@ private slots:
     void animationTicksAcrossTheEdge();
     void animationSkipsWhileTheLineIsBusy();
     void rateList();
+    void colourListsShowEveryLabel_data();
+    void colourListsShowEveryLabel();
 
     void windowsAtStart();
     void windowSwitchKeepsEdits();
@@ -237,6 +241,39 @@ void TestContent::rateList() {
     QVERIFY(form->Timer2()->isActive());
     click(ui().cbAnimate);
     QVERIFY(!form->Timer2()->isActive());
+}
+
+void TestContent::colourListsShowEveryLabel_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("static text") << QStringLiteral("cbstt");
+    QTest::newRow("static background") << QStringLiteral("cbstb");
+    QTest::newRow("window text") << QStringLiteral("cbsdt");
+    QTest::newRow("window background") << QStringLiteral("cbsdb");
+}
+
+// Open in the programs' own look, each entry's name stands out from its row, the chosen one's
+// (highlighted) and the other's alike.
+void TestContent::colourListsShowEveryLabel() {
+    QFETCH(QString, box);
+    QVERIFY(applyStyle(*qApp));
+    const auto unstyle = qScopeGuard([] { qApp->setStyleSheet({}); });
+    form->show();
+    auto* list = form->findChild<QComboBox*>(box);
+    QVERIFY(list);
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QImage shown = view->viewport()->grab().toImage();
+    list->hidePopup();
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect entry = view->visualRect(list->model()->index(row, 0)) & shown.rect();
+        QVERIFY(!entry.isEmpty());
+        // The name stands right of the swatch; the row's far end shows its ground.
+        const QRect label = entry.adjusted(list->iconSize().width() + 14, 0, 0, 0);
+        const QColor ground = shown.pixelColor(entry.right() - 2, entry.center().y());
+        QVERIFY2(test::pixelsStandingOut(shown, label, ground) >= 20,
+                 qPrintable(list->itemText(row)));
+    }
 }
 
 void TestContent::windowsAtStart() {

@@ -7,6 +7,8 @@
 #include "ui_MainForm.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QProcess>
 #include <QScreen>
@@ -30,6 +32,7 @@ private slots:
     void longLineIsNotWrapped();
     void windowIsCentred();
     void styleLoadsOrFallsBack();
+    void slateColoursShow();
     void handlerExceptionShowsErrorAndGoesOn();
     void captionShownAsItIs();
     void arguments_data();
@@ -196,6 +199,34 @@ void TestMainForm::styleLoadsOrFallsBack() {
     QVERIFY(applyStyle(*qApp));
     QVERIFY(qApp->styleSheet().contains("QPushButton"));
     qApp->setStyleSheet(QString());
+}
+
+// The look as the programs apply it: the colours of the surfaces a user sees most, read from the
+// rendered window.
+void TestMainForm::slateColoursShow() {
+    QVERIFY(applyStyle(*qApp));
+    const auto unstyle = qScopeGuard([] { qApp->setStyleSheet({}); });
+    TMainForm styled; // built in the look, as at program start
+    styled.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&styled));
+    const QImage shown = styled.grab().toImage();
+    const auto colourAt = [&](const QWidget* widget, QPoint at) {
+        return QColor(shown.pixel(widget->mapTo(&styled, at))).name();
+    };
+    const Ui::MainForm& ui = styled.ui();
+    QCOMPARE(colourAt(ui.PageControl->currentWidget(), {4, 4}), QString("#f2f4f7"));
+    QCOMPARE(colourAt(ui.btnFlash, {3, ui.btnFlash->height() / 2}), QString("#f2f4f7"));
+    QCOMPARE(colourAt(ui.Memo1->viewport(), {4, 4}), QString("#ffffff"));
+    QCOMPARE(colourAt(ui.lStat, {2, 2}), QString("#d5dce5"));
+
+    // An open list marks the chosen entry in the selection colour.
+    ui.cbComSpeed->showPopup();
+    QAbstractItemView* list = ui.cbComSpeed->view();
+    QTRY_VERIFY(list->isVisible());
+    const QImage open = list->viewport()->grab().toImage();
+    ui.cbComSpeed->hidePopup();
+    const QRect chosen = list->visualRect(list->currentIndex());
+    QCOMPARE(QColor(open.pixel(chosen.left() + 2, chosen.center().y())).name(), QString("#5b7aa0"));
 }
 
 void TestMainForm::handlerExceptionShowsErrorAndGoesOn() {

@@ -1,5 +1,7 @@
 // The port and speed boxes bound to a port that runs on a pseudo-terminal.
+#include "ControlledPortList.h"
 #include "PortComboBinding.h"
+#include "PortListFollower.h"
 #include "PortOption.h"
 #include "PtyPair.h"
 #include "SerialPort.h"
@@ -29,17 +31,27 @@ private slots:
     void portArgument();
     void portFromTheCommandLineIsChosenClosed_data();
     void portFromTheCommandLineIsChosenClosed();
+    void systemPortsAreReadAfterTheFirstPaint_data();
+    void systemPortsAreReadAfterTheFirstPaint();
 };
+
+namespace {
+
+QStringList entries(const QComboBox& box) {
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i)
+        items << box.itemText(i);
+    return items;
+}
+
+} // namespace
 
 void TestPortComboBinding::nameBoxListsPortsAndStartsOnTheStartChoice() {
     SerialPort port;
     QComboBox box;
     vantrel::serial::bindPortNameBox(&box, &port);
 
-    QStringList items;
-    for (int i = 0; i < box.count(); ++i)
-        items << box.itemText(i);
-    QCOMPARE(items, SerialPort::availablePorts());
+    QCOMPARE(entries(box), SerialPort::availablePorts());
     QVERIFY(!box.isEditable());
     const QString start = vantrel::serial::startPortChoice(vantrel::serial::presentPorts());
     QCOMPARE(port.portName(), start);
@@ -208,6 +220,41 @@ void TestPortComboBinding::portFromTheCommandLineIsChosenClosed() {
     port.open();
     port.write("abc");
     QCOMPARE(pty.read(3, 5000), QByteArray("abc"));
+}
+
+void TestPortComboBinding::systemPortsAreReadAfterTheFirstPaint_data() {
+    QTest::addColumn<bool>("portGiven");
+    QTest::newRow("start choice") << false;
+    QTest::newRow("--port before the list is read") << true;
+}
+
+// At program start the box shows the simulator (and a device named on the command line) at once;
+// the system's ports are read once the window has been painted, and only then is the start
+// choice made, unless a device was named.
+void TestPortComboBinding::systemPortsAreReadAfterTheFirstPaint() {
+    QFETCH(bool, portGiven);
+    vantrel::test::ControlledPortList system;
+    system.present = {QStringLiteral("ttyS1"), QStringLiteral("COM1")};
+    const vantrel::serial::PortListSourceScope source(system);
+    const vantrel::serial::PortScanAfterFirstPaint afterPaint;
+    PtyPair pty;
+    QWidget window;
+    auto* box = new QComboBox(&window);
+    SerialPort port;
+    vantrel::serial::bindPortNameBox(box, &port);
+    const QStringList given = portGiven ? QStringList{pty.slavePath()} : QStringList{};
+    if (portGiven)
+        vantrel::serial::choosePort(box, pty.slavePath());
+
+    QCOMPARE(system.scans, 0);
+    QCOMPARE(entries(*box), QStringList{SerialPort::simPortName} + given);
+    window.show();
+    QTRY_COMPARE(system.scans, 1);
+    QCOMPARE(entries(*box), (QStringList{"COM1", "ttyS1", SerialPort::simPortName} + given));
+    const QString chosen = portGiven ? pty.slavePath() : QStringLiteral("COM1");
+    QCOMPARE(port.portName(), chosen);
+    QCOMPARE(box->currentText(), chosen);
+    QVERIFY(!port.isOpen());
 }
 
 QTEST_MAIN(TestPortComboBinding)
