@@ -17,7 +17,7 @@ int runDemo(int& argc, char** argv) {
     // Lets the desktop match the window to its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral("com.vantrel.Demo"));
     const serial::PortArguments arguments = serial::parsePortArguments(
-        QApplication::arguments(),
+        serial::systemArguments(argc, argv),
         QObject::tr("Serial terminal that streams text to the Vantrel display controller."));
     if (const std::optional<int> exitCode = serial::answerArguments(arguments))
         return *exitCode;

@@ -5,10 +5,20 @@
 
 namespace vantrel {
 
+namespace {
+
+QString description() {
+    return QObject::tr("Service, test and update tool for the Vantrel display controller.");
+}
+
+} // namespace
+
 FlasherArguments parseFlasherArguments(const QStringList& arguments) {
-    return serial::parsePortArguments(
-        arguments,
-        QObject::tr("Service, test and update tool for the Vantrel display controller."));
+    return serial::parsePortArguments(arguments, description());
+}
+
+FlasherArguments parseFlasherArguments(const QByteArrayList& arguments) {
+    return serial::parsePortArguments(arguments, description());
 }
 
 void applyArguments(TMainForm& window, const FlasherArguments& arguments) {

@@ -13,6 +13,8 @@ using FlasherArguments = serial::PortArguments;
 
 // arguments as QCoreApplication::arguments() gives them, the program first.
 FlasherArguments parseFlasherArguments(const QStringList& arguments);
+// The same in the system's own bytes (serial::systemArguments), as the program reads them.
+FlasherArguments parseFlasherArguments(const QByteArrayList& arguments);
 
 // Puts what the arguments ask for into the fresh window; the port is not opened.
 void applyArguments(TMainForm& window, const FlasherArguments& arguments);

@@ -15,7 +15,7 @@ int runFlasher(int& argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Flasher"));
     // Lets the desktop match the window to its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral("com.vantrel.Flasher"));
-    const FlasherArguments arguments = parseFlasherArguments(QApplication::arguments());
+    const FlasherArguments arguments = parseFlasherArguments(serial::systemArguments(argc, argv));
     if (const std::optional<int> exitCode = serial::answerArguments(arguments))
         return *exitCode;
     applyFont(app);

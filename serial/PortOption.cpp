@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCommandLineParser>
+#include <QFile>
 
 #include <cstdio>
 
@@ -16,12 +17,25 @@ QCommandLineOption portOption() {
         QStringLiteral("PATH"));
 }
 
-PortArguments parsePortArguments(const QStringList& arguments, const QString& description) {
+namespace {
+
+// The parser both programs use, with --help and --port.
+struct PortParser {
     QCommandLineParser parser;
-    parser.setApplicationDescription(description);
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption port = portOption();
-    parser.addOption(port);
+    QCommandLineOption port = portOption();
+
+    explicit PortParser(const QString& description) {
+        parser.setApplicationDescription(description);
+        parser.addHelpOption();
+        parser.addOption(port);
+    }
+};
+
+} // namespace
+
+PortArguments parsePortArguments(const QStringList& arguments, const QString& description) {
+    PortParser options(description);
+    QCommandLineParser& parser = options.parser;
 
     PortArguments result;
     result.usage = parser.helpText();
@@ -30,13 +44,38 @@ PortArguments parsePortArguments(const QStringList& arguments, const QString& de
     else if (!parser.positionalArguments().isEmpty())
         result.error =
             QObject::tr("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
-    else if (parser.isSet(port) && parser.value(port).isEmpty())
+    else if (parser.isSet(options.port) && parser.value(options.port).isEmpty())
         result.error = QObject::tr("--port needs a device path.");
     if (!result.error.isEmpty())
         return result;
-    result.help = parser.isSet(help);
-    result.port = parser.value(port);
+    result.help = parser.isSet(QStringLiteral("help"));
+    result.port = parser.value(options.port);
     return result;
+}
+
+PortArguments parsePortArguments(const QByteArrayList& arguments, const QString& description) {
+    // Decoded for the messages; once more with one character for each byte, so that the port's
+    // value comes back byte for byte. The options are plain ASCII and read alike in both.
+    QStringList decoded;
+    QStringList byteForByte;
+    for (const QByteArray& argument : arguments) {
+        decoded << QFile::decodeName(argument);
+        byteForByte << QString::fromLatin1(argument);
+    }
+    PortArguments result = parsePortArguments(decoded, description);
+    if (result.error.isEmpty() && !result.port.isEmpty()) {
+        PortParser options(description);
+        options.parser.parse(byteForByte);
+        result.port = portNameForSystemName(options.parser.value(options.port).toLatin1());
+    }
+    return result;
+}
+
+QByteArrayList systemArguments(int argc, const char* const* argv) {
+    QByteArrayList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    return arguments;
 }
 
 std::optional<int> answerArguments(const PortArguments& arguments) {

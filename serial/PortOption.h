@@ -4,6 +4,7 @@
 
 #include "PortName.h"
 
+#include <QByteArrayList>
 #include <QCommandLineOption>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,15 @@ struct PortArguments {
 // arguments as QCoreApplication::arguments() gives them, the program first; description heads
 // the usage text.
 PortArguments parsePortArguments(const QStringList& arguments, const QString& description);
+
+// The same for arguments in the system's own bytes. The port comes out as a name that opens the
+// device it names, even when those bytes are not valid UTF-8 and so cannot travel in a QString.
+PortArguments parsePortArguments(const QByteArrayList& arguments, const QString& description);
+
+// The command line as main() was handed it, in the system's bytes. Read it after the application
+// object is made: that takes out the options Qt handles itself, and what is left matches
+// QCoreApplication::arguments(), which has already replaced the bytes it could not decode.
+QByteArrayList systemArguments(int argc, const char* const* argv);
 
 // Prints the usage (or the refusal and the usage) and gives the exit code the program ends with,
 // or nothing when it goes on to open its window.
