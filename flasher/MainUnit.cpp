@@ -12,13 +12,32 @@ namespace vantrel {
 
 namespace {
 const QString cWaitingForYou = QStringLiteral("Czekam na Twój ruch....");
+
+// Sizes the font of a few widgets in pixels, as the rest of the window is sized. Set on the
+// widgets rather than through a style sheet of their own, so that none of them is restyled apart
+// from the window when it is built.
+void setFontPixels(std::initializer_list<QWidget*> widgets, int pixels, bool bold = false) {
+    for (QWidget* widget : widgets) {
+        QFont font = widget->font();
+        font.setPixelSize(pixels);
+        font.setBold(bold);
+        widget->setFont(font);
+    }
 }
+
+} // namespace
 
 TMainForm::TMainForm(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::MainForm>()),
       unit_(std::make_unique<MainUnitData>()), Timer1_(new QTimer(this)), Timer2_(new QTimer(this)),
       ComPort1_(new serial::SerialPort(this)), holdTimer_(new QTimer(this)) {
     ui_->setupUi(this);
+    // The text pages' entry fields and send buttons read large; the status line a little less.
+    setFontPixels({ui_->sestX, ui_->sestY, ui_->est, ui_->btnCbstSend, ui_->sedL, ui_->sedT,
+                   ui_->sedW, ui_->sedH, ui_->sedHoriz, ui_->sedVert, ui_->esd, ui_->btnCbsdSend},
+                  24);
+    setFontPixels({ui_->cbad}, 24, true);
+    setFontPixels({ui_->lStat}, 16);
     logPane_ = new LogPane(ui_->Memo1, this);
 
     Timer1_->setObjectName(QStringLiteral("Timer1"));

@@ -95,8 +95,8 @@ int main(int argc, char** argv) {
     if (!waitFor([&] { return form.unit().AutoTimer.cmd == 0; }, 3000))
         return fail("the speed switch was not confirmed");
 
-    for (std::size_t i = 0; i < form.unit().FileFlash.size(); ++i)
-        form.unit().FileFlash[i] = std::uint8_t(i * 7 + i / 256);
+    for (std::size_t i = 0; i < form.unit().FileFlash().size(); ++i)
+        form.unit().FileFlash()[i] = std::uint8_t(i * 7 + i / 256);
     const long rssBefore = residentKb();
     const double cpuBefore = cpuSeconds();
     QElapsedTimer clock;

@@ -22,7 +22,7 @@ bool TMainForm::SendFlashPage(std::uint32_t nrpart) {
 }
 
 void TMainForm::PrepareToFlash() {
-    vantrel::PrepareToFlash(unit_->SendFlash, unit_->FileFlash);
+    vantrel::PrepareToFlash(unit_->SendFlash, unit_->FileFlash());
 }
 
 bool TMainForm::startTransfer(UpdateKind kind, PageRange range) {

@@ -70,7 +70,7 @@ void TMainForm::FlashingGFX() {
             "Zaraz zacznie się proces aktualizowania danych graficznych. Nie będzie można go "
             "przerwać. Czy mam kontynuować?")))
         return;
-    const auto range = std::get<PageRange>(placeGraphics(loaded_.bytes, unit_->FileFlash));
+    const auto range = std::get<PageRange>(placeGraphics(loaded_.bytes, unit_->FileFlash()));
     loaded_ = {}; // the image holds it now
     startTransfer(UpdateKind::Graphics, range);
 }
@@ -87,7 +87,7 @@ void TMainForm::UpgreadeFlash() {
     if (!prompter().confirm(QStringLiteral("Zaraz zacznie się proces upgreade firmware CPU. Nie "
                                            "będzie można go przerwać. Czy mam kontynuować?")))
         return;
-    const Placement placed = placeFirmware(loaded_, unit_->FileFlash, unit_->flashrec);
+    const Placement placed = placeFirmware(loaded_, unit_->FileFlash(), unit_->flashrec);
     loaded_ = {};
     startTransfer(UpdateKind::Firmware, std::get<PageRange>(placed));
 }

@@ -255,7 +255,7 @@ void TestLink::pageNotConfirmed_data() {
 void TestLink::pageNotConfirmed() {
     QFETCH(bool, resend);
     openPort();
-    std::fill_n(form->unit().FileFlash.begin() + 5 * 256, 256, std::uint8_t{0xA5});
+    std::fill_n(form->unit().FileFlash().begin() + 5 * 256, 256, std::uint8_t{0xA5});
     QVERIFY(form->startTransfer(UpdateKind::Graphics, {5, 5}));
     const QByteArray page = readFrame(272);
     QCOMPARE(page.size(), 272);

@@ -149,12 +149,15 @@ void TestMainForm::namedControls() {
 
 void TestMainForm::unitDataStartsZeroed() {
     // Only the text windows start with settings of their own; their spare slot starts empty.
-    auto unit = form->unit();
+    auto& unit = form->unit();
     QCOMPARE(int(unit.WindowTextFrames(0).Width), 128);
     for (int slot = 0; slot < int(cTextWindowCount); ++slot)
         unit.WindowTextFrames(slot) = {};
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&unit);
     QVERIFY(std::all_of(bytes, bytes + sizeof unit, [](std::uint8_t b) { return b == 0; }));
+    // The flash image comes zeroed when first reached.
+    const FlashImage& image = unit.FileFlash();
+    QVERIFY(std::all_of(image.begin(), image.end(), [](std::uint8_t b) { return b == 0; }));
 }
 
 void TestMainForm::clearLogEmptiesAndRestartsAtTop() {

@@ -120,10 +120,13 @@ void TestUpdate::cleanup() {
 void TestUpdate::graphicsThroughTheTab() {
     ui().cbComSpeed->setCurrentText("9600");
     prompts.fileAnswers.enqueue(std::nullopt);
+    // The 1 MB image waits for a file.
+    QVERIFY(!form->unit().holdsFileFlash());
     click(ui().btnAutoRun); // cancelled: nothing sent
     QCOMPARE(prompts.texts("information"),
              QStringList{QStringLiteral("Proponuję przełączyć prędkość na 115200.")});
     QVERIFY(!form->ComPort1().isOpen());
+    QVERIFY(!form->unit().holdsFileFlash());
 
     goHighSpeed();
     prompts = {};
@@ -159,7 +162,7 @@ void TestUpdate::graphicsUnderLineFaults() {
     useSimulator(options);
     goHighSpeed();
     const QByteArray image = pattern(qsizetype(cFileFlashSize), 3);
-    std::copy(image.begin(), image.end(), form->unit().FileFlash.begin());
+    std::copy(image.begin(), image.end(), form->unit().FileFlash().begin());
     for (int i = 0; i < 8; ++i)
         prompts.confirmAnswers.enqueue(true);
     QVERIFY(form->startTransfer(UpdateKind::Graphics, {0, 149}));
@@ -232,6 +235,7 @@ void TestUpdate::firmwareRefusedNothingSent() {
     QVERIFY2(prompts.shown[1].text.contains(message), qPrintable(prompts.shown[1].text));
     QVERIFY(!form->ComPort1().isOpen()); // nothing was sent
     QVERIFY(!form->transfer().running());
+    QVERIFY(!form->unit().holdsFileFlash());
 }
 
 // A file that cannot be read is named with the reason, at once: a FIFO is not waited on.
@@ -295,7 +299,7 @@ void TestUpdate::graphicsFileNotedInTheLog() {
 // transfer ends, and the window says what the controller holds instead of a transfer running.
 void TestUpdate::closingThePortStopsTheTransfer() {
     const QByteArray image = pattern(qsizetype(cFileFlashSize), 4);
-    std::copy(image.begin(), image.end(), form->unit().FileFlash.begin());
+    std::copy(image.begin(), image.end(), form->unit().FileFlash().begin());
     QVERIFY(form->startTransfer(UpdateKind::Graphics, {0, 4095}));
     QTRY_VERIFY_WITH_TIMEOUT(ui().pBar->value() >= 30, 20000);
     const auto* model = form->ComPort1().simulator(); // kept while closed, as a controller is
