@@ -21,7 +21,7 @@ using namespace vantrel;
 
 namespace {
 
-const QString simName = serial::SerialPort::simPortName;
+const QString simName = serial::simPortName;
 
 // Demo's list is sorted with the simulator among the devices.
 QStringList sortedWithSim(QStringList names) {

@@ -95,8 +95,8 @@ void TestDemoWindow::init() {
     prompts = {};
     scope = std::make_unique<PrompterScope>(prompts);
     form = std::make_unique<TFormComPort>();
-    ui().ComboBoxDeviceName->setCurrentText(serial::SerialPort::simPortName);
-    QCOMPARE(form->ComPort().portName(), serial::SerialPort::simPortName);
+    ui().ComboBoxDeviceName->setCurrentText(serial::simPortName);
+    QCOMPARE(form->ComPort().portName(), serial::simPortName);
     form->show();
 }
 

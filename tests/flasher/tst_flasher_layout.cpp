@@ -40,7 +40,7 @@ void TestFlasherLayout::init() {
     prompts = {};
     scope = std::make_unique<PrompterScope>(prompts);
     form = std::make_unique<TMainForm>();
-    ui().cbComName->setCurrentText(serial::SerialPort::simPortName);
+    ui().cbComName->setCurrentText(serial::simPortName);
     form->show();
 }
 

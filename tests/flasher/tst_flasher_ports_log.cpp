@@ -20,7 +20,7 @@ using namespace vantrel;
 
 namespace {
 
-const QString simName = serial::SerialPort::simPortName;
+const QString simName = serial::simPortName;
 
 QStringList sortedThenSim(QStringList names) {
     std::sort(names.begin(), names.end());

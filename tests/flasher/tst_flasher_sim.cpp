@@ -49,8 +49,8 @@ void TestFlasherSim::init() {
     prompts = {};
     scope = std::make_unique<PrompterScope>(prompts);
     form = std::make_unique<TMainForm>();
-    ui().cbComName->setCurrentText(serial::SerialPort::simPortName);
-    QCOMPARE(form->ComPort1().portName(), serial::SerialPort::simPortName);
+    ui().cbComName->setCurrentText(serial::simPortName);
+    QCOMPARE(form->ComPort1().portName(), serial::simPortName);
     form->show();
 }
 

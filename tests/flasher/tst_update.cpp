@@ -104,7 +104,7 @@ void TestUpdate::init() {
     prompts = {};
     scope = std::make_unique<PrompterScope>(prompts);
     form = std::make_unique<TMainForm>();
-    ui().cbComName->setCurrentText(serial::SerialPort::simPortName);
+    ui().cbComName->setCurrentText(serial::simPortName);
     sim::ModelOptions fast;
     fast.pacing = false; // line time is the benchmark's business
     useSimulator(fast);
