@@ -7,9 +7,9 @@
 #include "GuardedApplication.h"
 #include "LogPane.h"
 #include "MainUnit.h"
-#include "ScriptedPrompter.h"
 #include "SerialPort.h"
 #include "WidgetProbe.h"
+#include "WindowFixture.h"
 #include "ui_MainForm.h"
 
 #include <QProcess>
@@ -18,7 +18,7 @@
 
 using namespace vantrel;
 
-class TestFlasherSim : public QObject {
+class TestFlasherSim : public QObject, public test::WindowFixture<TMainForm> {
     Q_OBJECT
 private slots:
     void init();
@@ -39,24 +39,17 @@ private:
     Ui::MainForm& ui() { return form->ui(); }
     QStringList logLines() { return test::shownLines(form->logPane(), *form->ui().Memo1); }
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-    test::ScriptedPrompter prompts;
-    std::unique_ptr<PrompterScope> scope;
-    std::unique_ptr<TMainForm> form;
 };
 
 void TestFlasherSim::init() {
-    prompts = {};
-    scope = std::make_unique<PrompterScope>(prompts);
-    form = std::make_unique<TMainForm>();
+    openWindow();
     ui().cbComName->setCurrentText(serial::simPortName);
     QCOMPARE(form->ComPort1().portName(), serial::simPortName);
     form->show();
 }
 
 void TestFlasherSim::cleanup() {
-    form.reset();
-    scope.reset();
+    closeWindow();
 }
 
 void TestFlasherSim::conversation() {

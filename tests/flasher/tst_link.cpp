@@ -6,10 +6,10 @@
 #include "LogPane.h"
 #include "MainUnit.h"
 #include "PtyPair.h"
-#include "ScriptedPrompter.h"
 #include "SerialPort.h"
 #include "Watchdog.h"
 #include "WidgetProbe.h"
+#include "WindowFixture.h"
 #include "ui_MainForm.h"
 
 #include <QtTest>
@@ -43,7 +43,7 @@ const QString cNoConfirmation = QStringLiteral("Brak potwierdzenia odebrania kom
 
 } // namespace
 
-class TestLink : public QObject {
+class TestLink : public QObject, public test::WindowFixture<TMainForm> {
     Q_OBJECT
 private slots:
     void init();
@@ -84,23 +84,17 @@ private:
     QByteArray readFrame(qsizetype size) { return pty->read(size, 3000); }
 
     std::unique_ptr<test::PtyPair> pty;
-    test::ScriptedPrompter prompts;
-    std::unique_ptr<PrompterScope> scope;
-    std::unique_ptr<TMainForm> form;
 };
 
 void TestLink::init() {
-    prompts = {};
-    scope = std::make_unique<PrompterScope>(prompts);
     pty = std::make_unique<test::PtyPair>();
-    form = std::make_unique<TMainForm>();
+    openWindow();
     form->ComPort1().setPortName(pty->slavePath());
 }
 
 void TestLink::cleanup() {
-    form.reset();
+    closeWindow();
     pty.reset();
-    scope.reset();
 }
 
 void TestLink::openPort() {
