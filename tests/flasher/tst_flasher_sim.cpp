@@ -83,7 +83,7 @@ void TestFlasherSim::displayViewFollowsTheSimulator() {
     QVERIFY(view->isVisible());
     const auto* model = form->ComPort1().simulator();
     QVERIFY(model);
-    form->send_cmd_putLogo(jasnoscFrame(cmd_putLogo, 7));
+    form->send_cmd_putLogo(oneByteFrame(cmd_putLogo, 7));
     QTRY_COMPARE(model->display().graphic.value_or(0), 7);
     click(ui().btnClearScreen);
     QTRY_VERIFY(model->display().cleared);

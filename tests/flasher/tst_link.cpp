@@ -128,9 +128,9 @@ void TestLink::buttonsSendTheirFrames() {
 
 void TestLink::frameSenderKeepsCallersCopy() {
     openPort();
-    const Bytes frame = jasnoscFrame(cmd_putLogo, 64);
+    const Bytes frame = oneByteFrame(cmd_putLogo, 64);
     form->send_cmd_putLogo(frame);
-    QCOMPARE(frame, jasnoscFrame(cmd_putLogo, 64));
+    QCOMPARE(frame, oneByteFrame(cmd_putLogo, 64));
     const QByteArray sent = readFrame(12);
     QCOMPARE(sent, wire(withChecksum(frame)));
     QVERIFY(verifyChecksum(Bytes(sent.begin(), sent.end())));

@@ -107,7 +107,7 @@ void TestProtocol::fixedFrames() {
 }
 
 void TestProtocol::brightnessFrame() {
-    QCOMPARE(toHex(withChecksum(jasnoscFrame(cmd_setJasnosc, 5))),
+    QCOMPARE(toHex(withChecksum(oneByteFrame(cmd_setJasnosc, 5))),
              QByteArray("1B 06 0C 00 BE 54 00 00 05 00 0D 0A"));
 }
 

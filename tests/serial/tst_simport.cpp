@@ -181,7 +181,7 @@ void TestSimPort::displayChangesAreAnnounced() {
     port.write(command(vantrel::cmd_TestConnect));
     QVERIFY(verifies(pc.take(16)));
     QCOMPARE(changed.size(), 0);
-    port.write(frame(vantrel::jasnoscFrame(vantrel::cmd_putLogo, 5)));
+    port.write(frame(vantrel::oneByteFrame(vantrel::cmd_putLogo, 5)));
     QVERIFY(verifies(pc.take(16)));
 
     QCOMPARE(changed.size(), 1);
