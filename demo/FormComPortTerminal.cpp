@@ -81,8 +81,8 @@ bool TFormComPort::IfOpenPort() const {
 
 void TFormComPort::ComboBoxDeviceNameChange() {
     const auto name = ui_->ComboBoxDeviceName->currentText().toStdString();
-    ComPort_->setPortName(QString::fromStdString(
-        demo::devicePath(name, serial::SerialPort::simPortName.toStdString())));
+    ComPort_->setPortName(
+        QString::fromStdString(demo::devicePath(name, serial::simPortName.toStdString())));
 }
 
 void TFormComPort::SpeedButtonOpenCloseClick() {

@@ -1,5 +1,6 @@
 #include "MainUnit.h"
 
+#include "AnswerReader.h"
 #include "LogPane.h"
 #include "PortComboBinding.h"
 #include "SerialPort.h"
@@ -49,7 +50,7 @@ TMainForm::TMainForm(QWidget* parent)
 
     ComPort1_->setObjectName(QStringLiteral("ComPort1"));
     holdTimer_->setSingleShot(true);
-    holdTimer_->setInterval(50);
+    holdTimer_->setInterval(cAnswerHold);
 
     connectHandlers();
     connectLink();

@@ -1,5 +1,6 @@
-// The Flasher's main window. Its methods are the program's operations; each subsystem defines
-// its own methods in its folder (link/, content/, update/), this file only declares them.
+// The Flasher's main window. Its methods are the program's operations; each group of them is
+// defined in its own MainForm*.cpp beside this file, over the cores in link/, update/ and
+// content/; this file only declares them.
 #pragma once
 
 #include "Codec.h"
@@ -53,11 +54,11 @@ public:
     // Appends one whole line to the log pane; it shows with the pane's next batch.
     void log(const QString& line);
 
-    // Creation and the shell's own buttons.
+    // Creation and the shell's own buttons (MainUnit.cpp).
     void FormCreate();
     void btnClearMemoClick();
 
-    // Port and speed (link/LinkPort.cpp).
+    // Port and speed (MainFormPort.cpp).
     bool IfOpenPort();
     void btnOpenCloseClick();
     void btnSet9600Click();
@@ -65,7 +66,7 @@ public:
     void fcmd_Set9600();
     void fcmd_Set115200();
 
-    // Command senders and the watchdog (link/Senders.cpp).
+    // Command senders and the watchdog (MainFormSenders.cpp).
     void send_cmd_TestConnect();
     void send_cmd_Restart();
     void send_cmd_UpgreadeCPU();
@@ -87,7 +88,7 @@ public:
     void BitBtn1Click();
     void Timer1Timer();
 
-    // Receiving and the response handlers (link/Receive.cpp).
+    // Receiving and the response handlers (MainFormReceive.cpp).
     void ComPort1RxChar(int count);
     void RecognizeIncomming();
     void fcmd_TestConnect();
@@ -102,7 +103,7 @@ public:
     void fcmd_putLogo();
     void fcmd_GetVersion();
 
-    // Update pages (update/MainFormPages.cpp).
+    // Update pages (MainFormPages.cpp).
     bool SendFlashPage(std::uint32_t nrpart);
     void PrepareToFlash();
     // Starts a transfer of a range of the prepared image; false when its first page was not sent.
@@ -110,7 +111,7 @@ public:
     PageTransfer& transfer() { return transfer_; }
     void cbAutoResendClick();
 
-    // Update workflows (update/MainFormWorkflows.cpp).
+    // Update workflows (MainFormWorkflows.cpp).
     void btnAutoRunClick();
     void btnFlashClick();
     void FlashingGFX();
@@ -118,7 +119,7 @@ public:
     bool LoadFlash(UpdateKind kind);
     bool LoadFromFile(const QString& name, UpdateKind kind);
 
-    // Static text and its preview (content/MainFormStaticText.cpp).
+    // Static text and its preview (MainFormStaticText.cpp).
     void Init_StatycznyText();
     void RepaintStImage();
     void cbsttChange();
@@ -136,13 +137,13 @@ public:
     // Animation ticks that found the line still carrying the previous frame.
     int skippedAnimationTicks() const { return skippedTicks_; }
 
-    // Text windows (content/MainFormTextWindows.cpp).
+    // Text windows (MainFormTextWindows.cpp).
     void Init_DynamicznyText();
     void cbadChange();
     void btnCbsdSendClick();
     void ShowStruct_SendTextFrame();
 
-    // Brightness and stored graphics (content/MainFormInfo.cpp).
+    // Brightness and stored graphics (MainFormInfo.cpp).
     void seJasnoscChange();
     void cbAutoClick();
     void btnSendLogoClick();

@@ -7,7 +7,7 @@ Bytes commandFrame(std::uint8_t command) {
     return recordBytes(record, sizeof record);
 }
 
-Bytes jasnoscFrame(std::uint8_t command, std::uint8_t value) {
+Bytes oneByteFrame(std::uint8_t command, std::uint8_t value) {
     const tSendJasnosc record{makeHeader(command, sizeof(tSendJasnosc)), value, 0, cCR, cLF};
     return recordBytes(record, sizeof record);
 }
@@ -54,11 +54,11 @@ Bytes flashPageFrame(std::uint32_t address, std::span<const std::uint8_t> data) 
 }
 
 Bytes brightnessFrame(std::uint8_t level) {
-    return jasnoscFrame(cmd_setJasnosc, level);
+    return oneByteFrame(cmd_setJasnosc, level);
 }
 
 Bytes graphicFrame(std::uint8_t number) {
-    return jasnoscFrame(cmd_putLogo, number);
+    return oneByteFrame(cmd_putLogo, number);
 }
 
 Bytes clearScreenFrame() {

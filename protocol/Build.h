@@ -49,8 +49,9 @@ constexpr tHeader makeHeader(std::uint8_t command, std::size_t size) {
 // The 10-byte frame of a command without payload, checksum bytes at 0.
 Bytes commandFrame(std::uint8_t command);
 
-// The 12-byte frame of command 6 (brightness) or 12 (stored graphic), checksum bytes at 0.
-Bytes jasnoscFrame(std::uint8_t command, std::uint8_t value);
+// The 12-byte frame of a command with one byte of payload, command 6 (brightness) or 12 (stored
+// graphic), checksum bytes at 0.
+Bytes oneByteFrame(std::uint8_t command, std::uint8_t value);
 
 // The fields of a static-text frame (command 7) besides its text.
 struct StaticTextFields {

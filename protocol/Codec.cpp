@@ -2,6 +2,7 @@
 #include "Frames.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 
 namespace vantrel {
@@ -29,6 +30,13 @@ bool verifyChecksum(std::span<const std::uint8_t> frame) {
         return false;
     const auto stored = static_cast<std::uint16_t>(frame[cChSumLow] | (frame[cChSumHigh] << 8));
     return stored == frameCRC(frame);
+}
+
+std::optional<std::size_t> declaredFrameSize(std::span<const std::uint8_t> frameStart) {
+    constexpr std::size_t sizeAt = offsetof(tHeader, Size);
+    if (frameStart.size() < sizeAt + sizeof(tHeader::Size))
+        return std::nullopt;
+    return frameStart[sizeAt] | static_cast<std::size_t>(frameStart[sizeAt + 1]) << 8;
 }
 
 std::string StrToHex(std::span<const std::uint8_t> str) {

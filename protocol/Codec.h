@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,6 +53,10 @@ bool fillChecksum(std::span<std::uint8_t> frame);
 // True when the frame's stored checksum equals the CRC of the frame with those bytes at 0.
 // A span too short to hold the checksum field never verifies.
 bool verifyChecksum(std::span<const std::uint8_t> frame);
+
+// The whole frame's length that a frame's header declares in its Size field (low byte first),
+// read from the frame's first bytes. Nothing while they are too few to hold the field.
+std::optional<std::size_t> declaredFrameSize(std::span<const std::uint8_t> frameStart);
 
 // Two upper-case hex digits and a blank per byte.
 std::string StrToHex(std::span<const std::uint8_t> str);

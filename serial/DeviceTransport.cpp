@@ -1,4 +1,5 @@
 #include "DeviceTransport.h"
+#include "DeviceTransportPlatform.h"
 
 #include "ModemLineWatch.h"
 #include "PortError.h"
@@ -6,60 +7,10 @@
 #include <QDeadlineTimer>
 #include <QScopeGuard>
 
-#include <cerrno>
 #include <cstring>
 #include <limits>
 
-#ifdef Q_OS_UNIX
-#include <termios.h>
-#endif
-#ifdef Q_OS_WIN
-#include <qt_windows.h>
-#endif
-#ifdef Q_OS_LINUX
-#include <fcntl.h>
-#include <linux/serial.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-#endif
-
 namespace vantrel::serial {
-
-namespace {
-
-// Whether the device itself refuses us, as opposed to a busy port or a lock file in the way,
-// which QSerialPort reports under the same error code.
-bool accessDeniedTo(const QString& name) {
-#ifdef Q_OS_LINUX
-    const QByteArray path = devicePath(name).toLocal8Bit();
-    return ::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) == -1 &&
-           errno == EACCES;
-#else
-    Q_UNUSED(name);
-    return false;
-#endif
-}
-
-// The system's error when the line is asked for its settings; 0 while it answers.
-int probeLine(qintptr handle) {
-#ifdef Q_OS_UNIX
-    termios settings{};
-    return ::tcgetattr(static_cast<int>(handle), &settings) == 0 ? 0 : errno;
-#else
-    Q_UNUSED(handle);
-    return 0;
-#endif
-}
-
-} // namespace
-
-QString devicePath(const QString& name) {
-#ifdef Q_OS_UNIX
-    if (!name.startsWith(u'/'))
-        return QStringLiteral("/dev/") + name;
-#endif
-    return name;
-}
 
 OpenRefusal openRefusal(QSerialPort::SerialPortError error, bool deviceDeniesUs) {
     if (error != QSerialPort::PermissionError)
@@ -89,14 +40,6 @@ SystemError lostLineError(int probeError, const QString& reportedText) {
     return {probeError, lostLineText(probeError, reportedText)};
 }
 
-int lastSystemErrorCode() {
-#ifdef Q_OS_WIN
-    return static_cast<int>(::GetLastError());
-#else
-    return errno;
-#endif
-}
-
 SystemError systemError(int code) {
     return {code, qt_error_string(code)};
 }
@@ -109,12 +52,8 @@ SystemError reportedSystemError(int code, const QString& reportedText) {
 
 SystemError openSystemError(int code, const QString& reportedText, OpenRefusal refusal) {
     SystemError reported = reportedSystemError(code, reportedText);
-#ifdef Q_OS_UNIX
-    if (refusal == OpenRefusal::InUse && reported.code == 0)
-        return systemError(EBUSY);
-#else
-    Q_UNUSED(refusal);
-#endif
+    if (refusal == OpenRefusal::InUse && reported.code == 0 && platform::inUseCode() != 0)
+        return systemError(platform::inUseCode());
     return reported;
 }
 
@@ -145,7 +84,8 @@ void DeviceTransport::open(qint32 baud) {
     if (!port_.open(QIODevice::ReadWrite)) {
         const int code = lastSystemErrorCode();
         const QSerialPort::SerialPortError error = port_.error();
-        const bool denied = error == QSerialPort::PermissionError && accessDeniedTo(name_);
+        const bool denied =
+            error == QSerialPort::PermissionError && platform::accessDeniedTo(name_);
         const OpenRefusal refusal = openRefusal(error, denied);
         owner_.release();
         throw PortError(openFailureText(name_, port_.errorString(), refusal),
@@ -203,27 +143,15 @@ void DeviceTransport::send(const QByteArray& data) {
 
 qint64 DeviceTransport::bytesOnTheirWay() const {
     qint64 queued = port_.bytesToWrite();
-#ifdef Q_OS_LINUX
-    int driver = 0;
-    if (port_.isOpen() && ::ioctl(int(port_.handle()), TIOCOUTQ, &driver) == 0)
-        queued += driver;
-#endif
+    if (port_.isOpen())
+        queued += platform::driverQueue(port_.handle());
     return queued;
 }
 
 std::optional<DriverErrorCounters> DeviceTransport::errorCounters() const {
-#ifdef Q_OS_LINUX
-    serial_icounter_struct counts{};
-    if (!port_.isOpen() || ::ioctl(int(port_.handle()), TIOCGICOUNT, &counts) != 0)
+    if (!port_.isOpen())
         return std::nullopt;
-    return DriverErrorCounters{.frame = quint32(counts.frame),
-                               .parity = quint32(counts.parity),
-                               .overrun = quint32(counts.overrun),
-                               .brk = quint32(counts.brk),
-                               .bufferOverrun = quint32(counts.buf_overrun)};
-#else
-    return std::nullopt;
-#endif
+    return platform::driverErrorCounters(port_.handle());
 }
 
 void DeviceTransport::applyFraming() {
@@ -278,7 +206,7 @@ void DeviceTransport::onError(QSerialPort::SerialPortError error) {
         return;
     // A vanished line shows as a read error repeated without end on a pseudo-terminal, and as a
     // resource error on a real adapter; either way the port is of no more use.
-    const int probe = probeLine(port_.handle());
+    const int probe = platform::probeLine(port_.handle());
     if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError) {
         emit lost(lostLineError(probe, port_.errorString()));
     } else if (error == QSerialPort::WriteError && !waiting_) {

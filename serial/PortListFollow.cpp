@@ -1,13 +1,13 @@
 #include "PortListFollow.h"
 
-#include "SerialPort.h"
+#include "PortName.h"
 
 #include <algorithm>
 
 namespace vantrel::serial {
 
 QStringList simulatorLast(const QStringList& listed) {
-    return listed + QStringList{SerialPort::simPortName};
+    return listed + QStringList{simPortName};
 }
 
 QStringList portNames(const QList<PortEntry>& ports) {

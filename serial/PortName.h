@@ -8,6 +8,9 @@
 
 namespace vantrel::serial {
 
+// The simulated controller's entry in every port list.
+inline const QString simPortName = QStringLiteral("SIM");
+
 // The port name to use for what was given: a path relative to the working folder becomes an
 // absolute one, so it is not taken for a name under /dev; a name without a folder is a list name
 // ("ttyUSB0", "COM3") and stays as it is.

@@ -10,6 +10,7 @@
 #include "Frames.h"
 #include "LineSignals.h"
 #include "PortError.h"
+#include "PortName.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -31,8 +32,6 @@ class Transport;
 class SerialPort : public QObject {
     Q_OBJECT
 public:
-    // The simulated controller's entry in every port list.
-    static inline const QString simPortName = QStringLiteral("SIM");
     static constexpr qint32 defaultBaudRate = cBaud9600;
 
     // The ports present on the system, sorted, followed by "SIM".

@@ -1,7 +1,7 @@
 #include "StartPort.h"
 
 #include "PortListFollow.h"
-#include "SerialPort.h"
+#include "PortName.h"
 
 #include <QSerialPortInfo>
 #include <algorithm>
@@ -37,7 +37,7 @@ QString startPortChoice(const QList<PortEntry>& present) {
     for (const PortEntry& port : present)
         if (isUsbAdapter(port))
             return port.name;
-    return SerialPort::simPortName;
+    return simPortName;
 }
 
 } // namespace vantrel::serial

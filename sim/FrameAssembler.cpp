@@ -3,6 +3,7 @@
 #include "Frames.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vantrel::sim {
 
@@ -14,18 +15,14 @@ enum class Verdict { Incomplete, Complete, Garbage };
 // noise, and waiting for such a frame would swallow the good ones behind it.
 constexpr std::size_t cMinFrame = cCommandFrameSize;
 constexpr std::size_t cMaxFrame = cFlashPageFrameSize;
-constexpr std::size_t cSizeEnd = 4;
-
-std::size_t declaredSize(const Bytes& bytes) {
-    return static_cast<std::size_t>(bytes[2] | (bytes[3] << 8));
-}
 
 Verdict judge(const Bytes& bytes) {
     if (bytes.front() != cBusStart)
         return Verdict::Garbage;
-    if (bytes.size() < cSizeEnd)
+    const std::optional<std::size_t> declared = declaredFrameSize(bytes);
+    if (!declared)
         return Verdict::Incomplete;
-    const std::size_t size = declaredSize(bytes);
+    const std::size_t size = *declared;
     if (size < cMinFrame || size > cMaxFrame)
         return Verdict::Garbage;
     if (bytes.size() < size)
@@ -91,7 +88,7 @@ void FrameAssembler::settle(std::vector<ReceivedFrame>& frames, const ReceiveTim
         case Verdict::Incomplete:
             return;
         case Verdict::Complete: {
-            const std::size_t size = declaredSize(pending_);
+            const std::size_t size = *declaredFrameSize(pending_); // a whole frame holds it
             taken_ = size == pending_.size() ? heldRun_ : throughAfter(size, timing);
             const auto end = pending_.begin() + static_cast<std::ptrdiff_t>(size);
             frames.push_back({Bytes(pending_.begin(), end), taken_.end()});

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     QApplication app(argc, argv);
     vantrel::TMainForm form;
-    form.ui().cbComName->setCurrentText(vantrel::serial::SerialPort::simPortName);
+    form.ui().cbComName->setCurrentText(vantrel::serial::simPortName);
     form.ui().est->setText(QStringLiteral("Przykładowy tekst statyczny")); // 51-byte frames
     form.ComPort1().open();
     QString line = QStringLiteral("bench_animation");

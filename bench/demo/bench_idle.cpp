@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     vantrel::test::PtyPair pty;
     const double closed = windowIdleCpu(QString(), seconds);
     const double ptyOpen = windowIdleCpu(pty.slavePath(), seconds);
-    const double simOpen = windowIdleCpu(vantrel::serial::SerialPort::simPortName, seconds);
+    const double simOpen = windowIdleCpu(vantrel::serial::simPortName, seconds);
     std::printf("bench_idle seconds=%d closed_cpu=%.5f pty_open_cpu=%.5f sim_open_cpu=%.5f "
                 "pty_over_closed=%.2f sim_over_closed=%.2f\n",
                 seconds, closed, ptyOpen, simOpen, closed > 0 ? ptyOpen / closed : 0.0,

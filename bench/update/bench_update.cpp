@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
             return fail("vantrel-sim did not start");
         form.ComPort1().setPortName(link);
     } else {
-        form.ComPort1().setPortName(serial::SerialPort::simPortName);
+        form.ComPort1().setPortName(serial::simPortName);
     }
     form.btnSetHiSpeedClick();
     if (!waitFor([&] { return form.unit().AutoTimer.cmd == 0; }, 3000))

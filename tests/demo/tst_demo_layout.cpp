@@ -1,16 +1,16 @@
 // The Demo window on a user's screen: it fits 1366 x 768, its terminal and log take what a larger
 // window gives, and the simulated display's window stays off its controls.
 #include "FormComPort.h"
-#include "ScriptedPrompter.h"
 #include "SerialPort.h"
 #include "WindowFit.h"
+#include "WindowFixture.h"
 #include "ui_FormComPort.h"
 
 #include <QtTest>
 
 using namespace vantrel;
 
-class TestDemoLayout : public QObject {
+class TestDemoLayout : public QObject, public test::WindowFixture<TFormComPort> {
     Q_OBJECT
 private slots:
     void init();
@@ -21,22 +21,15 @@ private slots:
 
 private:
     Ui::FormComPort& ui() { return form->ui(); }
-
-    test::ScriptedPrompter prompts;
-    std::unique_ptr<PrompterScope> scope;
-    std::unique_ptr<TFormComPort> form;
 };
 
 void TestDemoLayout::init() {
-    prompts = {};
-    scope = std::make_unique<PrompterScope>(prompts);
-    form = std::make_unique<TFormComPort>();
+    openWindow();
     form->show();
 }
 
 void TestDemoLayout::cleanup() {
-    form.reset();
-    scope.reset();
+    closeWindow();
 }
 
 void TestDemoLayout::fitsTheScreenAndThePanesGrow() {

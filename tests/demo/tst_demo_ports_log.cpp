@@ -6,9 +6,9 @@
 #include "PaneSaving.h"
 #include "PortListFollower.h"
 #include "PtyPair.h"
-#include "ScriptedPrompter.h"
 #include "SerialPort.h"
 #include "WidgetProbe.h"
+#include "WindowFixture.h"
 #include "ui_FormComPort.h"
 
 #include <QKeyEvent>
@@ -21,7 +21,7 @@ using namespace vantrel;
 
 namespace {
 
-const QString simName = serial::SerialPort::simPortName;
+const QString simName = serial::simPortName;
 
 // Demo's list is sorted with the simulator among the devices.
 QStringList sortedWithSim(QStringList names) {
@@ -32,7 +32,7 @@ QStringList sortedWithSim(QStringList names) {
 
 } // namespace
 
-class TestDemoPortsLog : public QObject {
+class TestDemoPortsLog : public QObject, public test::WindowFixture<TFormComPort> {
     Q_OBJECT
 private slots:
     void init();
@@ -52,26 +52,20 @@ private:
         QVERIFY(test::chooseInContextMenu(*pane, cSaveToFileCaption));
     }
 
-    test::ScriptedPrompter prompts;
-    std::unique_ptr<PrompterScope> scope;
     test::ControlledPortList ports;
     std::unique_ptr<serial::PortListSourceScope> portsScope;
-    std::unique_ptr<TFormComPort> form;
 };
 
 void TestDemoPortsLog::init() {
-    prompts = {};
     ports.present.clear();
-    scope = std::make_unique<PrompterScope>(prompts);
     portsScope = std::make_unique<serial::PortListSourceScope>(ports);
-    form = std::make_unique<TFormComPort>();
+    openWindow();
     form->show();
 }
 
 void TestDemoPortsLog::cleanup() {
-    form.reset();
+    closeWindow();
     portsScope.reset();
-    scope.reset();
 }
 
 void TestDemoPortsLog::deviceListFollowsPlugAndPull() {

@@ -4,10 +4,10 @@
 #include "FormComPort.h"
 #include "LogPane.h"
 #include "PtyPair.h"
-#include "ScriptedPrompter.h"
 #include "SerialPort.h"
 #include "SignalLamp.h"
 #include "WidgetProbe.h"
+#include "WindowFixture.h"
 #include "ui_FormComPort.h"
 
 #include <QComboBox>
@@ -39,7 +39,7 @@ QString systemErrorBox(int code) {
 
 } // namespace
 
-class TestDemoWindow : public QObject {
+class TestDemoWindow : public QObject, public test::WindowFixture<TFormComPort> {
     Q_OBJECT
 private slots:
     void init();
@@ -85,24 +85,17 @@ private:
         click(ui().SpeedButtonOpenClose);
         QVERIFY(form->ComPort().isOpen());
     }
-
-    test::ScriptedPrompter prompts;
-    std::unique_ptr<PrompterScope> scope;
-    std::unique_ptr<TFormComPort> form;
 };
 
 void TestDemoWindow::init() {
-    prompts = {};
-    scope = std::make_unique<PrompterScope>(prompts);
-    form = std::make_unique<TFormComPort>();
-    ui().ComboBoxDeviceName->setCurrentText(serial::SerialPort::simPortName);
-    QCOMPARE(form->ComPort().portName(), serial::SerialPort::simPortName);
+    openWindow();
+    ui().ComboBoxDeviceName->setCurrentText(serial::simPortName);
+    QCOMPARE(form->ComPort().portName(), serial::simPortName);
     form->show();
 }
 
 void TestDemoWindow::cleanup() {
-    form.reset();
-    scope.reset();
+    closeWindow();
 }
 
 void TestDemoWindow::states() {

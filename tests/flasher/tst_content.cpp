@@ -6,8 +6,8 @@
 #include "MainUnit.h"
 #include "ProgramStart.h"
 #include "PtyPair.h"
-#include "ScriptedPrompter.h"
 #include "SerialPort.h"
+#include "WindowFixture.h"
 #include "ui_MainForm.h"
 
 #include <QAbstractItemView>
@@ -36,7 +36,7 @@ int x16(const QByteArray& frame, int offset) {
 
 } // namespace
 
-class TestContent : public QObject {
+class TestContent : public QObject, public test::WindowFixture<TMainForm> {
     Q_OBJECT
 private slots:
     void init();
@@ -82,23 +82,17 @@ private:
     }
 
     std::unique_ptr<test::PtyPair> pty;
-    test::ScriptedPrompter prompts;
-    std::unique_ptr<PrompterScope> scope;
-    std::unique_ptr<TMainForm> form;
 };
 
 void TestContent::init() {
-    prompts = {};
-    scope = std::make_unique<PrompterScope>(prompts);
     pty = std::make_unique<test::PtyPair>();
-    form = std::make_unique<TMainForm>();
+    openWindow();
     form->ComPort1().setPortName(pty->slavePath());
 }
 
 void TestContent::cleanup() {
-    form.reset();
+    closeWindow();
     pty.reset();
-    scope.reset();
 }
 
 void TestContent::staticTextSend_data() {

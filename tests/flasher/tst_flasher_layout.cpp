@@ -3,9 +3,9 @@
 #include "LinkLog.h"
 #include "LogPane.h"
 #include "MainUnit.h"
-#include "ScriptedPrompter.h"
 #include "SerialPort.h"
 #include "WindowFit.h"
+#include "WindowFixture.h"
 #include "ui_MainForm.h"
 
 #include <QScrollBar>
@@ -16,7 +16,7 @@
 
 using namespace vantrel;
 
-class TestFlasherLayout : public QObject {
+class TestFlasherLayout : public QObject, public test::WindowFixture<TMainForm> {
     Q_OBJECT
 private slots:
     void init();
@@ -30,23 +30,16 @@ private slots:
 private:
     Ui::MainForm& ui() { return form->ui(); }
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-    test::ScriptedPrompter prompts;
-    std::unique_ptr<PrompterScope> scope;
-    std::unique_ptr<TMainForm> form;
 };
 
 void TestFlasherLayout::init() {
-    prompts = {};
-    scope = std::make_unique<PrompterScope>(prompts);
-    form = std::make_unique<TMainForm>();
-    ui().cbComName->setCurrentText(serial::SerialPort::simPortName);
+    openWindow();
+    ui().cbComName->setCurrentText(serial::simPortName);
     form->show();
 }
 
 void TestFlasherLayout::cleanup() {
-    form.reset();
-    scope.reset();
+    closeWindow();
 }
 
 void TestFlasherLayout::fitsTheScreenAndTheLogGrows() {

@@ -6,9 +6,9 @@
 #include "MainUnit.h"
 #include "PaneSaving.h"
 #include "PtyPair.h"
-#include "ScriptedPrompter.h"
 #include "SerialPort.h"
 #include "WidgetProbe.h"
+#include "WindowFixture.h"
 #include "ui_MainForm.h"
 
 #include <QTemporaryDir>
@@ -20,7 +20,7 @@ using namespace vantrel;
 
 namespace {
 
-const QString simName = serial::SerialPort::simPortName;
+const QString simName = serial::simPortName;
 
 QStringList sortedThenSim(QStringList names) {
     std::sort(names.begin(), names.end());
@@ -29,7 +29,7 @@ QStringList sortedThenSim(QStringList names) {
 
 } // namespace
 
-class TestFlasherPortsLog : public QObject {
+class TestFlasherPortsLog : public QObject, public test::WindowFixture<TMainForm> {
     Q_OBJECT
 private slots:
     void init();
@@ -42,25 +42,19 @@ private:
     QStringList entries() { return test::comboEntries(*ui().cbComName); }
     void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
-    test::ScriptedPrompter prompts;
-    std::unique_ptr<PrompterScope> scope;
     test::ControlledPortList ports;
     std::unique_ptr<serial::PortListSourceScope> portsScope;
-    std::unique_ptr<TMainForm> form;
 };
 
 void TestFlasherPortsLog::init() {
-    prompts = {};
     ports.present.clear();
-    scope = std::make_unique<PrompterScope>(prompts);
     portsScope = std::make_unique<serial::PortListSourceScope>(ports);
-    form = std::make_unique<TMainForm>();
+    openWindow();
 }
 
 void TestFlasherPortsLog::cleanup() {
-    form.reset();
+    closeWindow();
     portsScope.reset();
-    scope.reset();
 }
 
 void TestFlasherPortsLog::portBoxFollowsPlugAndPull() {

@@ -7,9 +7,9 @@
 #include "GuardedApplication.h"
 #include "LogPane.h"
 #include "MainUnit.h"
-#include "ScriptedPrompter.h"
 #include "SerialPort.h"
 #include "WidgetProbe.h"
+#include "WindowFixture.h"
 #include "ui_MainForm.h"
 
 #include <QProcess>
@@ -18,7 +18,7 @@
 
 using namespace vantrel;
 
-class TestFlasherSim : public QObject {
+class TestFlasherSim : public QObject, public test::WindowFixture<TMainForm> {
     Q_OBJECT
 private slots:
     void init();
@@ -39,24 +39,17 @@ private:
     Ui::MainForm& ui() { return form->ui(); }
     QStringList logLines() { return test::shownLines(form->logPane(), *form->ui().Memo1); }
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-    test::ScriptedPrompter prompts;
-    std::unique_ptr<PrompterScope> scope;
-    std::unique_ptr<TMainForm> form;
 };
 
 void TestFlasherSim::init() {
-    prompts = {};
-    scope = std::make_unique<PrompterScope>(prompts);
-    form = std::make_unique<TMainForm>();
-    ui().cbComName->setCurrentText(serial::SerialPort::simPortName);
-    QCOMPARE(form->ComPort1().portName(), serial::SerialPort::simPortName);
+    openWindow();
+    ui().cbComName->setCurrentText(serial::simPortName);
+    QCOMPARE(form->ComPort1().portName(), serial::simPortName);
     form->show();
 }
 
 void TestFlasherSim::cleanup() {
-    form.reset();
-    scope.reset();
+    closeWindow();
 }
 
 void TestFlasherSim::conversation() {
@@ -90,7 +83,7 @@ void TestFlasherSim::displayViewFollowsTheSimulator() {
     QVERIFY(view->isVisible());
     const auto* model = form->ComPort1().simulator();
     QVERIFY(model);
-    form->send_cmd_putLogo(jasnoscFrame(cmd_putLogo, 7));
+    form->send_cmd_putLogo(oneByteFrame(cmd_putLogo, 7));
     QTRY_COMPARE(model->display().graphic.value_or(0), 7);
     click(ui().btnClearScreen);
     QTRY_VERIFY(model->display().cleared);

@@ -6,10 +6,10 @@
 #include "LogPane.h"
 #include "MainUnit.h"
 #include "PtyPair.h"
-#include "ScriptedPrompter.h"
 #include "SerialPort.h"
 #include "Watchdog.h"
 #include "WidgetProbe.h"
+#include "WindowFixture.h"
 #include "ui_MainForm.h"
 
 #include <QtTest>
@@ -43,7 +43,7 @@ const QString cNoConfirmation = QStringLiteral("Brak potwierdzenia odebrania kom
 
 } // namespace
 
-class TestLink : public QObject {
+class TestLink : public QObject, public test::WindowFixture<TMainForm> {
     Q_OBJECT
 private slots:
     void init();
@@ -84,23 +84,17 @@ private:
     QByteArray readFrame(qsizetype size) { return pty->read(size, 3000); }
 
     std::unique_ptr<test::PtyPair> pty;
-    test::ScriptedPrompter prompts;
-    std::unique_ptr<PrompterScope> scope;
-    std::unique_ptr<TMainForm> form;
 };
 
 void TestLink::init() {
-    prompts = {};
-    scope = std::make_unique<PrompterScope>(prompts);
     pty = std::make_unique<test::PtyPair>();
-    form = std::make_unique<TMainForm>();
+    openWindow();
     form->ComPort1().setPortName(pty->slavePath());
 }
 
 void TestLink::cleanup() {
-    form.reset();
+    closeWindow();
     pty.reset();
-    scope.reset();
 }
 
 void TestLink::openPort() {
@@ -134,9 +128,9 @@ void TestLink::buttonsSendTheirFrames() {
 
 void TestLink::frameSenderKeepsCallersCopy() {
     openPort();
-    const Bytes frame = jasnoscFrame(cmd_putLogo, 64);
+    const Bytes frame = oneByteFrame(cmd_putLogo, 64);
     form->send_cmd_putLogo(frame);
-    QCOMPARE(frame, jasnoscFrame(cmd_putLogo, 64));
+    QCOMPARE(frame, oneByteFrame(cmd_putLogo, 64));
     const QByteArray sent = readFrame(12);
     QCOMPARE(sent, wire(withChecksum(frame)));
     QVERIFY(verifyChecksum(Bytes(sent.begin(), sent.end())));

@@ -3,7 +3,7 @@
 #include "LogPane.h"
 #include "MainUnit.h"
 #include "ProgramStart.h"
-#include "ScriptedPrompter.h"
+#include "WindowFixture.h"
 #include "ui_MainForm.h"
 
 #include <QAbstractButton>
@@ -19,7 +19,7 @@
 
 using namespace vantrel;
 
-class TestMainForm : public QObject {
+class TestMainForm : public QObject, public test::WindowFixture<TMainForm> {
     Q_OBJECT
 private slots:
     void init();
@@ -41,20 +41,14 @@ private slots:
     void refusedArgumentsGiveUsageAndNoWindow();
 
 private:
-    std::unique_ptr<TMainForm> form;
-    test::ScriptedPrompter prompts;
-    std::unique_ptr<PrompterScope> scope;
 };
 
 void TestMainForm::init() {
-    prompts = {};
-    scope = std::make_unique<PrompterScope>(prompts);
-    form = std::make_unique<TMainForm>();
+    openWindow();
 }
 
 void TestMainForm::cleanup() {
-    form.reset();
-    scope.reset();
+    closeWindow();
 }
 
 void TestMainForm::startState() {

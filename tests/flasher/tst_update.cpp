@@ -4,9 +4,9 @@
 #include "GuardedApplication.h"
 #include "LogPane.h"
 #include "MainUnit.h"
-#include "ScriptedPrompter.h"
 #include "SerialPort.h"
 #include "WidgetProbe.h"
+#include "WindowFixture.h"
 #include "ui_MainForm.h"
 
 #include <QTemporaryDir>
@@ -45,7 +45,7 @@ QString flashingStatus(int page, int last) {
 
 } // namespace
 
-class TestUpdate : public QObject {
+class TestUpdate : public QObject, public test::WindowFixture<TMainForm> {
     Q_OBJECT
 private slots:
     void init();
@@ -95,16 +95,11 @@ private:
     }
 
     QTemporaryDir dir;
-    test::ScriptedPrompter prompts;
-    std::unique_ptr<PrompterScope> scope;
-    std::unique_ptr<TMainForm> form;
 };
 
 void TestUpdate::init() {
-    prompts = {};
-    scope = std::make_unique<PrompterScope>(prompts);
-    form = std::make_unique<TMainForm>();
-    ui().cbComName->setCurrentText(serial::SerialPort::simPortName);
+    openWindow();
+    ui().cbComName->setCurrentText(serial::simPortName);
     sim::ModelOptions fast;
     fast.pacing = false; // line time is the benchmark's business
     useSimulator(fast);
@@ -112,8 +107,7 @@ void TestUpdate::init() {
 }
 
 void TestUpdate::cleanup() {
-    form.reset();
-    scope.reset();
+    closeWindow();
 }
 
 // A graphics image as a technician starts it.

@@ -39,6 +39,8 @@ private slots:
     void brightnessFrame();
     void anyChangedByteFailsVerification();
     void shortSpansNeverVerify();
+    void declaredFrameSize_data();
+    void declaredFrameSize();
     void hexTrace_data();
     void hexTrace();
     void deviceText_data();
@@ -105,7 +107,7 @@ void TestProtocol::fixedFrames() {
 }
 
 void TestProtocol::brightnessFrame() {
-    QCOMPARE(toHex(withChecksum(jasnoscFrame(cmd_setJasnosc, 5))),
+    QCOMPARE(toHex(withChecksum(oneByteFrame(cmd_setJasnosc, 5))),
              QByteArray("1B 06 0C 00 BE 54 00 00 05 00 0D 0A"));
 }
 
@@ -129,6 +131,27 @@ void TestProtocol::shortSpansNeverVerify() {
         QVERIFY(!fillChecksum(span));
         QCOMPARE(span, Bytes(n, 0));
     }
+}
+
+void TestProtocol::declaredFrameSize_data() {
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<int>("size"); // -1: nothing to read yet
+
+    QTest::newRow("empty") << QByteArray() << -1;
+    QTest::newRow("one byte short of Size") << QByteArray("1B010A") << -1;
+    QTest::newRow("command frame") << QByteArray("1B010A005BC200000D0A") << 10;
+    QTest::newRow("Size alone, low byte first") << QByteArray("1B0C3412") << 0x1234;
+    QTest::newRow("Size is read, not judged") << QByteArray("000000FF") << 0xFF00;
+}
+
+void TestProtocol::declaredFrameSize() {
+    QFETCH(QByteArray, start);
+    QFETCH(int, size);
+    const std::optional<std::size_t> declared = vantrel::declaredFrameSize(fromHex(start));
+    if (size < 0)
+        QVERIFY(!declared);
+    else
+        QCOMPARE(declared, std::optional<std::size_t>(std::size_t(size)));
 }
 
 void TestProtocol::hexTrace_data() {

@@ -13,6 +13,7 @@
 
 using vantrel::serial::PortError;
 using vantrel::serial::SerialPort;
+using vantrel::serial::simPortName;
 using vantrel::test::PtyPair;
 
 class TestPortComboBinding : public QObject {
@@ -247,10 +248,10 @@ void TestPortComboBinding::systemPortsAreReadAfterTheFirstPaint() {
         vantrel::serial::choosePort(box, pty.slavePath());
 
     QCOMPARE(system.scans, 0);
-    QCOMPARE(entries(*box), QStringList{SerialPort::simPortName} + given);
+    QCOMPARE(entries(*box), QStringList{simPortName} + given);
     window.show();
     QTRY_COMPARE(system.scans, 1);
-    QCOMPARE(entries(*box), (QStringList{"COM1", "ttyS1", SerialPort::simPortName} + given));
+    QCOMPARE(entries(*box), (QStringList{"COM1", "ttyS1", simPortName} + given));
     const QString chosen = portGiven ? pty.slavePath() : QStringLiteral("COM1");
     QCOMPARE(port.portName(), chosen);
     QCOMPARE(box->currentText(), chosen);

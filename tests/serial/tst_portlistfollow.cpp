@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(PortListView)
 
 namespace {
 
-const QString sim = vantrel::serial::SerialPort::simPortName;
+const QString sim = vantrel::serial::simPortName;
 
 // Demo's way: the simulator sorted in among the devices.
 QStringList simulatorSorted(const QStringList& listed) {

@@ -24,6 +24,7 @@
 using vantrel::serial::PortEntry;
 using vantrel::serial::PortError;
 using vantrel::serial::SerialPort;
+using vantrel::serial::simPortName;
 using vantrel::test::PtyPair;
 
 namespace {
@@ -573,8 +574,8 @@ void TestSerialPort::startChoice() {
 void TestSerialPort::portListEndsWithTheSimulator() {
     const QStringList ports = SerialPort::availablePorts();
     QVERIFY(!ports.isEmpty());
-    QCOMPARE(ports.last(), SerialPort::simPortName);
-    QCOMPARE(ports.count(SerialPort::simPortName), 1);
+    QCOMPARE(ports.last(), simPortName);
+    QCOMPARE(ports.count(simPortName), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSerialPort)

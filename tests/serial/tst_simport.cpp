@@ -11,6 +11,7 @@
 using vantrel::serial::LineError;
 using vantrel::serial::LineErrors;
 using vantrel::serial::SerialPort;
+using vantrel::serial::simPortName;
 
 namespace {
 
@@ -69,7 +70,7 @@ private slots:
 
 void TestSimPort::answersTheTestFrameAtLineSpeed() {
     SerialPort port;
-    port.setPortName(SerialPort::simPortName);
+    port.setPortName(simPortName);
     QVERIFY(port.simulator() == nullptr);
     port.open();
     QVERIFY(port.simulator() != nullptr);
@@ -97,7 +98,7 @@ void TestSimPort::answersTheTestFrameAtLineSpeed() {
 
 void TestSimPort::speedSwitchNeedsBothEnds() {
     SerialPort port;
-    port.setPortName(SerialPort::simPortName);
+    port.setPortName(simPortName);
     port.open();
     Collector pc(port);
 
@@ -121,7 +122,7 @@ void TestSimPort::speedSwitchNeedsBothEnds() {
 
 void TestSimPort::answerAtAnotherSpeedArrivesAsJunk() {
     SerialPort port;
-    port.setPortName(SerialPort::simPortName);
+    port.setPortName(simPortName);
     port.open();
     Collector pc(port);
     QSignalSpy lineErrors(&port, &SerialPort::lineErrors);
@@ -142,7 +143,7 @@ void TestSimPort::answerAtAnotherSpeedArrivesAsJunk() {
 // answers the next command.
 void TestSimPort::frameCutShortIsDroppedAfterAPause() {
     SerialPort port;
-    port.setPortName(SerialPort::simPortName);
+    port.setPortName(simPortName);
     port.open();
     Collector pc(port);
     QByteArray cut = command(vantrel::cmd_TestConnect);
@@ -161,7 +162,7 @@ void TestSimPort::frameCutShortIsDroppedAfterAPause() {
 // answer behind it comes within the wait.
 void TestSimPort::noiseTakesNoLineTime() {
     SerialPort port;
-    port.setPortName(SerialPort::simPortName);
+    port.setPortName(simPortName);
     port.open();
     Collector pc(port);
     port.write(QByteArray(10240, '\x55') + command(vantrel::cmd_TestConnect));
@@ -172,7 +173,7 @@ void TestSimPort::noiseTakesNoLineTime() {
 
 void TestSimPort::displayChangesAreAnnounced() {
     SerialPort port;
-    port.setPortName(SerialPort::simPortName);
+    port.setPortName(simPortName);
     port.open();
     Collector pc(port);
     QSignalSpy changed(&port, &SerialPort::simulatorDisplayChanged);
@@ -180,7 +181,7 @@ void TestSimPort::displayChangesAreAnnounced() {
     port.write(command(vantrel::cmd_TestConnect));
     QVERIFY(verifies(pc.take(16)));
     QCOMPARE(changed.size(), 0);
-    port.write(frame(vantrel::jasnoscFrame(vantrel::cmd_putLogo, 5)));
+    port.write(frame(vantrel::oneByteFrame(vantrel::cmd_putLogo, 5)));
     QVERIFY(verifies(pc.take(16)));
 
     QCOMPARE(changed.size(), 1);
@@ -191,7 +192,7 @@ void TestSimPort::displayChangesAreAnnounced() {
 // they now are, and a request that changes nothing tells nothing.
 void TestSimPort::loopedLinesAreAnnounced() {
     SerialPort port;
-    port.setPortName(SerialPort::simPortName);
+    port.setPortName(simPortName);
     port.open();
     QSignalSpy changed(&port, &SerialPort::modemLinesChanged);
 
@@ -212,7 +213,7 @@ void TestSimPort::loopedLinesAreAnnounced() {
 // one queues behind it.
 void TestSimPort::sendKeepsTheLineBusyForItsLineTime() {
     SerialPort port;
-    port.setPortName(SerialPort::simPortName);
+    port.setPortName(simPortName);
     port.setBaudRate(vantrel::cBaud9600);
     port.open();
     const QByteArray bytes = command(vantrel::cmd_TestConnect);
@@ -234,7 +235,7 @@ void TestSimPort::pulledAdapterLosesThePortOnce() {
     vantrel::sim::ModelOptions options;
     options.faults.closeAfter = 1;
     port.setSimulatorOptions(options);
-    port.setPortName(SerialPort::simPortName);
+    port.setPortName(simPortName);
     port.open();
     Collector pc(port);
     QSignalSpy lost(&port, &SerialPort::portLost);

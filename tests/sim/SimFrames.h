@@ -26,7 +26,7 @@ inline Bytes command(std::uint8_t code) {
 }
 
 inline Bytes jasnosc(std::uint8_t code, std::uint8_t value) {
-    return withChecksum(jasnoscFrame(code, value));
+    return withChecksum(oneByteFrame(code, value));
 }
 
 inline Bytes staticText(std::u16string_view text, std::int16_t x = 0, std::int16_t y = 0,

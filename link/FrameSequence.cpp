@@ -9,10 +9,9 @@ namespace {
 
 // The length of the whole frame at the front of rest, or 0 when none is there.
 std::size_t wholeFrameAtFront(std::span<const std::uint8_t> rest) {
-    constexpr std::size_t sizeAt = offsetof(tHeader, Size);
     if (rest.size() < cCommandFrameSize || rest[0] != cBusStart)
         return 0;
-    const std::size_t size = rest[sizeAt] | static_cast<std::size_t>(rest[sizeAt + 1]) << 8;
+    const std::size_t size = declaredFrameSize(rest).value_or(0);
     // The CR LF must follow the header, not lie inside it.
     if (size < cCommandFrameSize || size > rest.size())
         return 0;

@@ -1,6 +1,8 @@
 #include "ReceiveAccumulator.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace vantrel {
 
@@ -12,6 +14,17 @@ constexpr std::size_t ringIndex(std::int64_t n) {
 }
 
 constexpr std::int64_t cRing = static_cast<std::int64_t>(cRingSize);
+
+// The Size that the header of the frame being assembled declares, read through at(i), its i-th
+// byte, from the first count bytes there are; nothing while they are too few.
+template <typename At>
+std::optional<std::size_t> declaredSizeThrough(const At& at, std::size_t count) {
+    std::array<std::uint8_t, cHeaderSize> head{};
+    const std::size_t known = std::min(count, head.size());
+    for (std::size_t i = 0; i < known; ++i)
+        head[i] = at(i);
+    return declaredFrameSize(std::span<const std::uint8_t>(head).first(known));
+}
 
 } // namespace
 
@@ -124,14 +137,13 @@ bool ReceiveAccumulator::pendingFrameComplete(std::span<const std::uint8_t> peek
         return at(end - 2) == cCR && at(end - 1) == cLF;
     };
 
-    constexpr std::size_t sizeAt = offsetof(tHeader, Size);
-    if (total < sizeAt + sizeof(tHeader::Size))
+    const std::optional<std::size_t> size = declaredSizeThrough(at, total);
+    if (!size)
         return false;
-    const std::size_t size = at(sizeAt) | static_cast<std::size_t>(at(sizeAt + 1)) << 8;
-    if (size >= cCommandFrameSize && size <= cRingSize) {
-        if (total < size)
+    if (*size >= cCommandFrameSize && *size <= cRingSize) {
+        if (total < *size)
             return false;
-        if (endsInCRLF(size))
+        if (endsInCRLF(*size))
             return true;
     }
     // Size is no frame length, or its bytes do not end a frame: fall back to any CR LF after the
@@ -147,14 +159,14 @@ bool ReceiveAccumulator::frameStillArriving() const {
     if (!RS232.pos_start_bool || !RS232.pos_CRLF_bool)
         return false;
     const std::int64_t held = std::int64_t{RS232.pos} - RS232.pos_start;
-    constexpr std::size_t sizeAt = offsetof(tHeader, Size);
-    if (held > cRing || held < static_cast<std::int64_t>(sizeAt + sizeof(tHeader::Size)))
+    if (held > cRing || held < 0)
         return false;
     const auto at = [&](std::size_t i) {
         return RS232.buf[ringIndex(RS232.pos_start + static_cast<std::int64_t>(i))];
     };
-    const std::size_t size = at(sizeAt) | static_cast<std::size_t>(at(sizeAt + 1)) << 8;
-    return size >= cCommandFrameSize && size <= cRingSize && static_cast<std::size_t>(held) < size;
+    const std::optional<std::size_t> size = declaredSizeThrough(at, static_cast<std::size_t>(held));
+    return size && *size >= cCommandFrameSize && *size <= cRingSize &&
+           static_cast<std::size_t>(held) < *size;
 }
 
 std::vector<std::string> receiveLogLines(const Recognized& recognized) {

@@ -18,7 +18,7 @@ Bytes toBytes(const QByteArray& data) {
 } // namespace
 
 // While a start byte's frame is still arriving, the bytes wait at the port; the wait ends as
-// soon as the frame is complete there, or after the hold timer's 50 ms at the latest. The
+// soon as the frame is complete there, or after the hold timer's cAnswerHold at the latest. The
 // window never sleeps meanwhile.
 void TMainForm::ComPort1RxChar(int /*count*/) {
     if (holdTimer_->isActive()) {
