@@ -24,7 +24,7 @@ class LogPane;
 
 namespace serial {
 class PortError;
-class PortListFollower;
+class PortComboFollower;
 class SerialPort;
 class SignalLamp;
 } // namespace serial
@@ -110,7 +110,7 @@ private:
     std::unique_ptr<Ui::FormComPort> ui_;
     serial::SerialPort* ComPort_ = nullptr;
     LogPane* logPane_ = nullptr;
-    serial::PortListFollower* portList_ = nullptr;
+    serial::PortComboFollower* portList_ = nullptr;
     QTimer* Timer1_ = nullptr;
     QTimer* Timer2_ = nullptr;
     QLabel* readPanel_ = nullptr;

@@ -4,7 +4,7 @@
 
 #include "ControllerModel.h"
 #include "LogPane.h"
-#include "PortListFollower.h"
+#include "PortComboFollower.h"
 #include "PortOption.h"
 #include "PortSettingsDialog.h"
 #include "Prompter.h"
@@ -51,8 +51,8 @@ void TFormComPort::FormCreate() {
     ui_->Memo->setUndoRedoEnabled(false);
     // The list follows the devices present while the program runs; it starts on its first entry
     // unless a device was chosen before the list was read.
-    portList_ = new serial::PortListFollower(ui_->ComboBoxDeviceName, ComPort_, deviceListLayout,
-                                             [this] { ComboBoxDeviceNameChange(); });
+    portList_ = new serial::PortComboFollower(ui_->ComboBoxDeviceName, ComPort_, deviceListLayout,
+                                              [this] { ComboBoxDeviceNameChange(); });
     portList_->fill([this](const QList<serial::PortEntry>&) {
         if (!ComPort_->portName().isEmpty() || ui_->ComboBoxDeviceName->count() == 0)
             return;

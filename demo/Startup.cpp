@@ -2,7 +2,7 @@
 
 #include "FormComPort.h"
 #include "GuardedApplication.h"
-#include "PortListFollower.h"
+#include "PortComboFollower.h"
 #include "PortOption.h"
 #include "ProgramStart.h"
 #include "ui_FormComPort.h"

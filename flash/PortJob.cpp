@@ -32,7 +32,7 @@ JobStep note(std::string text) {
 
 } // namespace
 
-JobStep then(JobStep first, JobStep second) {
+JobStep mergeSteps(JobStep first, JobStep second) {
     // Only `first` may write: a re-clock in `second` must not overtake the frame of `first`.
     JobStep out = std::move(first);
     if (second.baud)
@@ -43,7 +43,7 @@ JobStep then(JobStep first, JobStep second) {
         out.wait = second.wait;
     out.await = out.await || second.await;
     out.settled = out.settled || second.settled;
-    out.progress = out.progress || second.progress;
+    out.pageConfirmed = out.pageConfirmed || second.pageConfirmed;
     for (std::string& line : second.notes)
         out.notes.push_back(std::move(line));
     if (second.finished)
@@ -84,8 +84,8 @@ JobStep PortJob::sendCommand(Phase phase, std::uint8_t command) {
 JobStep PortJob::beginTransfer() {
     if (interrupted_) {
         outcome_ = ExitCode::Interrupted;
-        return then(note("przerwane przed pierwszą stroną; pamięć sterownika jest bez zmian"),
-                    toEnd());
+        return mergeSteps(note("przerwane przed pierwszą stroną; pamięć sterownika jest bez zmian"),
+                          toEnd());
     }
     phase_ = Phase::Transfer;
     const UpdateKind kind =
@@ -95,35 +95,36 @@ JobStep PortJob::beginTransfer() {
 
 JobStep PortJob::applyTransfer(const TransferStep& transferStep) {
     JobStep step;
-    step.settled = transferStep.watched;
-    step.progress = transferStep.shown.has_value();
+    step.settled = transferStep.settled;
+    step.pageConfirmed = transferStep.pageConfirmed.has_value();
     if (!transferStep.log.empty())
         step.notes.push_back(transferStep.log);
     if (transferStep.ask) {
         transfer_.answered(*transferStep.ask, false);
-        return then(std::move(step),
-                    stopTransfer(ExitCode::GaveUp, "strona " + std::to_string(*transferStep.ask) +
-                                                       ": brak potwierdzenia mimo " +
-                                                       std::to_string(settings_.retries) +
-                                                       " ponownych wysłań, poddaję się"));
+        return mergeSteps(std::move(step),
+                          stopTransfer(ExitCode::GaveUp, "strona " +
+                                                             std::to_string(*transferStep.ask) +
+                                                             ": brak potwierdzenia mimo " +
+                                                             std::to_string(settings_.retries) +
+                                                             " ponownych wysłań, poddaję się"));
     }
     if (transferStep.send) {
         if (interrupted_)
-            return then(std::move(step),
-                        stopTransfer(ExitCode::Interrupted, "przerwane przez Ctrl-C"));
+            return mergeSteps(std::move(step),
+                              stopTransfer(ExitCode::Interrupted, "przerwane przez Ctrl-C"));
         if (transferStep.resendLine)
             step.notes.push_back("brak potwierdzenia strony " + std::to_string(*transferStep.send) +
                                  ", wysyłam ją ponownie");
-        return then(std::move(step), pageSent(*transferStep.send));
+        return mergeSteps(std::move(step), pageSent(*transferStep.send));
     }
     if (transferStep.end == TransferEnd::Graphics) {
         outcome_ = ExitCode::Done;
         step.notes.push_back("Dane graficzne zostały zaktualizowane.");
-        return then(std::move(step), toEnd());
+        return mergeSteps(std::move(step), toEnd());
     }
     if (transferStep.end == TransferEnd::Firmware) {
         step.notes.push_back("firmware przesłany, wysyłam polecenie programowania procesora");
-        return then(std::move(step), sendCommand(Phase::Upgrade, cmd_UpgreadeCPU));
+        return mergeSteps(std::move(step), sendCommand(Phase::Upgrade, cmd_UpgreadeCPU));
     }
     return step;
 }
@@ -151,7 +152,7 @@ JobStep PortJob::stopTransfer(ExitCode outcome, std::string text) {
     outcome_ = outcome;
     JobStep step = note(std::move(text));
     step.notes.push_back(partialImageNote());
-    return then(std::move(step), toEnd());
+    return mergeSteps(std::move(step), toEnd());
 }
 
 JobStep PortJob::toEnd() {
@@ -203,34 +204,34 @@ JobStep PortJob::commandAnswered(std::uint8_t command, std::uint8_t response,
     if (phase_ == Phase::Ask) {
         if (command == cmd_GetVersion) {
             const auto version = recordFrom<tGetVersion>(frame);
-            return then(note(versionText(version.Wersja, version.WersjaPCB)),
-                        finish(ExitCode::Done));
+            return mergeSteps(note(versionText(version.Wersja, version.WersjaPCB)),
+                              finish(ExitCode::Done));
         }
-        return then(note("sterownik odpowiada"), finish(ExitCode::Done));
+        return mergeSteps(note("sterownik odpowiada"), finish(ExitCode::Done));
     }
     if (response != rec_ResponseOK) {
         JobStep refused = note("sterownik odrzucił polecenie " + commandName(command));
         refused.settled = true;
         if (phase_ != Phase::Upgrade)
-            return then(std::move(refused), commandUnanswered());
+            return mergeSteps(std::move(refused), commandUnanswered());
         // Never sent twice: the controller may be reprogramming itself already.
         outcome_ = ExitCode::GaveUp;
-        return then(std::move(refused), toEnd());
+        return mergeSteps(std::move(refused), toEnd());
     }
     JobStep step;
     step.settled = true;
     switch (phase_) {
     case Phase::SwitchUp:
         step.baud = lineBaud_ = cBaud115200;
-        return then(std::move(step), beginTransfer());
+        return mergeSteps(std::move(step), beginTransfer());
     case Phase::Upgrade:
         // The controller programs itself and comes back at its power-on speed.
         step.baud = lineBaud_ = cBaud9600;
         step.notes.push_back("sterownik programuje procesor i wraca na 9600 bit/s");
-        return then(std::move(step), finish(outcome_));
+        return mergeSteps(std::move(step), finish(outcome_));
     case Phase::SwitchDown:
         step.baud = lineBaud_ = cBaud9600;
-        return then(std::move(step), finish(outcome_));
+        return mergeSteps(std::move(step), finish(outcome_));
     default:
         return step;
     }
@@ -247,7 +248,7 @@ JobStep PortJob::timedOut() {
     case Phase::Ask: {
         // Named before the next step is worked out, which may change what is awaited.
         JobStep said = note("brak potwierdzenia polecenia " + commandName(awaited_));
-        return then(std::move(said), commandUnanswered());
+        return mergeSteps(std::move(said), commandUnanswered());
     }
     case Phase::Search:
         return searchStep(search_.timedOut());
@@ -273,12 +274,12 @@ JobStep PortJob::commandUnanswered() {
     switch (phase_) {
     case Phase::SwitchUp: // still at the speed the job began at
         outcome_ = ExitCode::GaveUp;
-        return then(note(gaveUp), toEnd());
+        return mergeSteps(note(gaveUp), toEnd());
     case Phase::SwitchDown:
-        return then(note(gaveUp + "; sterownik pracuje nadal na 115200 bit/s"),
-                    finish(outcome_ == ExitCode::Done ? ExitCode::GaveUp : outcome_));
+        return mergeSteps(note(gaveUp + "; sterownik pracuje nadal na 115200 bit/s"),
+                          finish(outcome_ == ExitCode::Done ? ExitCode::GaveUp : outcome_));
     default:
-        return then(note(gaveUp), finish(ExitCode::GaveUp));
+        return mergeSteps(note(gaveUp), finish(ExitCode::GaveUp));
     }
 }
 
@@ -306,12 +307,12 @@ JobStep PortJob::searchStep(const SpeedSearch::Step& found) {
     }
     if (found.found) {
         step.settled = true;
-        return then(std::move(step), foundAt(*found.found));
+        return mergeSteps(std::move(step), foundAt(*found.found));
     }
     if (found.notFound) {
         if (outcome_ == ExitCode::Done)
             outcome_ = ExitCode::GaveUp;
-        return then(std::move(step), finish(outcome_));
+        return mergeSteps(std::move(step), finish(outcome_));
     }
     return step;
 }
@@ -349,7 +350,7 @@ JobStep PortJob::portFailed(const std::string& reason) {
         transfer_.stop();
         step.notes.push_back(partialImageNote());
     }
-    return then(std::move(step), finish(ExitCode::Port));
+    return mergeSteps(std::move(step), finish(ExitCode::Port));
 }
 
 } // namespace vantrel::flash

@@ -37,8 +37,8 @@ struct JobStep {
     bool await = false;         // (re)start the deadline for the answer to `write`
     // Instead of a deadline: let this much time pass, then tell the job timedOut().
     std::optional<std::chrono::milliseconds> wait;
-    bool settled = false;  // the awaited answer came: the deadline is off
-    bool progress = false; // a page was confirmed
+    bool settled = false;       // the awaited answer came: the deadline is off
+    bool pageConfirmed = false; // a page was confirmed
     std::vector<std::string> notes;
     std::optional<ExitCode> finished;
 };
@@ -93,6 +93,6 @@ private:
 };
 
 // A step's two halves one after the other: the first's actions go first.
-JobStep then(JobStep first, JobStep second);
+JobStep mergeSteps(JobStep first, JobStep second);
 
 } // namespace vantrel::flash

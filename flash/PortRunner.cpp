@@ -34,20 +34,20 @@ std::uint32_t pageCount(const JobSettings& settings) {
 
 } // namespace
 
-void Output::progress(std::size_t row, const std::string& text) {
+void ConsoleOutput::progress(std::size_t row, const std::string& text) {
     put(stdout, board_.update(row, text));
 }
 
-void Output::note(std::size_t row, const std::string& text) {
+void ConsoleOutput::note(std::size_t row, const std::string& text) {
     put(terminal_ ? stdout : stderr, board_.note(row, text));
 }
 
-void Output::close() {
+void ConsoleOutput::close() {
     put(stdout, board_.close());
 }
 
 PortRunner::PortRunner(const QString& port, std::size_t row, const JobSettings& settings,
-                       const tSendFlash* table, Output& output, QObject* parent)
+                       const tSendFlash* table, ConsoleOutput& output, QObject* parent)
     : QObject(parent), argument_(port), row_(row), settings_(settings), output_(output),
       job_(settings, table) {
     deadline_.setSingleShot(true);
@@ -97,7 +97,7 @@ void PortRunner::apply(const JobStep& step) {
         deadline_.start(*step.wait);
     else if (step.await)
         deadline_.start(cWatchdogDeadline);
-    if (step.progress)
+    if (step.pageConfirmed)
         showProgress();
     if (step.finished)
         end(*step.finished);

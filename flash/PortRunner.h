@@ -16,9 +16,9 @@
 namespace vantrel::flash {
 
 // Progress to stdout; notes with it on a terminal, else to stderr so that stdout stays progress.
-class Output {
+class ConsoleOutput {
 public:
-    Output(std::vector<std::string> labels, bool terminal)
+    ConsoleOutput(std::vector<std::string> labels, bool terminal)
         : board_(std::move(labels), terminal), terminal_(terminal) {}
     bool terminal() const { return terminal_; }
     void progress(std::size_t row, const std::string& text);
@@ -34,7 +34,7 @@ class PortRunner : public QObject {
     Q_OBJECT
 public:
     PortRunner(const QString& port, std::size_t row, const JobSettings& settings,
-               const tSendFlash* table, Output& output, QObject* parent = nullptr);
+               const tSendFlash* table, ConsoleOutput& output, QObject* parent = nullptr);
 
     // Opens the port and starts the job; a port that cannot be opened ends it at once.
     void begin();
@@ -55,7 +55,7 @@ private:
     QString argument_;
     std::size_t row_;
     JobSettings settings_;
-    Output& output_;
+    ConsoleOutput& output_;
     serial::SerialPort port_;
     AnswerReader reader_;
     QTimer deadline_;

@@ -80,7 +80,7 @@ int run(const FlashOptions& options) {
         settings.range = update.range;
     }
 
-    Output output(options.ports, ::isatty(STDOUT_FILENO) == 1);
+    ConsoleOutput output(options.ports, ::isatty(STDOUT_FILENO) == 1);
     std::vector<std::unique_ptr<PortRunner>> runners;
     for (std::size_t row = 0; row < options.ports.size(); ++row)
         runners.push_back(std::make_unique<PortRunner>(

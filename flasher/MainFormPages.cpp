@@ -51,10 +51,10 @@ void TMainForm::pageOverdue() {
 void TMainForm::applyStep(const TransferStep& step) {
     if (!step.log.empty())
         log(QString::fromStdString(step.log));
-    if (step.watched)
+    if (step.settled)
         disarmAutoTimerFor(cmd_ProgramFlashPage);
-    if (step.shown)
-        showConfirmedPage(*step.shown);
+    if (step.pageConfirmed)
+        showConfirmedPage(*step.pageConfirmed);
     if (step.send)
         writePage(*step.send, step.resendLine);
     if (step.ask)

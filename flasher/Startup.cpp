@@ -3,7 +3,7 @@
 #include "CommandLine.h"
 #include "GuardedApplication.h"
 #include "MainUnit.h"
-#include "PortListFollower.h"
+#include "PortComboFollower.h"
 #include "ProgramStart.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 // goes; elsewhere it is read again every few seconds. Tests install a list they control.
 #pragma once
 
-#include "StartPort.h"
+#include "PresentPorts.h"
 
 #include <QList>
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "SerialPort.h"
 
 #include "DeviceTransport.h"
+#include "PresentPorts.h"
 #include "SimTransport.h"
-#include "StartPort.h"
 #include "Transport.h"
 
 #include <QScopeGuard>

@@ -15,7 +15,7 @@ TransferStep logOnly(const char* what, std::uint32_t page) {
 
 TransferStep waitOver() {
     TransferStep step;
-    step.watched = true;
+    step.settled = true;
     return step;
 }
 
@@ -67,8 +67,8 @@ TransferStep PageTransfer::accept(std::uint32_t page) {
     budgetUsed_ = 0;
     ++done_;
     TransferStep step = page < range_.last ? sendPage(page + 1) : finish();
-    step.shown = page;
-    step.watched = true;
+    step.pageConfirmed = page;
+    step.settled = true;
     return step;
 }
 
@@ -88,7 +88,7 @@ TransferStep PageTransfer::refuse(std::uint32_t page) {
         step = logOnly("Sterownik odrzucił stronę trzy razy: ", page);
         step.ask = page;
     }
-    step.watched = true;
+    step.settled = true;
     return step;
 }
 

@@ -20,12 +20,12 @@ inline constexpr int cMaxAutoResends = 3;
 enum class TransferEnd { None, Graphics, Firmware };
 
 struct TransferStep {
-    std::optional<std::uint32_t> send;  // page to write now
-    bool resendLine = false;            // log the resend of `send` before writing it
-    std::optional<std::uint32_t> ask;   // ask whether to resend this page
-    std::optional<std::uint32_t> shown; // confirmed page: status line and bar
+    std::optional<std::uint32_t> send;          // page to write now
+    bool resendLine = false;                    // log the resend of `send` before writing it
+    std::optional<std::uint32_t> ask;           // ask whether to resend this page
+    std::optional<std::uint32_t> pageConfirmed; // the page confirmed: status line and bar
     TransferEnd end = TransferEnd::None;
-    bool watched = false; // the event answered the page being awaited: its watchdog is done
+    bool settled = false; // the event answered the page being awaited: its watchdog is done
     bool stopped = false; // the transfer ended before its last page: the controller holds part
     std::string log;      // one line for the log pane, or empty
 };

@@ -6,7 +6,7 @@
 //
 //   bench_port_watch [seconds]   (default 20, for each stretch)
 #include "PortComboBinding.h"
-#include "PortListFollower.h"
+#include "PortComboFollower.h"
 #include "PortListSource.h"
 #include "SerialPort.h"
 
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     vantrel::serial::SerialPort port;
     QComboBox box;
     vantrel::serial::bindPortNameBox(&box, &port);
-    auto* follower = box.findChild<vantrel::serial::PortListFollower*>();
+    auto* follower = box.findChild<vantrel::serial::PortComboFollower*>();
     int reports = 0;
     QObject::connect(follower->source(), &vantrel::serial::PortListSource::mayHaveChanged,
                      [&reports] { ++reports; });
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     QTimer poll;
     poll.setInterval(vantrel::serial::SystemPortListSource::cPollInterval);
     QObject::connect(&poll, &QTimer::timeout, follower,
-                     &vantrel::serial::PortListFollower::refresh);
+                     &vantrel::serial::PortComboFollower::refresh);
     poll.start();
     const double polled = idle();
 

@@ -1,9 +1,9 @@
 #include "PortComboBinding.h"
 
-#include "PortListFollower.h"
+#include "PortComboFollower.h"
 #include "PortListSource.h"
+#include "PresentPorts.h"
 #include "SerialPort.h"
-#include "StartPort.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -61,8 +61,8 @@ void bindPortNameBox(QComboBox* box, SerialPort* port) {
     box->clear();
     // The list follows the ports present; the choice it moves is applied to the port, which is
     // closed then.
-    auto* follower = new PortListFollower(box, port, simulatorLast,
-                                          [box, port] { port->setPortName(box->currentText()); });
+    auto* follower = new PortComboFollower(box, port, simulatorLast,
+                                           [box, port] { port->setPortName(box->currentText()); });
     // One scan serves the list and the start choice, made unless a name was given meanwhile.
     follower->fill([box, port](const QList<PortEntry>& present) {
         if (port->portName().isEmpty())

@@ -15,7 +15,7 @@ class SerialPort;
 extern const QStringList speedChoices;
 
 // Lists the ports present and the simulator, and keeps the list in line with the ports present
-// while the program runs (PortListFollower). A port without a name yet gets the start choice.
+// while the program runs (PortComboFollower). A port without a name yet gets the start choice.
 // Choosing a name on an open port reopens it there; a failure to open throws PortError out of
 // the choice and leaves the port closed under the new name.
 void bindPortNameBox(QComboBox* box, SerialPort* port);

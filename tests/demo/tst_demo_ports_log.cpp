@@ -4,7 +4,7 @@
 #include "FormComPort.h"
 #include "LogPane.h"
 #include "PaneSaving.h"
-#include "PortListFollower.h"
+#include "PortComboFollower.h"
 #include "PtyPair.h"
 #include "SerialPort.h"
 #include "WidgetProbe.h"

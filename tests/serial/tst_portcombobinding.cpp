@@ -1,11 +1,11 @@
 // The port and speed boxes bound to a port that runs on a pseudo-terminal.
 #include "ControlledPortList.h"
 #include "PortComboBinding.h"
-#include "PortListFollower.h"
+#include "PortComboFollower.h"
 #include "PortOption.h"
+#include "PresentPorts.h"
 #include "PtyPair.h"
 #include "SerialPort.h"
-#include "StartPort.h"
 
 #include <QComboBox>
 #include <QDir>

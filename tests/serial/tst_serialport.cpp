@@ -2,9 +2,9 @@
 // master.
 #include "DeviceTransport.h"
 #include "ModemLineWatch.h"
+#include "PresentPorts.h"
 #include "PtyPair.h"
 #include "SerialPort.h"
-#include "StartPort.h"
 
 #include <QSerialPort>
 #include <QSignalSpy>

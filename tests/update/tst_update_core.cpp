@@ -203,8 +203,8 @@ void TestUpdateCore::transferEvents() {
         const char* name;
         std::function<TransferStep(PageTransfer&)> event;
         std::optional<std::uint32_t> send;
-        std::optional<std::uint32_t> shown;
-        bool watched;
+        std::optional<std::uint32_t> pageConfirmed;
+        bool settled;
         bool logged;
         bool running;
     };
@@ -295,15 +295,15 @@ void TestUpdateCore::transferEvents() {
         QCOMPARE(transfer.confirmed(10 * 256, rec_ResponseOK).send, 11U);
         const TransferStep step = c.event(transfer);
         QVERIFY2(step.send == c.send, c.name);
-        QVERIFY2(step.shown == c.shown, c.name);
-        QVERIFY2(step.watched == c.watched, c.name);
+        QVERIFY2(step.pageConfirmed == c.pageConfirmed, c.name);
+        QVERIFY2(step.settled == c.settled, c.name);
         QVERIFY2(step.log.empty() != c.logged, c.name);
         QVERIFY2(transfer.running() == c.running, c.name);
         QVERIFY2(step.end == TransferEnd::None, c.name);
     }
     PageTransfer transfer; // no transfer started: a timeout only ends the wait
     const TransferStep step = transfer.timedOut();
-    QVERIFY(!step.send && !step.ask && step.watched);
+    QVERIFY(!step.send && !step.ask && step.settled);
 }
 
 void TestUpdateCore::refusedPageSentAgainThenAsked() {
@@ -397,7 +397,7 @@ void TestUpdateCore::transferEndFollowsItsKind() {
         for (std::uint32_t page = c.range.first; page <= c.range.last; ++page) {
             QCOMPARE(sent, page);
             step = transfer.confirmed(page * 256, rec_ResponseOK);
-            QCOMPARE(step.shown, page);
+            QCOMPARE(step.pageConfirmed, page);
             if (page < c.range.last)
                 sent = *step.send;
         }
@@ -407,7 +407,7 @@ void TestUpdateCore::transferEndFollowsItsKind() {
         QCOMPARE(transfer.pagesDone(), transfer.pageCount());
         // A confirmation after the end changes nothing.
         const TransferStep late = transfer.confirmed(c.range.last * 256, rec_ResponseOK);
-        QVERIFY(!late.send && late.end == TransferEnd::None && !late.watched);
+        QVERIFY(!late.send && late.end == TransferEnd::None && !late.settled);
     }
 }
 
@@ -443,7 +443,7 @@ void TestUpdateCore::stoppedShortSaysWhatTheControllerHolds() {
     confirmUpTo(firmware, 20);
     QCOMPARE(firmware.answered(*firmware.timedOut().ask, true).send, 21U);
     const TransferStep failed = firmware.writeFailed();
-    QVERIFY(failed.stopped && failed.watched);
+    QVERIFY(failed.stopped && failed.settled);
     QCOMPARE(stoppedText(firmware),
              QStringLiteral("Przerwano: sterownik ma niepełny firmware (strony 16..20 z 16..784); "
                             "procesor nie został zaprogramowany"));

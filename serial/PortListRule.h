@@ -1,8 +1,8 @@
-// How a port list follows the ports present: which entries it shows and which one is chosen
-// after the system's list changed.
+// The rule a port list follows as ports come and go, free of any widget: which entries it shows
+// and which one is chosen after the system's list changed (PortComboFollower applies it to a box).
 #pragma once
 
-#include "StartPort.h"
+#include "PresentPorts.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "PortListFollow.h"
+#include "PortListRule.h"
 
 #include "PortName.h"
 

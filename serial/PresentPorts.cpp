@@ -1,6 +1,6 @@
-#include "StartPort.h"
+#include "PresentPorts.h"
 
-#include "PortListFollow.h"
+#include "PortListRule.h"
 #include "PortName.h"
 
 #include <QSerialPortInfo>

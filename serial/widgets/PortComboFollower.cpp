@@ -1,4 +1,4 @@
-#include "PortListFollower.h"
+#include "PortComboFollower.h"
 
 #include "PortListSource.h"
 #include "SerialPort.h"
@@ -52,11 +52,11 @@ bool PortScanAfterFirstPaint::active() {
     return scanAfterFirstPaint();
 }
 
-PortListFollower::PortListFollower(QComboBox* box, SerialPort* port, PortListLayout layout,
-                                   std::function<void()> chosenElsewhere)
+PortComboFollower::PortComboFollower(QComboBox* box, SerialPort* port, PortListLayout layout,
+                                     std::function<void()> chosenElsewhere)
     : QObject(box), box_(box), port_(port), layout_(std::move(layout)),
       chosenElsewhere_(std::move(chosenElsewhere)), source_(portListSource(this)) {
-    connect(source_, &PortListSource::mayHaveChanged, this, &PortListFollower::refresh);
+    connect(source_, &PortListSource::mayHaveChanged, this, &PortComboFollower::refresh);
     // An entry kept for an open port goes once the port stays closed: a speed switch or a new
     // name closes and reopens it within one handler, and must find its entry and choice as they
     // were. The last scan serves, so the reopening does not wait for the system's list.
@@ -64,11 +64,11 @@ PortListFollower::PortListFollower(QComboBox* box, SerialPort* port, PortListLay
             [this] { QTimer::singleShot(0, this, [this] { apply(lastPresent_); }); });
 }
 
-void PortListFollower::refresh() {
+void PortComboFollower::refresh() {
     apply(source_->scan());
 }
 
-void PortListFollower::fill(std::function<void(const QList<PortEntry>& present)> then) {
+void PortComboFollower::fill(std::function<void(const QList<PortEntry>& present)> then) {
     auto scan = [this, then = std::move(then)] {
         const QList<PortEntry> present = source_->scan();
         apply(present);
@@ -83,7 +83,7 @@ void PortListFollower::fill(std::function<void(const QList<PortEntry>& present)>
     new FirstPaint(box_->window(), this, std::move(scan));
 }
 
-void PortListFollower::apply(const QList<PortEntry>& present) {
+void PortComboFollower::apply(const QList<PortEntry>& present) {
     lastPresent_ = present;
     QStringList entries;
     for (int i = 0; i < box_->count(); ++i)
@@ -94,7 +94,7 @@ void PortListFollower::apply(const QList<PortEntry>& present) {
         show(next);
 }
 
-void PortListFollower::show(const PortListView& next) {
+void PortComboFollower::show(const PortListView& next) {
     listed_ = next.listed;
     const bool moved = !box_->currentText().isEmpty() && next.chosen != box_->currentText();
     {

@@ -1,4 +1,5 @@
-// Which port the port box shows when a program starts.
+// The serial ports present on the system, the names a port list shows for them, and the one a
+// program starts on.
 #pragma once
 
 #include <QList>

@@ -1,8 +1,8 @@
 // Keeps a drop-down port list in line with the ports present while the program runs.
 #pragma once
 
-#include "PortListFollow.h"
-#include "StartPort.h"
+#include "PortListRule.h"
+#include "PresentPorts.h"
 
 #include <QObject>
 
@@ -30,14 +30,14 @@ private:
     bool previous_;
 };
 
-class PortListFollower : public QObject {
+class PortComboFollower : public QObject {
     Q_OBJECT
 public:
     // Follows the source in force; the box is filled by the first refresh. chosenElsewhere runs
     // when the list itself moved a choice that was made (the chosen device went away), since the
     // box says nothing then.
-    PortListFollower(QComboBox* box, SerialPort* port, PortListLayout layout,
-                     std::function<void()> chosenElsewhere);
+    PortComboFollower(QComboBox* box, SerialPort* port, PortListLayout layout,
+                      std::function<void()> chosenElsewhere);
 
     // Reads the ports present and brings the box in line.
     void refresh();

@@ -1,5 +1,5 @@
 // How a port list follows the ports present: the decision, then the watcher of the system's list.
-#include "PortListFollow.h"
+#include "PortListRule.h"
 #include "PortListSource.h"
 #include "SerialPort.h"
 
@@ -32,7 +32,7 @@ QStringList list(const char* spaced) {
 
 } // namespace
 
-class TestPortListFollow : public QObject {
+class TestPortListRule : public QObject {
     Q_OBJECT
 private slots:
     void follow_data();
@@ -41,7 +41,7 @@ private slots:
     void systemSourceReportsDeviceNodes();
 };
 
-void TestPortListFollow::follow_data() {
+void TestPortListRule::follow_data() {
     QTest::addColumn<PortListView>("shown");
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<bool>("open");
@@ -93,7 +93,7 @@ void TestPortListFollow::follow_data() {
         << list("COM1 SIM") << "COM1";
 }
 
-void TestPortListFollow::follow() {
+void TestPortListRule::follow() {
     QFETCH(PortListView, shown);
     QFETCH(QStringList, present);
     QFETCH(bool, open);
@@ -112,7 +112,7 @@ void TestPortListFollow::follow() {
 
 // A view the decision made is already in line: a rescan with nothing changed touches nothing,
 // also while an entry is kept for an open port.
-void TestPortListFollow::followingTwiceChangesNothing() {
+void TestPortListRule::followingTwiceChangesNothing() {
     const PortListView shown{list("ttyS0 ttyUSB0 SIM"), list("ttyS0 ttyUSB0"), "ttyUSB0"};
     for (const bool open : {false, true}) {
         const auto once = vantrel::serial::followPorts(shown, list("ttyS0"), open,
@@ -125,7 +125,7 @@ void TestPortListFollow::followingTwiceChangesNothing() {
 
 // The system's source is told by the folders where device nodes appear: a burst of changes is
 // one report, a folder that appears later is watched too, and nothing is said while idle.
-void TestPortListFollow::systemSourceReportsDeviceNodes() {
+void TestPortListRule::systemSourceReportsDeviceNodes() {
 #ifndef Q_OS_LINUX
     QSKIP("the device folders are watched on Linux only");
 #endif
@@ -150,5 +150,5 @@ void TestPortListFollow::systemSourceReportsDeviceNodes() {
     QCOMPARE(changed.count(), 2);
 }
 
-QTEST_GUILESS_MAIN(TestPortListFollow)
-#include "tst_portlistfollow.moc"
+QTEST_GUILESS_MAIN(TestPortListRule)
+#include "tst_portlistrule.moc"
