@@ -17,7 +17,6 @@ bool TMainForm::SendFlashPage(std::uint32_t nrpart) {
         return false;
     writeFrame(frame);
     armAutoTimer(cmd_ProgramFlashPage);
-    unit_->SendFlash.PartSendCount = static_cast<std::int32_t>(nrpart);
     return true;
 }
 
@@ -68,8 +67,12 @@ void TMainForm::applyStep(const TransferStep& step) {
 void TMainForm::writePage(std::uint32_t page, bool resendLine) {
     if (resendLine)
         log(QString::fromStdString(resendLogLine(static_cast<std::int32_t>(page))));
-    if (SendFlashPage(page))
+    if (SendFlashPage(page)) {
+        // The transfer counts the page on the line; the table's field only shows its count.
+        if (const auto inFlight = transfer_.inFlight())
+            unit_->SendFlash.PartSendCount = static_cast<std::int32_t>(*inFlight);
         return;
+    }
     // The port told the user why; no page is on the line, so none is awaited.
     applyStep(transfer_.writeFailed());
 }

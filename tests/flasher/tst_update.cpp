@@ -303,6 +303,8 @@ void TestUpdate::closingThePortStopsTheTransfer() {
 
     const auto held = form->transfer().pagesDone();
     QVERIFY(held >= 30);
+    // The table shows the page that was on the line, the one after the last confirmed.
+    QCOMPARE(form->unit().SendFlash.PartSendCount, std::int32_t(held));
     const QString stopped =
         QStringLiteral("Przerwano: sterownik ma niepełny obraz (strony 0..%1 z 0..4095)")
             .arg(held - 1);
