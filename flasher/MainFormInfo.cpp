@@ -7,16 +7,16 @@
 
 namespace vantrel {
 
-void TMainForm::fcmd_getJasnosc() {
-    takeAnswer(unit_->GetCommand);
+void TMainForm::fcmd_getJasnosc(std::span<const std::uint8_t> answer) {
+    takeAnswer(unit_->GetCommand, answer);
     // The spin box brings values above 15 down to 15.
     ui_->seJasnosc->setValue(unit_->GetCommand.Jasnosc);
     seJasnoscChange();
     log(QStringLiteral("cmd_getJasnosc"));
 }
 
-void TMainForm::fcmd_GetVersion() {
-    takeAnswer(unit_->GetVersion);
+void TMainForm::fcmd_GetVersion(std::span<const std::uint8_t> answer) {
+    takeAnswer(unit_->GetVersion, answer);
     ui_->lVersion->setText(
         QString::fromStdString(versionText(unit_->GetVersion.Wersja, unit_->GetVersion.WersjaPCB)));
     log(QStringLiteral("cmd_getVersion"));

@@ -36,8 +36,8 @@ bool TMainForm::startTransfer(UpdateKind kind, PageRange range) {
     return transfer_.running();
 }
 
-void TMainForm::fcmd_ProgramFlashPage() {
-    copyAnswer(unit_->PageConfirm);
+void TMainForm::fcmd_ProgramFlashPage(std::span<const std::uint8_t> answer) {
+    copyAnswer(unit_->PageConfirm, answer);
     applyStep(transfer_.confirmed(unit_->PageConfirm.address, unit_->PageConfirm.Response));
 }
 

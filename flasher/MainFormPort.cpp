@@ -88,13 +88,13 @@ void TMainForm::reclockAfterConfirmation(qint32 baud) {
     IfOpenPort();
 }
 
-void TMainForm::fcmd_Set9600() {
-    takeAnswer(unit_->GetCommand);
+void TMainForm::fcmd_Set9600(std::span<const std::uint8_t> answer) {
+    takeAnswer(unit_->GetCommand, answer);
     reclockAfterConfirmation(cBaud9600);
 }
 
-void TMainForm::fcmd_Set115200() {
-    takeAnswer(unit_->GetCommand);
+void TMainForm::fcmd_Set115200(std::span<const std::uint8_t> answer) {
+    takeAnswer(unit_->GetCommand, answer);
     reclockAfterConfirmation(cBaud115200);
 }
 

@@ -73,84 +73,83 @@ void TMainForm::RecognizeIncomming() {
         return;
     // Answers read together are handled one after the other, each as if it had come alone.
     for (const Recognized& answer : separateAnswers(*recognized)) {
-        receiver_.present(answer);
         for (const std::string& line : receiveLogLines(answer))
             log(QString::fromStdString(line));
         if (answer.checksumOk)
-            dispatch(answer.command);
+            dispatch(answer);
     }
 }
 
-void TMainForm::dispatch(std::uint8_t command) {
-    switch (command) {
+void TMainForm::dispatch(const Recognized& answer) {
+    switch (answer.command) {
     case cmd_TestConnect:
-        return fcmd_TestConnect();
+        return fcmd_TestConnect(answer.span);
     case cmd_Restart:
-        return fcmd_Restart();
+        return fcmd_Restart(answer.span);
     case cmd_UpgreadeCPU:
-        return fcmd_UpgreadeCPU();
+        return fcmd_UpgreadeCPU(answer.span);
     case cmd_FillScreen:
-        return fcmd_FillScreen();
+        return fcmd_FillScreen(answer.span);
     case cmd_getJasnosc:
-        return fcmd_getJasnosc();
+        return fcmd_getJasnosc(answer.span);
     case cmd_setJasnosc:
-        return fcmd_setJasnosc();
+        return fcmd_setJasnosc(answer.span);
     case cmd_putText:
         return fcmd_putText();
     case cmd_putTextFrame:
         return fcmd_putTextFrame();
     case cmd_Set9600:
-        return fcmd_Set9600();
+        return fcmd_Set9600(answer.span);
     case cmd_Set115200:
-        return fcmd_Set115200();
+        return fcmd_Set115200(answer.span);
     case cmd_ProgramFlashPage:
-        return fcmd_ProgramFlashPage();
+        return fcmd_ProgramFlashPage(answer.span);
     case cmd_putLogo:
         return fcmd_putLogo();
     case cmd_GetVersion:
-        return fcmd_GetVersion();
+        return fcmd_GetVersion(answer.span);
     default:
         return; // no handler: the log line was all
     }
 }
 
-// The span, as received, goes into the record of its kind (a short span leaves the rest as it
+// The answer, as received, goes into the record of its kind (a short answer leaves the rest as it
 // was).
-template <class Record> void TMainForm::copyAnswer(Record& record) {
-    const auto size = static_cast<std::size_t>(receiver_.myComSize);
-    copyIntoRecord(record,
-                   std::span(receiver_.myCom).first(std::min(size, receiver_.myCom.size())));
+template <class Record>
+void TMainForm::copyAnswer(Record& record, std::span<const std::uint8_t> answer) {
+    copyIntoRecord(record, answer);
 }
 
 // The steps every answer with a record shares: the wait for it ends, its span is kept.
-template <class Record> void TMainForm::takeAnswer(Record& record) {
-    disarmAutoTimerFor(receiver_.myCom[1]);
-    copyAnswer(record);
+template <class Record>
+void TMainForm::takeAnswer(Record& record, std::span<const std::uint8_t> answer) {
+    disarmAutoTimerFor(answer[1]);
+    copyAnswer(record, answer);
 }
 
-template void TMainForm::takeAnswer(tGetCommand&);
-template void TMainForm::takeAnswer(tGetVersion&);
-template void TMainForm::copyAnswer(tProgramFlashPageConfirm&);
+template void TMainForm::takeAnswer(tGetCommand&, std::span<const std::uint8_t>);
+template void TMainForm::takeAnswer(tGetVersion&, std::span<const std::uint8_t>);
+template void TMainForm::copyAnswer(tProgramFlashPageConfirm&, std::span<const std::uint8_t>);
 
-void TMainForm::fcmd_TestConnect() {
-    takeAnswer(unit_->GetCommand);
+void TMainForm::fcmd_TestConnect(std::span<const std::uint8_t> answer) {
+    takeAnswer(unit_->GetCommand, answer);
     log(QStringLiteral("cmd_TestConnect"));
     if (speedSearch_.running())
         applySearch(speedSearch_.answered());
 }
 
-void TMainForm::fcmd_Restart() {
-    takeAnswer(unit_->GetCommand);
+void TMainForm::fcmd_Restart(std::span<const std::uint8_t> answer) {
+    takeAnswer(unit_->GetCommand, answer);
     log(QStringLiteral("cmd_Restart"));
 }
 
-void TMainForm::fcmd_FillScreen() {
-    takeAnswer(unit_->GetCommand);
+void TMainForm::fcmd_FillScreen(std::span<const std::uint8_t> answer) {
+    takeAnswer(unit_->GetCommand, answer);
     log(QStringLiteral("cmd_FillScreen"));
 }
 
-void TMainForm::fcmd_setJasnosc() {
-    takeAnswer(unit_->GetCommand);
+void TMainForm::fcmd_setJasnosc(std::span<const std::uint8_t> answer) {
+    takeAnswer(unit_->GetCommand, answer);
     log(QStringLiteral("cmd_setJasnosc"));
 }
 
@@ -164,8 +163,8 @@ void TMainForm::fcmd_putLogo() {
     disarmAutoTimerFor(cmd_putLogo);
 }
 
-void TMainForm::fcmd_UpgreadeCPU() {
-    takeAnswer(unit_->GetCommand);
+void TMainForm::fcmd_UpgreadeCPU(std::span<const std::uint8_t> answer) {
+    takeAnswer(unit_->GetCommand, answer);
     log(QStringLiteral("cmd_UpgradeCPU"));
     // The controller restarts at 9600 bit/s after programming itself; follow it there.
     ComPort1_->close();

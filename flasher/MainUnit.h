@@ -63,8 +63,8 @@ public:
     void btnOpenCloseClick();
     void btnSet9600Click();
     void btnSetHiSpeedClick();
-    void fcmd_Set9600();
-    void fcmd_Set115200();
+    void fcmd_Set9600(std::span<const std::uint8_t> answer);
+    void fcmd_Set115200(std::span<const std::uint8_t> answer);
 
     // Command senders and the watchdog (MainFormSenders.cpp).
     void send_cmd_TestConnect();
@@ -91,17 +91,17 @@ public:
     // Receiving and the response handlers (MainFormReceive.cpp).
     void ComPort1RxChar(int count);
     void RecognizeIncomming();
-    void fcmd_TestConnect();
-    void fcmd_Restart();
-    void fcmd_UpgreadeCPU();
-    void fcmd_FillScreen();
-    void fcmd_getJasnosc();
-    void fcmd_setJasnosc();
+    void fcmd_TestConnect(std::span<const std::uint8_t> answer);
+    void fcmd_Restart(std::span<const std::uint8_t> answer);
+    void fcmd_UpgreadeCPU(std::span<const std::uint8_t> answer);
+    void fcmd_FillScreen(std::span<const std::uint8_t> answer);
+    void fcmd_getJasnosc(std::span<const std::uint8_t> answer);
+    void fcmd_setJasnosc(std::span<const std::uint8_t> answer);
     void fcmd_putText();
     void fcmd_putTextFrame();
-    void fcmd_ProgramFlashPage();
+    void fcmd_ProgramFlashPage(std::span<const std::uint8_t> answer);
     void fcmd_putLogo();
-    void fcmd_GetVersion();
+    void fcmd_GetVersion(std::span<const std::uint8_t> answer);
 
     // Update pages (MainFormPages.cpp).
     bool SendFlashPage(std::uint32_t nrpart);
@@ -175,9 +175,10 @@ private:
     void holdReading();
     void endHold();
     void holdRanOut();
-    void dispatch(std::uint8_t command);
-    template <class Record> void takeAnswer(Record& record);
-    template <class Record> void copyAnswer(Record& record);
+    // Each answer goes from the accumulator's span straight to its handler, which fills its record.
+    void dispatch(const Recognized& answer);
+    template <class Record> void takeAnswer(Record& record, std::span<const std::uint8_t> answer);
+    template <class Record> void copyAnswer(Record& record, std::span<const std::uint8_t> answer);
     bool askResendPage();
     void armAutoTimer(std::uint8_t command);
     void disarmAutoTimerFor(std::uint8_t answered);

@@ -112,13 +112,6 @@ std::optional<Recognized> ReceiveAccumulator::RecognizeIncomming() {
     return recognized;
 }
 
-void ReceiveAccumulator::present(const Recognized& answer) {
-    srs232 = answer.span;
-    const std::size_t size = std::min(answer.span.size(), myCom.size());
-    std::copy_n(answer.span.begin(), size, myCom.begin());
-    myComSize = static_cast<std::int32_t>(size);
-}
-
 bool ReceiveAccumulator::pendingFrameComplete(std::span<const std::uint8_t> peeked) const {
     if (!RS232.pos_start_bool)
         return false;

@@ -81,10 +81,6 @@ public:
     // and resets the accumulator whatever the span holds. Call once after every chunk.
     std::optional<Recognized> RecognizeIncomming();
 
-    // Makes srs232, myCom and myComSize describe one answer of the span last taken out, for the
-    // handler about to run; an answer that was lost leaves them empty, as RecognizeIncomming did.
-    void present(const Recognized& answer);
-
     bool startPending() const { return RS232.pos_start_bool; }
 
     // Whether the CR LF seen so far lies inside the pending frame rather than at its end: the

@@ -357,8 +357,9 @@ void TestLink::crLfInsideAnAnswerEndsNothing() {
     QCOMPARE(std::uint32_t{form->unit().PageConfirm.address}, 0x000A0D00U);
 }
 
-// Each handler reads its own answer from myCom: the version record gets the version answer, the
-// generic record the brightness answer, and each has its own log line.
+// Each handler gets its own answer: the version record gets the version answer, the generic
+// record the brightness answer, and each has its own log line. The accumulator's myCom keeps the
+// span as it was read, both answers, filled once.
 void TestLink::twoAnswersInOneChunkAreHandledInTurn() {
     openPort();
     const QByteArray version = wire(responseFrame(cmd_GetVersion, 102, rec_ResponseOK, 3));
@@ -371,7 +372,7 @@ void TestLink::twoAnswersInOneChunkAreHandledInTurn() {
                                       receivedLine(brightness), "cmd_getJasnosc"}));
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&form->unit().GetVersion), 16), version);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&form->unit().GetCommand), 16), brightness);
-    QCOMPARE(form->receiver().myComSize, 16);
+    QCOMPARE(form->receiver().myComSize, 32);
     QCOMPARE(ui().lVersion->text(), QStringLiteral("Wersja firmware 1.02. Wersja sprzętowa 3.00"));
     QCOMPARE(ui().seJasnosc->value(), 15);
     QCOMPARE(form->unit().AutoTimer.cmd, 0);

@@ -517,8 +517,8 @@ void TestReceiveAccumulator::separateAnswers_data() {
     QTest::newRow("a stray 27 heads the span") << bytes({cBusStart, 0x55}) + a + b << QList<int>{};
 }
 
-// A span of whole frames becomes their answers, each with myCom and myComSize describing it as
-// its handler runs; any other span is handled as the one span it is.
+// A span of whole frames becomes their answers, each its own bytes for its handler, while myCom
+// keeps the span as it was taken out; any other span is handled as the one span it is.
 void TestReceiveAccumulator::separateAnswers() {
     QFETCH(Bytes, span);
     QFETCH(QList<int>, frames);
@@ -551,12 +551,11 @@ void TestReceiveAccumulator::separateAnswers() {
                  QString::fromLatin1(hex(expected)) + QStringLiteral(" Wielkość: ") +
                      QString::number(length));
 
-        acc.present(answer);
-        QCOMPARE(acc.myComSize, int(length));
-        QCOMPARE(hex(slice(Bytes(acc.myCom.begin(), acc.myCom.end()), 0, length)), hex(expected));
-        QCOMPARE(hex(acc.srs232), hex(expected));
         at += length;
     }
+    QCOMPARE(acc.myComSize, int(span.size()));
+    QCOMPARE(hex(slice(Bytes(acc.myCom.begin(), acc.myCom.end()), 0, span.size())), hex(span));
+    QCOMPARE(hex(acc.srs232), hex(span));
 }
 
 void TestReceiveAccumulator::crLfInsideTheFrame_data() {
