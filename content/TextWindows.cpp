@@ -67,11 +67,10 @@ std::u16string windowText(const tWindowTextFrame& slot) {
 
 tWindowTextFrame initialWindow(int number) {
     tWindowTextFrame slot{};
-    slot.Color = cColourRed;
-    slot.ColorBack = cColourBlack;
-    slot.Width = cDisplayWidth;
-    slot.Height = cDisplayHeight;
-    slot.StepHoriz = 5;
+    slot.Colors = {cColourRed, cColourBlack};
+    slot.Layout.Width = cDisplayWidth;
+    slot.Layout.Height = cDisplayHeight;
+    slot.Layout.StepHoriz = 5;
     const std::string text = "Dyn. Tekst " + std::to_string(number);
     storeWindowText(slot, std::u16string(text.begin(), text.end()));
     return slot;
@@ -79,15 +78,15 @@ tWindowTextFrame initialWindow(int number) {
 
 TextWindowFields windowFields(const tWindowTextFrame& slot, std::uint16_t frame) {
     return {.frame = frame,
-            .font = slot.Font,
-            .left = slot.Left,
-            .top = slot.Top,
-            .width = slot.Width,
-            .height = slot.Height,
-            .stepHoriz = slot.StepHoriz,
-            .stepVert = slot.StepVert,
-            .color = slot.Color,
-            .colorBack = slot.ColorBack};
+            .font = slot.Layout.Font,
+            .left = slot.Layout.Left,
+            .top = slot.Layout.Top,
+            .width = slot.Layout.Width,
+            .height = slot.Layout.Height,
+            .stepHoriz = slot.Layout.StepHoriz,
+            .stepVert = slot.Layout.StepVert,
+            .color = slot.Colors.Color,
+            .colorBack = slot.Colors.ColorBack};
 }
 
 } // namespace vantrel

@@ -4,6 +4,7 @@
 #include "Build.h"
 #include "Frames.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,22 +14,18 @@ namespace vantrel {
 #pragma pack(push, 1)
 
 // Settings of one text window; Text is a length byte followed by up to 200 8-bit characters.
+// The colours and layout are those of the window's frame (command 8).
 struct tWindowTextFrame {
-    std::uint32_t Color;
-    std::uint32_t ColorBack;
-    std::uint16_t Font;
-    std::int16_t Left;
-    std::int16_t Top;
-    std::int16_t Width;
-    std::int16_t Height;
-    std::int8_t StepHoriz;
-    std::int8_t StepVert;
+    tTextColors Colors;
+    tWindowLayout Layout;
     std::uint8_t Text[1 + cTextCapacity];
 };
 
 #pragma pack(pop)
 
 static_assert(sizeof(tWindowTextFrame) == 221);
+static_assert(offsetof(tWindowTextFrame, Layout) == 8);
+static_assert(offsetof(tWindowTextFrame, Text) == 20);
 
 // Window texts are held in Windows-1250, which keeps ASCII and the Polish letters in one byte
 // each; a character it lacks is kept as '?'. At most cTextCapacity characters are kept.

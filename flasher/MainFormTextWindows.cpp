@@ -28,12 +28,12 @@ tWindowTextFrame& TMainForm::chosenWindow() {
 void TMainForm::connectTextWindows() {
     connect(ui_->cbad, &QComboBox::currentTextChanged, this, &TMainForm::cbadChange);
     connect(ui_->cbsdt, &QComboBox::currentIndexChanged, this,
-            [this](int index) { chosenWindow().Color = narrow<std::uint32_t>(index); });
+            [this](int index) { chosenWindow().Colors.Color = narrow<std::uint32_t>(index); });
     connect(ui_->cbsdb, &QComboBox::currentIndexChanged, this,
-            [this](int index) { chosenWindow().ColorBack = narrow<std::uint32_t>(index); });
+            [this](int index) { chosenWindow().Colors.ColorBack = narrow<std::uint32_t>(index); });
     connect(ui_->cbsd, &QComboBox::currentTextChanged, this, [this] {
         sdFont_ = fontCodeFor(chosenEntry(ui_->cbsd), sdFont_);
-        chosenWindow().Font = sdFont_;
+        chosenWindow().Layout.Font = sdFont_;
     });
     // The slot is a packed record: its fields are written by name, never through a reference or
     // a member pointer, which would assume an alignment they do not have.
@@ -41,12 +41,14 @@ void TMainForm::connectTextWindows() {
         connect(box, &QSpinBox::valueChanged, this,
                 [this, set](int value) { set(chosenWindow(), value); });
     };
-    store(ui_->sedL, [](tWindowTextFrame& w, int v) { w.Left = narrow<std::int16_t>(v); });
-    store(ui_->sedT, [](tWindowTextFrame& w, int v) { w.Top = narrow<std::int16_t>(v); });
-    store(ui_->sedW, [](tWindowTextFrame& w, int v) { w.Width = narrow<std::int16_t>(v); });
-    store(ui_->sedH, [](tWindowTextFrame& w, int v) { w.Height = narrow<std::int16_t>(v); });
-    store(ui_->sedHoriz, [](tWindowTextFrame& w, int v) { w.StepHoriz = narrow<std::int8_t>(v); });
-    store(ui_->sedVert, [](tWindowTextFrame& w, int v) { w.StepVert = narrow<std::int8_t>(v); });
+    store(ui_->sedL, [](tWindowTextFrame& w, int v) { w.Layout.Left = narrow<std::int16_t>(v); });
+    store(ui_->sedT, [](tWindowTextFrame& w, int v) { w.Layout.Top = narrow<std::int16_t>(v); });
+    store(ui_->sedW, [](tWindowTextFrame& w, int v) { w.Layout.Width = narrow<std::int16_t>(v); });
+    store(ui_->sedH, [](tWindowTextFrame& w, int v) { w.Layout.Height = narrow<std::int16_t>(v); });
+    store(ui_->sedHoriz,
+          [](tWindowTextFrame& w, int v) { w.Layout.StepHoriz = narrow<std::int8_t>(v); });
+    store(ui_->sedVert,
+          [](tWindowTextFrame& w, int v) { w.Layout.StepVert = narrow<std::int8_t>(v); });
     connect(ui_->esd, &QLineEdit::textChanged, this, [this](const QString& text) {
         storeWindowText(chosenWindow(), text.toStdU16String());
     });
@@ -92,16 +94,16 @@ void TMainForm::loadWindow(const tWindowTextFrame& slot) {
     const QSignalBlocker q1(ui_->cbsdt), q2(ui_->cbsdb), q3(ui_->cbsd), q4(ui_->sedL),
         q5(ui_->sedT), q6(ui_->sedW), q7(ui_->sedH), q8(ui_->sedHoriz), q9(ui_->sedVert),
         q10(ui_->esd);
-    ui_->cbsdt->setCurrentIndex(static_cast<int>(slot.Color));
-    ui_->cbsdb->setCurrentIndex(static_cast<int>(slot.ColorBack));
-    ui_->cbsd->setCurrentIndex(slot.Font);
-    sdFont_ = slot.Font;
-    ui_->sedL->setValue(slot.Left);
-    ui_->sedT->setValue(slot.Top);
-    ui_->sedW->setValue(slot.Width);
-    ui_->sedH->setValue(slot.Height);
-    ui_->sedHoriz->setValue(slot.StepHoriz);
-    ui_->sedVert->setValue(slot.StepVert);
+    ui_->cbsdt->setCurrentIndex(static_cast<int>(slot.Colors.Color));
+    ui_->cbsdb->setCurrentIndex(static_cast<int>(slot.Colors.ColorBack));
+    ui_->cbsd->setCurrentIndex(slot.Layout.Font);
+    sdFont_ = slot.Layout.Font;
+    ui_->sedL->setValue(slot.Layout.Left);
+    ui_->sedT->setValue(slot.Layout.Top);
+    ui_->sedW->setValue(slot.Layout.Width);
+    ui_->sedH->setValue(slot.Layout.Height);
+    ui_->sedHoriz->setValue(slot.Layout.StepHoriz);
+    ui_->sedVert->setValue(slot.Layout.StepVert);
     ui_->esd->setText(QString::fromStdU16String(windowText(slot)));
 }
 

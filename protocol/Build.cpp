@@ -16,11 +16,8 @@ Bytes staticTextFrame(const StaticTextFields& fields, std::u16string_view text) 
     tSendText record{};
     const std::size_t size = cTextFrameFixed + text.size();
     record.Header = makeHeader(cmd_putText, size);
-    record.Color = fields.color;
-    record.ColorBack = fields.colorBack;
-    record.X = fields.x;
-    record.Y = fields.y;
-    record.Font = fields.font;
+    record.Colors = {fields.color, fields.colorBack};
+    record.Layout = {fields.x, fields.y, fields.font};
     StringToAnsiCharSS(text, textArea(record));
     return recordBytes(record, size);
 }
@@ -29,16 +26,10 @@ Bytes textWindowFrame(const TextWindowFields& fields, std::u16string_view text) 
     tSendTextFrame record{};
     const std::size_t size = cTextWindowFrameFixed + text.size();
     record.Header = makeHeader(cmd_putTextFrame, size);
-    record.Color = fields.color;
-    record.ColorBack = fields.colorBack;
+    record.Colors = {fields.color, fields.colorBack};
     record.Frame = fields.frame;
-    record.Font = fields.font;
-    record.Left = fields.left;
-    record.Top = fields.top;
-    record.Width = fields.width;
-    record.Height = fields.height;
-    record.StepHoriz = fields.stepHoriz;
-    record.StepVert = fields.stepVert;
+    record.Layout = {fields.font,   fields.left,      fields.top,     fields.width,
+                     fields.height, fields.stepHoriz, fields.stepVert};
     StringToAnsiCharSS(text, textArea(record));
     return recordBytes(record, size);
 }

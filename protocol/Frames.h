@@ -100,15 +100,45 @@ struct tSendJasnosc {
     std::uint8_t LF;
 };
 
+// The field groups of the text frames, records of their own so that whatever keeps the same
+// fields (a text window's settings, the simulated display) holds them as the frames do.
+
+// The colour codes of a text and of its background: commands 7 and 8.
+struct tTextColors {
+    std::uint32_t Color;
+    std::uint32_t ColorBack;
+
+    bool operator==(const tTextColors&) const = default;
+};
+
+// Where the static text stands, and in which font: command 7.
+struct tTextLayout {
+    std::int16_t X;
+    std::int16_t Y;
+    std::uint16_t Font;
+
+    bool operator==(const tTextLayout&) const = default;
+};
+
+// A text window's font, rectangle and animation steps: command 8.
+struct tWindowLayout {
+    std::uint16_t Font;
+    std::int16_t Left;
+    std::int16_t Top;
+    std::int16_t Width;
+    std::int16_t Height;
+    std::int8_t StepHoriz;
+    std::int8_t StepVert;
+
+    bool operator==(const tWindowLayout&) const = default;
+};
+
 // Command 7. The frame is the first 24 + n bytes; the text encoder writes CR LF right after the
 // text, so the record's own CR/LF at the end only matter for a full 200-byte text area.
 struct tSendText {
     tHeader Header;
-    std::uint32_t Color;
-    std::uint32_t ColorBack;
-    std::int16_t X;
-    std::int16_t Y;
-    std::uint16_t Font;
+    tTextColors Colors;
+    tTextLayout Layout;
     std::uint8_t Text[cTextCapacity];
     std::uint8_t CR;
     std::uint8_t LF;
@@ -117,16 +147,9 @@ struct tSendText {
 // Command 8. The frame is the first 32 + n bytes.
 struct tSendTextFrame {
     tHeader Header;
-    std::uint32_t Color;
-    std::uint32_t ColorBack;
+    tTextColors Colors;
     std::uint16_t Frame;
-    std::uint16_t Font;
-    std::int16_t Left;
-    std::int16_t Top;
-    std::int16_t Width;
-    std::int16_t Height;
-    std::int8_t StepHoriz;
-    std::int8_t StepVert;
+    tWindowLayout Layout;
     std::uint8_t Text[cTextCapacity];
     std::uint8_t CR;
     std::uint8_t LF;
@@ -197,27 +220,49 @@ static_assert(offsetof(tSendJasnosc, ForFuture) == 9);
 static_assert(offsetof(tSendJasnosc, CR) == 10);
 static_assert(offsetof(tSendJasnosc, LF) == 11);
 
+static_assert(sizeof(tTextColors) == 8);
+static_assert(offsetof(tTextColors, Color) == 0);
+static_assert(offsetof(tTextColors, ColorBack) == 4);
+
+static_assert(sizeof(tTextLayout) == 6);
+static_assert(offsetof(tTextLayout, X) == 0);
+static_assert(offsetof(tTextLayout, Y) == 2);
+static_assert(offsetof(tTextLayout, Font) == 4);
+
+static_assert(sizeof(tWindowLayout) == 12);
+static_assert(offsetof(tWindowLayout, Font) == 0);
+static_assert(offsetof(tWindowLayout, Left) == 2);
+static_assert(offsetof(tWindowLayout, Top) == 4);
+static_assert(offsetof(tWindowLayout, Width) == 6);
+static_assert(offsetof(tWindowLayout, Height) == 8);
+static_assert(offsetof(tWindowLayout, StepHoriz) == 10);
+static_assert(offsetof(tWindowLayout, StepVert) == 11);
+
 static_assert(sizeof(tSendText) == 224);
-static_assert(offsetof(tSendText, Color) == 8);
-static_assert(offsetof(tSendText, ColorBack) == 12);
-static_assert(offsetof(tSendText, X) == 16);
-static_assert(offsetof(tSendText, Y) == 18);
-static_assert(offsetof(tSendText, Font) == 20);
+static_assert(offsetof(tSendText, Colors) == 8);
+static_assert(offsetof(tSendText, Colors.Color) == 8);
+static_assert(offsetof(tSendText, Colors.ColorBack) == 12);
+static_assert(offsetof(tSendText, Layout) == 16);
+static_assert(offsetof(tSendText, Layout.X) == 16);
+static_assert(offsetof(tSendText, Layout.Y) == 18);
+static_assert(offsetof(tSendText, Layout.Font) == 20);
 static_assert(offsetof(tSendText, Text) == 22);
 static_assert(offsetof(tSendText, CR) == 222);
 static_assert(offsetof(tSendText, LF) == 223);
 
 static_assert(sizeof(tSendTextFrame) == 232);
-static_assert(offsetof(tSendTextFrame, Color) == 8);
-static_assert(offsetof(tSendTextFrame, ColorBack) == 12);
+static_assert(offsetof(tSendTextFrame, Colors) == 8);
+static_assert(offsetof(tSendTextFrame, Colors.Color) == 8);
+static_assert(offsetof(tSendTextFrame, Colors.ColorBack) == 12);
 static_assert(offsetof(tSendTextFrame, Frame) == 16);
-static_assert(offsetof(tSendTextFrame, Font) == 18);
-static_assert(offsetof(tSendTextFrame, Left) == 20);
-static_assert(offsetof(tSendTextFrame, Top) == 22);
-static_assert(offsetof(tSendTextFrame, Width) == 24);
-static_assert(offsetof(tSendTextFrame, Height) == 26);
-static_assert(offsetof(tSendTextFrame, StepHoriz) == 28);
-static_assert(offsetof(tSendTextFrame, StepVert) == 29);
+static_assert(offsetof(tSendTextFrame, Layout) == 18);
+static_assert(offsetof(tSendTextFrame, Layout.Font) == 18);
+static_assert(offsetof(tSendTextFrame, Layout.Left) == 20);
+static_assert(offsetof(tSendTextFrame, Layout.Top) == 22);
+static_assert(offsetof(tSendTextFrame, Layout.Width) == 24);
+static_assert(offsetof(tSendTextFrame, Layout.Height) == 26);
+static_assert(offsetof(tSendTextFrame, Layout.StepHoriz) == 28);
+static_assert(offsetof(tSendTextFrame, Layout.StepVert) == 29);
 static_assert(offsetof(tSendTextFrame, Text) == 30);
 static_assert(offsetof(tSendTextFrame, CR) == 230);
 static_assert(offsetof(tSendTextFrame, LF) == 231);

@@ -203,8 +203,7 @@ Bytes ControllerModel::setBrightness(const Bytes& frame) {
 
 Bytes ControllerModel::putText(const Bytes& frame) {
     const auto request = recordFrom<tSendText>(frame);
-    StaticText text{request.Color, request.ColorBack, request.X,
-                    request.Y,     request.Font,      frameText(frame, offsetof(tSendText, Text))};
+    StaticText text{request.Colors, request.Layout, frameText(frame, offsetof(tSendText, Text))};
     changeDisplay([&](DisplayState& d) {
         d.cleared = false;
         d.graphic.reset();
@@ -217,11 +216,8 @@ Bytes ControllerModel::putTextFrame(const Bytes& frame) {
     const auto request = recordFrom<tSendTextFrame>(frame);
     if (request.Frame >= cTextWindowCount)
         return rejected(cmd_putTextFrame);
-    TextWindow window{request.Color,    request.ColorBack,
-                      request.Font,     request.Left,
-                      request.Top,      request.Width,
-                      request.Height,   request.StepHoriz,
-                      request.StepVert, frameText(frame, offsetof(tSendTextFrame, Text))};
+    TextWindow window{request.Colors, request.Layout,
+                      frameText(frame, offsetof(tSendTextFrame, Text))};
     changeDisplay([&](DisplayState& d) {
         d.cleared = false;
         d.windows[request.Frame] = std::move(window);

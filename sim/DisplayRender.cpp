@@ -23,8 +23,9 @@ void drawText(QPainter& painter, QPoint topLeft, std::uint16_t fontCode, std::ui
 }
 
 void drawStaticText(QPainter& painter, const StaticText& text) {
-    painter.fillRect(0, 0, cDisplayWidth, cDisplayHeight, raster::colourOf(text.colorBack));
-    drawText(painter, QPoint(text.x, text.y), text.font, text.color, text.text);
+    painter.fillRect(0, 0, cDisplayWidth, cDisplayHeight, raster::colourOf(text.colors.ColorBack));
+    drawText(painter, QPoint(text.layout.X, text.layout.Y), text.layout.Font, text.colors.Color,
+             text.text);
 }
 
 // The stored graphics live only in the controller's memory; the view shows which one is up.
@@ -37,17 +38,18 @@ void drawGraphic(QPainter& painter, std::uint8_t number) {
 }
 
 QSize textSize(const QPaintDevice* device, const TextWindow& window) {
-    const QFontMetrics metrics(raster::ledFont(window.font), device);
+    const QFontMetrics metrics(raster::ledFont(window.layout.Font), device);
     return {metrics.horizontalAdvance(QString::fromStdU16String(window.text)), metrics.height()};
 }
 
 void drawWindow(QPainter& painter, const TextWindow& window, std::chrono::milliseconds elapsed) {
-    const QRect area(window.left, window.top, window.width, window.height);
+    const QRect area(window.layout.Left, window.layout.Top, window.layout.Width,
+                     window.layout.Height);
     painter.save();
     painter.setClipRect(area);
-    painter.fillRect(area, raster::colourOf(window.colorBack));
+    painter.fillRect(area, raster::colourOf(window.colors.ColorBack));
     const QPoint origin = windowTextOrigin(window, textSize(painter.device(), window), elapsed);
-    drawText(painter, origin, window.font, window.color, window.text);
+    drawText(painter, origin, window.layout.Font, window.colors.Color, window.text);
     painter.restore();
 }
 
@@ -89,13 +91,15 @@ void dim(QImage& image, std::uint8_t brightness) {
 QPoint windowTextOrigin(const TextWindow& window, QSize textSize,
                         std::chrono::milliseconds elapsed) {
     if (!isAnimated(window))
-        return {window.left, window.top};
-    return {axisOrigin(window.left, window.width, textSize.width(), window.stepHoriz, elapsed),
-            axisOrigin(window.top, window.height, textSize.height(), window.stepVert, elapsed)};
+        return {window.layout.Left, window.layout.Top};
+    return {axisOrigin(window.layout.Left, window.layout.Width, textSize.width(),
+                       window.layout.StepHoriz, elapsed),
+            axisOrigin(window.layout.Top, window.layout.Height, textSize.height(),
+                       window.layout.StepVert, elapsed)};
 }
 
 bool isAnimated(const TextWindow& window) {
-    return window.stepHoriz != 0 || window.stepVert != 0;
+    return window.layout.StepHoriz != 0 || window.layout.StepVert != 0;
 }
 
 QImage renderDisplay(const DisplayState& state, const WindowClocks& elapsed) {

@@ -11,29 +11,20 @@
 
 namespace vantrel::sim {
 
-// The line placed by command 7; the text is already decoded from the device code.
+// The line placed by command 7, its fields as the frame carries them; the text is already
+// decoded from the device code.
 struct StaticText {
-    std::uint32_t color = cColourRed;
-    std::uint32_t colorBack = cColourBlack;
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-    std::uint16_t font = 0;
+    tTextColors colors{cColourRed, cColourBlack};
+    tTextLayout layout{};
     std::u16string text;
 
     bool operator==(const StaticText&) const = default;
 };
 
-// One of the controller's autonomous text windows, as set by command 8.
+// One of the controller's autonomous text windows, its fields as command 8 set them.
 struct TextWindow {
-    std::uint32_t color = cColourRed;
-    std::uint32_t colorBack = cColourBlack;
-    std::uint16_t font = 0;
-    std::int16_t left = 0;
-    std::int16_t top = 0;
-    std::int16_t width = 0;
-    std::int16_t height = 0;
-    std::int8_t stepHoriz = 0;
-    std::int8_t stepVert = 0;
+    tTextColors colors{cColourRed, cColourBlack};
+    tWindowLayout layout{};
     std::u16string text;
 
     bool operator==(const TextWindow&) const = default;

@@ -94,8 +94,8 @@ void TestContentCore::windowFrames() {
     QFETCH(QString, text);
     QFETCH(QByteArray, expected);
     tWindowTextFrame slot = initialWindow(number);
-    slot.Left = static_cast<std::int16_t>(left);
-    slot.StepHoriz = static_cast<std::int8_t>(stepHoriz);
+    slot.Layout.Left = static_cast<std::int16_t>(left);
+    slot.Layout.StepHoriz = static_cast<std::int8_t>(stepHoriz);
     if (number != 1)
         storeWindowText(slot, u16(text));
     const auto frame = textWindowFrame(windowFields(slot, static_cast<std::uint16_t>(number - 1)),

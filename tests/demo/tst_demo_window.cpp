@@ -178,7 +178,7 @@ void TestDemoWindow::animationReachesTheDisplay() {
         return count >= 9 && count <= 99;
     };
     QTRY_VERIFY(countShown());
-    QCOMPARE(model->display().staticText->y, -5);
+    QCOMPARE(int(model->display().staticText->layout.Y), -5);
     QTRY_VERIFY(ui().Label1->text().startsWith("FPS jest: ") &&
                 ui().Label1->text() != "FPS jest: 0");
     ui().cbAnimateReal->setChecked(false);

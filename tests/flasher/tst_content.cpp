@@ -134,7 +134,7 @@ void TestContent::typedFontKeepsLastValid() {
     ui().cbad->setCurrentIndex(2);
     ui().cbsd->setCurrentIndex(14);
     ui().cbsd->setEditText(QStringLiteral("nic"));
-    QCOMPARE(int(form->unit().WindowTextFrames(2).Font), 14);
+    QCOMPARE(int(form->unit().WindowTextFrames(2).Layout.Font), 14);
     click(ui().btnCbsdSend);
     QCOMPARE(x16(readFrame(44), 18), 14);
 }
@@ -297,7 +297,7 @@ void TestContent::windowSwitchKeepsEdits() {
     ui().cbad->setCurrentText("3");
     QCOMPARE(ui().sedL->value(), 10);
     QCOMPARE(ui().esd->text(), QStringLiteral("Żółć"));
-    QCOMPARE(int(form->unit().WindowTextFrames(0).Left), 0);
+    QCOMPARE(int(form->unit().WindowTextFrames(0).Layout.Left), 0);
 }
 
 void TestContent::typedWindowNumberLoadsWindowOne() {

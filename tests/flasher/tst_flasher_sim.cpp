@@ -105,8 +105,8 @@ void TestFlasherSim::contentReachesTheSimulatedDisplay() {
     QTRY_VERIFY(confirmed());
     const sim::StaticText shown = *model->display().staticText;
     QCOMPARE(QString::fromStdU16String(shown.text), QStringLiteral("Zażółć"));
-    QCOMPARE(QPoint(shown.x, shown.y), QPoint(5, 3));
-    QCOMPARE(shown.font, 9);
+    QCOMPARE(QPoint(shown.layout.X, shown.layout.Y), QPoint(5, 3));
+    QCOMPARE(int(shown.layout.Font), 9);
 
     ui().cbad->setCurrentText("3");
     ui().sedL->setValue(10);
@@ -119,10 +119,10 @@ void TestFlasherSim::contentReachesTheSimulatedDisplay() {
     QTRY_VERIFY(confirmed());
     const sim::TextWindow window = *model->display().windows[2];
     QCOMPARE(QString::fromStdU16String(window.text), QStringLiteral("Żółw"));
-    QCOMPARE(window.left, 10);
-    QCOMPARE(window.width, 50);
-    QCOMPARE(window.stepHoriz, -7);
-    QCOMPARE(window.stepVert, 2);
+    QCOMPARE(int(window.layout.Left), 10);
+    QCOMPARE(int(window.layout.Width), 50);
+    QCOMPARE(int(window.layout.StepHoriz), -7);
+    QCOMPARE(int(window.layout.StepVert), 2);
     QVERIFY(!model->display().windows[0]);
 
     // The view runs the window's animation by itself.

@@ -144,7 +144,7 @@ void TestMainForm::namedControls() {
 void TestMainForm::unitDataStartsZeroed() {
     // Only the text windows start with settings of their own; their spare slot starts empty.
     auto& unit = form->unit();
-    QCOMPARE(int(unit.WindowTextFrames(0).Width), 128);
+    QCOMPARE(int(unit.WindowTextFrames(0).Layout.Width), 128);
     for (int slot = 0; slot < int(cTextWindowCount); ++slot)
         unit.WindowTextFrames(slot) = {};
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&unit);

@@ -321,14 +321,14 @@ void TestProtocol::deviceTextDecodes() {
 
 void TestProtocol::signedFieldsOnTheWire() {
     tSendText text{};
-    text.X = -1;
+    text.Layout.X = -1;
     const Bytes t = recordBytes(text, sizeof text);
     QCOMPARE(t[16], 0xFF);
     QCOMPARE(t[17], 0xFF);
 
     tSendTextFrame window{};
-    window.StepHoriz = -5;
-    window.Left = -1000;
+    window.Layout.StepHoriz = -5;
+    window.Layout.Left = -1000;
     const Bytes w = recordBytes(window, sizeof window);
     QCOMPARE(w[28], 0xFB);
     QCOMPARE(w[20], 0x18);

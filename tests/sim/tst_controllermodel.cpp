@@ -406,7 +406,7 @@ void TestControllerModel::staticTextAndGraphicReplaceEachOther() {
     const DisplayState& d = model.display();
     QVERIFY(!d.cleared);
     QVERIFY(d.staticText.has_value());
-    const StaticText expected{0, 1, -1, 7, 9, u"Zażółć"};
+    const StaticText expected{{0, 1}, {-1, 7, 9}, u"Zażółć"};
     QVERIFY(*d.staticText == expected);
 
     model.feed(jasnosc(cmd_putLogo, 12));
@@ -426,7 +426,7 @@ void TestControllerModel::textWindowsKeepTheirFields() {
     const auto& w = model.display().windows;
     QVERIFY(w[0].has_value() && w[7].has_value());
     QVERIFY(std::none_of(w.begin() + 1, w.begin() + 7, [](auto& s) { return s.has_value(); }));
-    const TextWindow expected{0, 1, 12, -1000, 3, 64, 16, -100, 2, u"ąę"};
+    const TextWindow expected{{0, 1}, {12, -1000, 3, 64, 16, -100, 2}, u"ąę"};
     QVERIFY(*w[7] == expected);
     QVERIFY(w[0]->text == u"one");
 }

@@ -21,9 +21,7 @@ DisplayState withText(std::u16string text, std::int16_t x = 0, std::int16_t y = 
     DisplayState state;
     state.cleared = false;
     StaticText line;
-    line.x = x;
-    line.y = y;
-    line.font = font;
+    line.layout = {x, y, font};
     line.text = std::move(text);
     state.staticText = line;
     return state;
@@ -99,8 +97,7 @@ void TestDisplayView::fontGroupsSetTheSize() {
 
 void TestDisplayView::backgroundColourFillsTheDisplay() {
     DisplayState state = withText(u"Ż");
-    state.staticText->color = cColourBlack;
-    state.staticText->colorBack = cColourRed;
+    state.staticText->colors = {cColourBlack, cColourRed};
     const QImage image = renderDisplay(state);
     QCOMPARE(image.pixel(127, 31), cRed);
     QCOMPARE(colours(image), (QSet<QRgb>{cBlack, cRed}));
@@ -110,17 +107,17 @@ void TestDisplayView::backgroundColourFillsTheDisplay() {
 void TestDisplayView::windowsStayInTheirRectangles() {
     DisplayState state;
     TextWindow filled;
-    filled.left = 64;
-    filled.top = 16;
-    filled.width = 32;
-    filled.height = 8;
-    filled.colorBack = cColourRed;
+    filled.layout.Left = 64;
+    filled.layout.Top = 16;
+    filled.layout.Width = 32;
+    filled.layout.Height = 8;
+    filled.colors.ColorBack = cColourRed;
     state.windows[3] = filled;
     TextWindow text;
-    text.left = 2;
-    text.top = 1;
-    text.width = 20;
-    text.height = 6;
+    text.layout.Left = 2;
+    text.layout.Top = 1;
+    text.layout.Width = 20;
+    text.layout.Height = 6;
     text.text = u"MMMMMMMMMMMMMMMM";
     state.windows[0] = text;
     const QImage image = renderDisplay(state);
@@ -161,23 +158,23 @@ void TestDisplayView::windowTextMovesByItsSteps() {
     QFETCH(int, ms);
     QFETCH(QPoint, origin);
     TextWindow window;
-    window.left = 10;
-    window.top = 4;
-    window.width = 40;
-    window.height = 20;
-    window.stepHoriz = static_cast<std::int8_t>(stepHoriz);
-    window.stepVert = static_cast<std::int8_t>(stepVert);
+    window.layout.Left = 10;
+    window.layout.Top = 4;
+    window.layout.Width = 40;
+    window.layout.Height = 20;
+    window.layout.StepHoriz = static_cast<std::int8_t>(stepHoriz);
+    window.layout.StepVert = static_cast<std::int8_t>(stepVert);
     QCOMPARE(windowTextOrigin(window, QSize(30, 10), std::chrono::milliseconds(ms)), origin);
 }
 
 void TestDisplayView::animatedWindowStaysInItsRectangle() {
     DisplayState state;
     TextWindow window;
-    window.left = 20;
-    window.top = 8;
-    window.width = 60;
-    window.height = 16;
-    window.stepHoriz = 1;
+    window.layout.Left = 20;
+    window.layout.Top = 8;
+    window.layout.Width = 60;
+    window.layout.Height = 16;
+    window.layout.StepHoriz = 1;
     window.text = u"Dyn 1";
     state.windows[0] = window;
     WindowClocks elapsed{};
