@@ -3,6 +3,7 @@
 #include "Codec.h"
 #include "Frames.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdio>
@@ -366,6 +367,26 @@ void appendFrameDescription(std::string& out, std::span<const std::uint8_t> fram
     if (!crLf)
         line << "; " << words.noCrLf;
     describeChecksum(line, frame);
+}
+
+void appendStrayDescription(std::string& out, std::span<const std::uint8_t> first,
+                            std::size_t count, const FrameWords& words) {
+    Line line(out, words);
+    line << words.outsideFrames << ", ";
+    line.number(static_cast<long long>(count)) << ' ' << words.bytes << ':';
+    const std::size_t shown = std::min({first.size(), count, cStrayShown});
+    for (std::size_t i = 0; i < shown; ++i) {
+        line << ' ';
+        line.hexByte(first[i]);
+    }
+    if (count > shown)
+        line << " …";
+}
+
+std::string describeStrayBytes(std::span<const std::uint8_t> bytes, const FrameWords& words) {
+    std::string out;
+    appendStrayDescription(out, bytes, bytes.size(), words);
+    return out;
 }
 
 std::string describeFrame(std::span<const std::uint8_t> frame, FrameDirection direction,

@@ -1,6 +1,7 @@
 // Frames told in words: one line per frame for the logs, the simulator and vantrel-decode.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -67,6 +68,16 @@ std::string describeFrame(std::span<const std::uint8_t> frame,
 void appendFrameDescription(std::string& out, std::span<const std::uint8_t> frame,
                             FrameDirection direction = FrameDirection::Unknown,
                             const FrameWords& words = cFrameWords);
+
+// How many of the bytes between frames a line shows.
+inline constexpr std::size_t cStrayShown = 16;
+
+// A line for `count` bytes between frames, of which `first` holds the first ones (up to
+// cStrayShown are shown): "poza ramkami, 5 B: 00 41 0D 0A FF".
+void appendStrayDescription(std::string& out, std::span<const std::uint8_t> first,
+                            std::size_t count, const FrameWords& words = cFrameWords);
+std::string describeStrayBytes(std::span<const std::uint8_t> bytes,
+                               const FrameWords& words = cFrameWords);
 
 // The direction a frame's bytes show on their own: FromController for a 16-byte answer,
 // ToController where the length (or the declared Size) fits a request of that command, else
