@@ -27,15 +27,6 @@ int digit(char c) {
     return cDigitValue[static_cast<unsigned char>(c)];
 }
 
-bool isHexToken(std::string_view token) {
-    if (token.size() % 2 != 0)
-        return false;
-    for (const char c : token)
-        if (digit(c) < 0)
-            return false;
-    return true;
-}
-
 // A token before the bytes that may be passed over: vantrel-sim's "<<" and ">>", a label
 // ending in ':', or numbers and signs without letters (a time stamp, an offset).
 bool isPrefix(std::string_view token) {
@@ -58,40 +49,47 @@ constexpr std::string_view cReceivedSize = "Wielkość:";
 
 FrameDirection readHexLine(std::string_view line, Bytes& out) {
     FrameDirection direction = FrameDirection::Unknown;
-    std::size_t at = 0;
-    const std::size_t end = line.size();
+    const char* p = line.data();
+    const char* const end = p + line.size();
     bool inRun = false;
-    while (at < end) {
-        while (at < end && isBlank(line[at]))
-            ++at;
-        if (at == end)
+    for (;;) {
+        while (p < end && isBlank(*p))
+            ++p;
+        if (p == end)
             break;
-        std::size_t tokenEnd = at;
-        while (tokenEnd < end && !isBlank(line[tokenEnd]))
-            ++tokenEnd;
-        const std::string_view token = line.substr(at, tokenEnd - at);
-        if (isHexToken(token)) {
-            for (std::size_t i = 0; i < token.size(); i += 2)
-                out.push_back(
-                    static_cast<std::uint8_t>(digit(token[i]) << 4 | digit(token[i + 1])));
+        // Read the token as pairs of digits, in one pass; a token that turns out to be no hex
+        // gives its bytes back.
+        const char* const token = p;
+        const std::size_t before = out.size();
+        int high = 0;
+        int low = 0;
+        while (end - p >= 2 && (high = digit(p[0])) >= 0 && (low = digit(p[1])) >= 0) {
+            out.push_back(static_cast<std::uint8_t>(high << 4 | low));
+            p += 2;
+        }
+        if (p > token && (p == end || isBlank(*p))) {
             inRun = true;
-        } else if (inRun) {
+            continue;
+        }
+        out.resize(before);
+        while (p < end && !isBlank(*p))
+            ++p;
+        const std::string_view word(token, static_cast<std::size_t>(p - token));
+        if (inRun) {
             // The rest of the line says what it is, not what was on the wire.
-            const std::string_view rest = line.substr(at);
+            const std::string_view rest(token, static_cast<std::size_t>(end - token));
             if (rest.starts_with(cSentSize))
                 direction = FrameDirection::ToController;
             else if (rest.starts_with(cReceivedSize))
                 direction = FrameDirection::FromController;
             break;
-        } else if (isPrefix(token)) {
-            if (token == "<<")
-                direction = FrameDirection::ToController;
-            else if (token == ">>")
-                direction = FrameDirection::FromController;
-        } else {
-            break;
         }
-        at = tokenEnd;
+        if (!isPrefix(word))
+            break;
+        if (word == "<<")
+            direction = FrameDirection::ToController;
+        else if (word == ">>")
+            direction = FrameDirection::FromController;
     }
     return inRun ? direction : FrameDirection::Unknown;
 }

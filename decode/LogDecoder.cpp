@@ -41,10 +41,9 @@ void LogDecoder::drain(std::string& out) {
             continue;
         }
         tellStray(out);
-        appendFrameDescription(out, piece->bytes, directionAt(piece->offset));
-        out.push_back('\n');
-        if (!verifyChecksum(piece->bytes))
+        if (!appendFrameDescription(out, piece->bytes, directionAt(piece->offset)))
             checksumFailed_ = true;
+        out.push_back('\n');
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdio>
 
@@ -70,8 +71,8 @@ public:
     }
     Line& number(long long value) {
         char digits[24];
-        const int n = std::snprintf(digits, sizeof digits, "%lld", value);
-        out_.append(digits, static_cast<std::size_t>(n));
+        const auto written = std::to_chars(digits, digits + sizeof digits, value);
+        out_.append(digits, written.ptr);
         return *this;
     }
     Line& hexByte(std::uint8_t b) {
@@ -274,12 +275,12 @@ bool fitsRequest(std::uint8_t command, std::size_t size) {
     }
 }
 
-void describeChecksum(Line& line, std::span<const std::uint8_t> frame) {
+bool describeChecksum(Line& line, std::span<const std::uint8_t> frame) {
     if (frame.size() <= cChSumHigh)
-        return;
+        return false;
     if (verifyChecksum(frame)) {
         line << "; " << line.words().checksumOk;
-        return;
+        return true;
     }
     const std::uint16_t crc = frameCRC(frame);
     line << "; " << line.words().checksumBad << ": ";
@@ -287,6 +288,7 @@ void describeChecksum(Line& line, std::span<const std::uint8_t> frame) {
     line.hexByte(frame[cChSumHigh]) << ", " << line.words().expected << ' ';
     line.hexByte(static_cast<std::uint8_t>(crc & 0xFF)) << ' ';
     line.hexByte(static_cast<std::uint8_t>(crc >> 8));
+    return false;
 }
 
 } // namespace
@@ -311,7 +313,7 @@ FrameDirection inferDirection(std::span<const std::uint8_t> frame) {
     return FrameDirection::Unknown;
 }
 
-void appendFrameDescription(std::string& out, std::span<const std::uint8_t> frame,
+bool appendFrameDescription(std::string& out, std::span<const std::uint8_t> frame,
                             FrameDirection direction, const FrameWords& words) {
     Line line(out, words);
     if (direction == FrameDirection::Unknown)
@@ -322,7 +324,7 @@ void appendFrameDescription(std::string& out, std::span<const std::uint8_t> fram
          << ": ";
     if (frame.empty()) {
         line << words.noBytes;
-        return;
+        return false;
     }
     const Reader r(frame);
     if (frame[0] != cBusStart) {
@@ -362,11 +364,11 @@ void appendFrameDescription(std::string& out, std::span<const std::uint8_t> fram
     const bool crLf = endsWithCrLf(frame);
     if (!crLf && (!declared || frame.size() < *declared)) {
         line << "; " << words.cut;
-        return;
+        return false;
     }
     if (!crLf)
         line << "; " << words.noCrLf;
-    describeChecksum(line, frame);
+    return describeChecksum(line, frame);
 }
 
 void appendStrayDescription(std::string& out, std::span<const std::uint8_t> first,

@@ -64,8 +64,9 @@ std::string describeFrame(std::span<const std::uint8_t> frame,
                           FrameDirection direction = FrameDirection::Unknown,
                           const FrameWords& words = cFrameWords);
 
-// The same line appended to `out`, for callers that describe many frames into one buffer.
-void appendFrameDescription(std::string& out, std::span<const std::uint8_t> frame,
+// The same line appended to `out`, for callers that describe many frames into one buffer; true
+// when the frame's checksum holds (as verifyChecksum), which a cut frame's never does.
+bool appendFrameDescription(std::string& out, std::span<const std::uint8_t> frame,
                             FrameDirection direction = FrameDirection::Unknown,
                             const FrameWords& words = cFrameWords);
 
