@@ -32,6 +32,8 @@ FrameDirection LogDecoder::directionAt(std::size_t offset) {
 
 void LogDecoder::drain(std::string& out) {
     while (auto piece = scanner_.next()) {
+        // Every piece moves the lines on, so that they do not pile up under a run of stray bytes.
+        const FrameDirection direction = directionAt(piece->offset);
         if (!piece->isFrame) {
             const std::size_t room = cStrayShown - std::min(cStrayShown, stray_.size());
             stray_.insert(stray_.end(), piece->bytes.begin(),
@@ -41,7 +43,7 @@ void LogDecoder::drain(std::string& out) {
             continue;
         }
         tellStray(out);
-        if (!appendFrameDescription(out, piece->bytes, directionAt(piece->offset)))
+        if (!appendFrameDescription(out, piece->bytes, direction))
             checksumFailed_ = true;
         out.push_back('\n');
     }

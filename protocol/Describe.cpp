@@ -139,9 +139,8 @@ void describeColours(Line& line, const Reader& r, std::size_t at) {
 void describeStaticText(Line& line, const Reader& r) {
     describeText(line, r, offsetof(tSendText, Text));
     if (r.has(offsetof(tSendText, Y), 2)) {
-        line << ", x ";
-        line.number(r.s16(offsetof(tSendText, X)));
-        line << " y ";
+        line.field(line.words().x, r.s16(offsetof(tSendText, X)));
+        line << ' ' << line.words().y << ' ';
         line.number(r.s16(offsetof(tSendText, Y)));
     }
     if (r.has(offsetof(tSendText, Font), 2))

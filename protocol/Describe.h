@@ -35,6 +35,8 @@ struct FrameWords {
     std::string_view automatic = "auto";
     std::string_view graphic = "grafika";
     std::string_view text = "tekst";
+    std::string_view x = "x";
+    std::string_view y = "y";
     std::string_view font = "czcionka";
     std::string_view colour = "kolor";
     std::string_view background = "tło";

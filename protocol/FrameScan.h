@@ -21,11 +21,13 @@ struct ScannedPiece {
 // byte fed comes out once, in order. A frame starts with 27; it ends where its Size says when a
 // CR LF is there, otherwise at the first CR LF, or (a frame cut short) where the next frame that
 // checks out begins. A 27 that gives no frame within the longest frame's length is a stray byte.
-// The scanner waits for the bytes it needs to decide; finish() says that no more will come.
+// The scanner waits for the bytes it needs to decide; finish() says that what was fed is all
+// there is for now (the end of a file, a pause on the line), and feeding may go on after it.
 class FrameScanner {
 public:
     void feed(std::span<const std::uint8_t> bytes);
-    // The stream has ended: what is left comes out as it is (a cut frame, stray bytes).
+    // What was fed is taken as it is: the next() calls up to the next feed hand out what is left
+    // (a cut frame, stray bytes).
     void finish();
     // The next piece found, if the bytes fed so far decide one.
     std::optional<ScannedPiece> next();

@@ -107,6 +107,7 @@ private slots:
     void scanned_data();
     void scanned();
     void scannerWaitsForTheRest();
+    void finishedThenFedAgain();
     void strayStartIsDroppedAfterTheLongestFrame();
 };
 
@@ -363,6 +364,25 @@ void TestDescribe::scannerWaitsForTheRest() {
     QCOMPARE(second->bytes, test);
     QCOMPARE(second->offset, answer.size());
     QCOMPARE(scanner.pending(), std::size_t{0});
+}
+
+// A pause ends a frame under way (finish), and the stream goes on after it.
+void TestDescribe::finishedThenFedAgain() {
+    FrameScanner scanner;
+    scanner.feed(cut(answer, 9));
+    QVERIFY(!scanner.next());
+    scanner.finish();
+    const auto cutPiece = scanner.next();
+    QVERIFY(cutPiece && cutPiece->isFrame);
+    QCOMPARE(cutPiece->bytes, cut(answer, 9));
+    QVERIFY(!scanner.next());
+    scanner.feed(cut(test, 5));
+    QVERIFY(!scanner.next()); // no longer finished: the rest may still come
+    scanner.feed(std::span(test).subspan(5));
+    const auto whole = scanner.next();
+    QVERIFY(whole && whole->isFrame);
+    QCOMPARE(whole->bytes, test);
+    QCOMPARE(whole->offset, std::size_t{9});
 }
 
 // A 27 in line noise with no CR LF after it is one stray byte once the longest frame would be
