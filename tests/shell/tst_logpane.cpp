@@ -1,5 +1,7 @@
 // The log pane: every line, in order; a line at once while the pane is quiet, a few inserts for
-// many lines; a clear that takes the lines still waiting with it.
+// many lines; a clear that takes the lines still waiting with it. The stamps its lines get when
+// the user asks for them.
+#include "LineStamp.h"
 #include "LogPacing.h"
 #include "LogPane.h"
 
@@ -8,6 +10,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
+using vantrel::lineStamp;
 using vantrel::LogPacing;
 using vantrel::LogPane;
 
@@ -32,6 +35,9 @@ private slots:
     void manyLinesFewInserts();
     void clearDropsWaitingLines();
     void viewFollowsTheEndOnlyFromTheEnd();
+    void stampTellsTimeOfDayAndGap_data();
+    void stampTellsTimeOfDayAndGap();
+    void stampedLineKeepsTheLine();
 };
 
 void TestLogPane::everyLineInOrder_data() {
@@ -158,6 +164,46 @@ void TestLogPane::viewFollowsTheEndOnlyFromTheEnd() {
         pane.append(line);
     pane.flush();
     QCOMPARE(bar->value(), 10);
+}
+
+void TestLogPane::stampTellsTimeOfDayAndGap_data() {
+    QTest::addColumn<QDateTime>("previous");
+    QTest::addColumn<QDateTime>("at");
+    QTest::addColumn<QString>("stamp");
+    const QDate day(2024, 5, 6);
+    const auto local = [](QDate date, int h, int m, int s, int ms) {
+        return QDateTime(date, QTime(h, m, s, ms));
+    };
+    QTest::newRow("first line") << QDateTime() << local(day, 12, 4, 31, 207)
+                                << "12:04:31.207 +0.000";
+    QTest::newRow("12 ms") << local(day, 12, 4, 31, 195) << local(day, 12, 4, 31, 207)
+                           << "12:04:31.207 +0.012";
+    QTest::newRow("digits padded")
+        << local(day, 9, 5, 7, 2) << local(day, 9, 5, 7, 3) << "09:05:07.003 +0.001";
+    QTest::newRow("same millisecond")
+        << local(day, 9, 5, 7, 3) << local(day, 9, 5, 7, 3) << "09:05:07.003 +0.000";
+    QTest::newRow("over a minute")
+        << local(day, 12, 0, 0, 0) << local(day, 12, 1, 1, 500) << "12:01:01.500 +61.500";
+    QTest::newRow("hours") << local(day, 8, 0, 0, 0) << local(day, 11, 0, 0, 40)
+                           << "11:00:00.040 +10800.040";
+    QTest::newRow("past midnight") << local(day, 23, 59, 59, 990)
+                                   << local(day.addDays(1), 0, 0, 0, 5) << "00:00:00.005 +0.015";
+    QTest::newRow("clock set back")
+        << local(day, 12, 0, 1, 0) << local(day, 11, 59, 59, 800) << "11:59:59.800 -1.200";
+}
+
+void TestLogPane::stampTellsTimeOfDayAndGap() {
+    QFETCH(QDateTime, previous);
+    QFETCH(QDateTime, at);
+    QFETCH(QString, stamp);
+    QCOMPARE(lineStamp(at, previous), stamp);
+}
+
+void TestLogPane::stampedLineKeepsTheLine() {
+    const QString stamp = QStringLiteral("12:04:31.207 +0.012");
+    QCOMPARE(vantrel::stampedLine(stamp, QStringLiteral("1B 01  wielkość: 10")),
+             QStringLiteral("12:04:31.207 +0.012 1B 01  wielkość: 10"));
+    QCOMPARE(vantrel::stampedLine(stamp, QString()), stamp);
 }
 
 QTEST_MAIN(TestLogPane)
