@@ -4,8 +4,10 @@
 #include "LineStamp.h"
 #include "LogPacing.h"
 #include "LogPane.h"
+#include "WidgetProbe.h"
 
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QtTest>
@@ -13,6 +15,7 @@
 using vantrel::lineStamp;
 using vantrel::LogPacing;
 using vantrel::LogPane;
+namespace test = vantrel::test;
 
 namespace {
 
@@ -21,6 +24,28 @@ QStringList numbered(int count, const QString& prefix = QStringLiteral("line "))
     for (int i = 0; i < count; ++i)
         lines << prefix + QString::number(i);
     return lines;
+}
+
+// A stamped line taken apart: its time of day, its gap, and the text after the stamp.
+struct Stamped {
+    QTime time;
+    int gapMs = -1;
+    QString text;
+};
+
+std::optional<Stamped> parseStamped(const QString& line) {
+    static const QRegularExpression form(
+        QStringLiteral(R"(^(\d\d:\d\d:\d\d\.\d\d\d) \+(\d+)\.(\d\d\d)(?: (.*))?$)"));
+    const QRegularExpressionMatch match = form.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return Stamped{QTime::fromString(match.captured(1), QStringLiteral("HH:mm:ss.zzz")),
+                   match.captured(2).toInt() * 1000 + match.captured(3).toInt(), match.captured(4)};
+}
+
+QStringList paneLines(LogPane& pane, QPlainTextEdit& edit) {
+    pane.flush();
+    return edit.toPlainText().split('\n');
 }
 
 } // namespace
@@ -38,6 +63,10 @@ private slots:
     void stampTellsTimeOfDayAndGap_data();
     void stampTellsTimeOfDayAndGap();
     void stampedLineKeepsTheLine();
+    void togglesInTheMenuOffAtStart();
+    void stampsFromTheToggleOn();
+    void stampIsTakenWhenTheLineComesNotWhenItsBatchGoesIn();
+    void meaningLineSitsUnderItsLine();
 };
 
 void TestLogPane::everyLineInOrder_data() {
@@ -204,6 +233,128 @@ void TestLogPane::stampedLineKeepsTheLine() {
     QCOMPARE(vantrel::stampedLine(stamp, QStringLiteral("1B 01  wielkość: 10")),
              QStringLiteral("12:04:31.207 +0.012 1B 01  wielkość: 10"));
     QCOMPARE(vantrel::stampedLine(stamp, QString()), stamp);
+}
+
+// The menu offers the stamps on every pane and the meanings where the program asks; both start
+// off, and choosing one turns it on, choosing it again off.
+void TestLogPane::togglesInTheMenuOffAtStart() {
+    QPlainTextEdit edit;
+    edit.show();
+    LogPane pane(&edit);
+    QMenu* menu = test::openContextMenu(edit);
+    QVERIFY(menu);
+    QAction* stamps = test::menuAction(*menu, vantrel::cStampsCaption);
+    QVERIFY(stamps && stamps->isCheckable() && !stamps->isChecked());
+    QVERIFY(!test::menuAction(*menu, vantrel::cMeaningsCaption));
+    menu->close();
+
+    pane.offerMeanings();
+    menu = test::openContextMenu(edit);
+    QAction* meanings = test::menuAction(*menu, vantrel::cMeaningsCaption);
+    QVERIFY(meanings && meanings->isCheckable() && !meanings->isChecked());
+    menu->close();
+    QVERIFY(!pane.showsStamps() && !pane.showsMeanings());
+
+    QVERIFY(test::chooseInContextMenu(edit, vantrel::cMeaningsCaption));
+    QVERIFY(pane.showsMeanings() && !pane.showsStamps());
+    QVERIFY(test::chooseInContextMenu(edit, vantrel::cStampsCaption));
+    QVERIFY(pane.showsStamps());
+    edit.setEnabled(false); // the toggles stay at hand on a disabled pane
+    menu = test::openContextMenu(edit);
+    QVERIFY(test::menuAction(*menu, vantrel::cStampsCaption)->isEnabled());
+    menu->close();
+    QVERIFY(test::chooseInContextMenu(edit, vantrel::cStampsCaption));
+    QVERIFY(!pane.showsStamps());
+}
+
+// Lines before the toggle keep their form; from it on each starts with its time and the gap to the
+// line before (the last plain one included), and the gap is the difference of the two times.
+// Off again, lines are as given; after a clear the first line has no line before it.
+void TestLogPane::stampsFromTheToggleOn() {
+    QPlainTextEdit edit;
+    edit.show();
+    LogPane pane(&edit);
+    pane.append("plain");
+    const QTime before = QTime::currentTime();
+    QTest::qWait(30);
+    QVERIFY(test::chooseInContextMenu(edit, vantrel::cStampsCaption));
+    pane.append("first");
+    QTest::qWait(60);
+    pane.append("second");
+    pane.append(QString());
+    const QTime after = QTime::currentTime();
+    QVERIFY(test::chooseInContextMenu(edit, vantrel::cStampsCaption));
+    pane.append("plain again");
+
+    const QStringList lines = paneLines(pane, edit);
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[0], QString("plain"));
+    QCOMPARE(lines[4], QString("plain again"));
+    const auto first = parseStamped(lines[1]);
+    const auto second = parseStamped(lines[2]);
+    const auto empty = parseStamped(lines[3]);
+    QVERIFY2(first && second && empty, qPrintable(lines.join('|')));
+    QCOMPARE(first->text, QString("first"));
+    QCOMPARE(second->text, QString("second"));
+    QCOMPARE(empty->text, QString());
+    QVERIFY(first->gapMs >= 30);
+    QVERIFY(second->gapMs >= 60);
+    QCOMPARE(first->time.msecsTo(second->time), second->gapMs);
+    QVERIFY(before <= first->time && empty->time <= after);
+
+    pane.clear();
+    QVERIFY(test::chooseInContextMenu(edit, vantrel::cStampsCaption));
+    QTest::qWait(20);
+    pane.append("after clear");
+    const auto fresh = parseStamped(paneLines(pane, edit).value(0));
+    QVERIFY(fresh);
+    QCOMPARE(fresh->gapMs, 0);
+    QCOMPARE(fresh->text, QString("after clear"));
+}
+
+// Under load a line waits for its batch; its stamp is the time it came, not the batch's.
+void TestLogPane::stampIsTakenWhenTheLineComesNotWhenItsBatchGoesIn() {
+    QPlainTextEdit edit;
+    edit.show();
+    LogPane pane(&edit);
+    QVERIFY(test::chooseInContextMenu(edit, vantrel::cStampsCaption));
+    for (int k = 0; k < LogPacing::cLinesAtOnce; ++k)
+        pane.append("at once");
+    const QTime before = QTime::currentTime();
+    pane.append("waits");
+    const QTime after = QTime::currentTime();
+    QVERIFY(!edit.toPlainText().contains("waits"));
+    QTest::qWait(int(LogPane::cBatchDelay.count()) + 40);
+    const QStringList lines = edit.toPlainText().split('\n');
+    QCOMPARE(lines.size(), LogPacing::cLinesAtOnce + 1);
+    const auto waited = parseStamped(lines.last());
+    QVERIFY(waited);
+    QCOMPARE(waited->text, QString("waits"));
+    QVERIFY2(before <= waited->time && waited->time <= after,
+             qPrintable(lines.last() + " " + after.toString("HH:mm:ss.zzz")));
+}
+
+// The meaning goes in with its line, one line further in than the line's text, plain or stamped;
+// a pane saved or read shows both.
+void TestLogPane::meaningLineSitsUnderItsLine() {
+    QPlainTextEdit edit;
+    edit.show();
+    LogPane pane(&edit);
+    pane.offerMeanings();
+    pane.append("1B 01 10 00  wielkość: 16", "cmd_TestConnect");
+    QVERIFY(test::chooseInContextMenu(edit, vantrel::cStampsCaption));
+    pane.append("1B 01 10 00  Wielkość: 16", "cmd_TestConnect OK");
+    pane.append("next");
+    const QStringList lines = paneLines(pane, edit);
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[0], QString("1B 01 10 00  wielkość: 16"));
+    QCOMPARE(lines[1], QString("    cmd_TestConnect"));
+    const auto framed = parseStamped(lines[2]);
+    QVERIFY(framed);
+    QCOMPARE(framed->text, QString("1B 01 10 00  Wielkość: 16"));
+    const qsizetype textAt = lines[2].indexOf(framed->text);
+    QCOMPARE(lines[3], QString(textAt + LogPane::cMeaningIndent, ' ') + "cmd_TestConnect OK");
+    QVERIFY(parseStamped(lines[4])); // the meaning line takes no stamp; the next line does
 }
 
 QTEST_MAIN(TestLogPane)
