@@ -49,8 +49,11 @@ private:
         if (!pane_->isEnabled())
             keepOnlyReading(menu);
         menu->addSeparator();
-        if (entries_)
-            menu->addActions(entries_());
+        if (const QList<QAction*> entries = entries_ ? entries_() : QList<QAction*>();
+            !entries.isEmpty()) {
+            menu->addActions(entries);
+            menu->addSeparator();
+        }
         QAction* save = menu->addAction(cSaveToFileCaption);
         connect(save, &QAction::triggered, pane_,
                 [pane = pane_, flush = flushPending_] { savePaneText(pane, flush); });
