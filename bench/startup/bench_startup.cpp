@@ -1,20 +1,27 @@
 // Start-up time of Flasher and Demo against a bare Qt Widgets window, in one run: from starting
 // the process to the first paint of its main window, median of several runs of each, taken in
-// turn so that the three share whatever else the machine is doing. The parent starts itself as a
-// child that runs the real start-up; the child reports once its first window has been painted.
+// turn so that the three share whatever else the machine is doing. The bare window is a program
+// of its own (bench_startup_bare, Qt Widgets only); Flasher and Demo are this program started
+// again as a child that runs the real start-up. Each child is started directly (no shell between)
+// and says "painted" once its first window has been painted.
 //
 //   bench_startup [runs=9]
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
+#include "FirstPaintReport.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
+
+extern char** environ;
 
 namespace vantrel {
 // The programs' start-ups (flasher/Startup.h, demo/Startup.h: both headers share one name).
@@ -24,61 +31,50 @@ int runDemo(int& argc, char** argv);
 
 namespace {
 
-// Watches the whole application for the first paint of a window. The report goes out once the
-// paint has been delivered and the picture handed to the window system.
-class FirstPaint : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!reported_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow()) {
-            reported_ = true;
-            QTimer::singleShot(0, [] {
-                std::printf("painted\n");
-                std::fflush(stdout);
-                QApplication::quit();
-            });
-        }
-        return false;
-    }
-
-private:
-    bool reported_ = false;
-};
-
-void watchFirstPaint() {
-    QCoreApplication::instance()->installEventFilter(new FirstPaint);
-}
-
-int runBare(int& argc, char** argv) {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("bare"));
-    window.resize(855, 650);
-    window.show();
-    return QApplication::exec();
-}
-
 int runChild(const char* program, char** argv) {
     // The programs refuse arguments they do not know: they get only the program's name.
     int argc = 1;
-    qAddPreRoutine(watchFirstPaint);
+    qAddPreRoutine(startup_bench::watchFirstPaint);
     if (std::strcmp(program, "flasher") == 0)
         return vantrel::runFlasher(argc, argv);
-    if (std::strcmp(program, "demo") == 0)
-        return vantrel::runDemo(argc, argv);
-    return runBare(argc, argv);
+    return vantrel::runDemo(argc, argv);
 }
 
-double timeOneStart(const std::string& self, const char* program) {
-    const auto start = std::chrono::steady_clock::now();
-    FILE* child = popen((self + " --child " + program).c_str(), "r");
-    if (!child)
+// Milliseconds from starting the program to its "painted", or -1 when it never said so.
+double timeOneStart(std::vector<std::string> arguments) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
         return -1;
-    char line[64] = {};
-    const bool painted =
-        std::fgets(line, sizeof line, child) && std::strncmp(line, "painted", 7) == 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    close(pipeEnds[1]);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) {
+        close(pipeEnds[0]);
+        return -1;
+    }
+    char said[8] = {};
+    std::size_t got = 0;
+    while (got < sizeof said - 1) {
+        const ssize_t n = read(pipeEnds[0], said + got, sizeof said - 1 - got);
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
     const auto end = std::chrono::steady_clock::now();
-    pclose(child);
+    close(pipeEnds[0]);
+    waitpid(child, nullptr, 0);
+    const bool painted = std::strncmp(said, "painted", 7) == 0;
     return painted ? std::chrono::duration<double, std::milli>(end - start).count() : -1;
 }
 
@@ -94,15 +90,21 @@ int main(int argc, char** argv) {
         return runChild(argv[2], argv);
 
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    constexpr std::array programs{"bare", "demo", "flasher"};
-    std::array<std::vector<double>, programs.size()> times;
-    for (const char* program : programs)
-        timeOneStart(argv[0], program); // warm the file cache; not counted
+    const std::string self = argv[0];
+    const std::array<std::vector<std::string>, 3> commands{{
+        {BARE_WINDOW_PROGRAM},
+        {self, "--child", "demo"},
+        {self, "--child", "flasher"},
+    }};
+    constexpr std::array names{"bare", "demo", "flasher"};
+    std::array<std::vector<double>, commands.size()> times;
+    for (const auto& command : commands)
+        timeOneStart(command); // warm the file cache; not counted
     for (int i = 0; i < runs; ++i) {
-        for (std::size_t p = 0; p < programs.size(); ++p) {
-            const double ms = timeOneStart(argv[0], programs[p]);
+        for (std::size_t p = 0; p < commands.size(); ++p) {
+            const double ms = timeOneStart(commands[p]);
             if (ms < 0) {
-                std::fprintf(stderr, "bench_startup: %s did not paint its window\n", programs[p]);
+                std::fprintf(stderr, "bench_startup: %s did not paint its window\n", names[p]);
                 return 1;
             }
             times[p].push_back(ms);
