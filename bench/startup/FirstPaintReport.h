@@ -1,5 +1,6 @@
-// The report a start-up child gives the bench: "painted" on standard output once its first window
-// has been painted and the picture handed to the window system, after which it quits.
+// The report a start-up child gives the bench: "painted" and the processor time the process has
+// used so far (all its threads, in milliseconds) on standard output, once its first window has been
+// painted and the picture handed to the window system, after which it quits.
 #pragma once
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <ctime>
 
 namespace startup_bench {
 
@@ -20,7 +22,9 @@ public:
             reported_ = true;
             // Posted now, run once the paint has been delivered and flushed.
             QTimer::singleShot(0, [] {
-                std::printf("painted\n");
+                timespec used{};
+                clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+                std::printf("painted %.3f\n", used.tv_sec * 1e3 + used.tv_nsec / 1e6);
                 std::fflush(stdout);
                 QApplication::quit();
             });

@@ -3,7 +3,9 @@
 // turn so that the three share whatever else the machine is doing. The bare window is a program
 // of its own (bench_startup_bare, Qt Widgets only); Flasher and Demo are this program started
 // again as a child that runs the real start-up. Each child is started directly (no shell between)
-// and says "painted" once its first window has been painted.
+// and says "painted" once its first window has been painted, with the processor time it has used
+// by then. The wall-clock ratios are the goal; the processor-time ratios change less with what
+// else the machine is doing, and show where a change helps when the wall clock is too noisy to.
 //
 //   bench_startup [runs=9]
 #include "FirstPaintReport.h"
@@ -40,11 +42,15 @@ int runChild(const char* program, char** argv) {
     return vantrel::runDemo(argc, argv);
 }
 
-// Milliseconds from starting the program to its "painted", or -1 when it never said so.
-double timeOneStart(std::vector<std::string> arguments) {
+struct Start {
+    double wallMs = -1; // from starting the program to its "painted"; -1 when it never said so
+    double processorMs = -1;
+};
+
+Start timeOneStart(std::vector<std::string> arguments) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
-        return -1;
+        return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
@@ -61,11 +67,12 @@ double timeOneStart(std::vector<std::string> arguments) {
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) {
         close(pipeEnds[0]);
-        return -1;
+        return {};
     }
-    char said[8] = {};
+    // The clock stops at the end of the line, not when the child has finished exiting.
+    char said[64] = {};
     std::size_t got = 0;
-    while (got < sizeof said - 1) {
+    while (got < sizeof said - 1 && std::memchr(said, '\n', got) == nullptr) {
         const ssize_t n = read(pipeEnds[0], said + got, sizeof said - 1 - got);
         if (n <= 0)
             break;
@@ -74,8 +81,10 @@ double timeOneStart(std::vector<std::string> arguments) {
     const auto end = std::chrono::steady_clock::now();
     close(pipeEnds[0]);
     waitpid(child, nullptr, 0);
-    const bool painted = std::strncmp(said, "painted", 7) == 0;
-    return painted ? std::chrono::duration<double, std::milli>(end - start).count() : -1;
+    double processorMs = 0;
+    if (std::sscanf(said, "painted %lf", &processorMs) != 1)
+        return {};
+    return {std::chrono::duration<double, std::milli>(end - start).count(), processorMs};
 }
 
 double median(std::vector<double> times) {
@@ -97,23 +106,29 @@ int main(int argc, char** argv) {
         {self, "--child", "flasher"},
     }};
     constexpr std::array names{"bare", "demo", "flasher"};
-    std::array<std::vector<double>, commands.size()> times;
+    std::array<std::vector<double>, commands.size()> wall, processor;
     for (const auto& command : commands)
         timeOneStart(command); // warm the file cache; not counted
     for (int i = 0; i < runs; ++i) {
         for (std::size_t p = 0; p < commands.size(); ++p) {
-            const double ms = timeOneStart(commands[p]);
-            if (ms < 0) {
+            const Start start = timeOneStart(commands[p]);
+            if (start.wallMs < 0) {
                 std::fprintf(stderr, "bench_startup: %s did not paint its window\n", names[p]);
                 return 1;
             }
-            times[p].push_back(ms);
+            wall[p].push_back(start.wallMs);
+            processor[p].push_back(start.processorMs);
         }
     }
-    const double bare = median(times[0]), demo = median(times[1]), flasher = median(times[2]);
+    const double bare = median(wall[0]), demo = median(wall[1]), flasher = median(wall[2]);
+    const double bareCpu = median(processor[0]), demoCpu = median(processor[1]),
+                 flasherCpu = median(processor[2]);
     std::printf("startup_to_first_paint bare_ms=%.1f demo_ms=%.1f flasher_ms=%.1f "
-                "demo_ratio=%.2f flasher_ratio=%.2f runs=%d platform=%s\n",
-                bare, demo, flasher, demo / bare, flasher / bare, runs,
+                "demo_ratio=%.2f flasher_ratio=%.2f bare_cpu_ms=%.1f demo_cpu_ms=%.1f "
+                "flasher_cpu_ms=%.1f demo_cpu_ratio=%.2f flasher_cpu_ratio=%.2f runs=%d "
+                "platform=%s\n",
+                bare, demo, flasher, demo / bare, flasher / bare, bareCpu, demoCpu, flasherCpu,
+                demoCpu / bareCpu, flasherCpu / bareCpu, runs,
                 qEnvironmentVariable("QT_QPA_PLATFORM", "default").toUtf8().constData());
     return 0;
 }
