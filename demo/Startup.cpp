@@ -22,12 +22,13 @@ int runDemo(int& argc, char** argv) {
     if (const std::optional<int> exitCode = serial::answerArguments(arguments))
         return *exitCode;
     applyFont(app);
-    applyStyle(app);
+    applyColours(app);
     loadQtTranslation(app);
 
     // The window shows before the system's ports are read; the port list fills right after.
     const serial::PortScanAfterFirstPaint scanAfterPaint;
     TFormComPort window;
+    applyStyleSheet(app);
     nameAfterCaption(window);
     if (!arguments.port.isEmpty())
         window.choosePort(arguments.port);

@@ -19,12 +19,13 @@ int runFlasher(int& argc, char** argv) {
     if (const std::optional<int> exitCode = serial::answerArguments(arguments))
         return *exitCode;
     applyFont(app);
-    applyStyle(app);
+    applyColours(app);
     loadQtTranslation(app);
 
     // The window shows before the system's ports are read; the port list fills right after.
     const serial::PortScanAfterFirstPaint scanAfterPaint;
     TMainForm window;
+    applyStyleSheet(app);
     nameAfterCaption(window);
     applyArguments(window, arguments);
     centreOnScreen(window);
