@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "FontConfigurationAhead.h"
 #include "FormComPort.h"
 #include "GuardedApplication.h"
 #include "PortComboFollower.h"
@@ -12,6 +13,7 @@
 namespace vantrel {
 
 int runDemo(int& argc, char** argv) {
+    FontConfigurationAhead fonts;
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Demo"));
     // Lets the desktop match the window to its menu entry and icon.
@@ -22,12 +24,14 @@ int runDemo(int& argc, char** argv) {
     if (const std::optional<int> exitCode = serial::answerArguments(arguments))
         return *exitCode;
     applyFont(app);
-    applyStyle(app);
+    applyColours(app);
     loadQtTranslation(app);
 
     // The window shows before the system's ports are read; the port list fills right after.
     const serial::PortScanAfterFirstPaint scanAfterPaint;
+    fonts.wait();
     TFormComPort window;
+    applyStyleSheet(app);
     nameAfterCaption(window);
     if (!arguments.port.isEmpty())
         window.choosePort(arguments.port);

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "CommandLine.h"
+#include "FontConfigurationAhead.h"
 #include "GuardedApplication.h"
 #include "MainUnit.h"
 #include "PortComboFollower.h"
@@ -11,6 +12,7 @@
 namespace vantrel {
 
 int runFlasher(int& argc, char** argv) {
+    FontConfigurationAhead fonts;
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Flasher"));
     // Lets the desktop match the window to its menu entry and icon.
@@ -19,12 +21,14 @@ int runFlasher(int& argc, char** argv) {
     if (const std::optional<int> exitCode = serial::answerArguments(arguments))
         return *exitCode;
     applyFont(app);
-    applyStyle(app);
+    applyColours(app);
     loadQtTranslation(app);
 
     // The window shows before the system's ports are read; the port list fills right after.
     const serial::PortScanAfterFirstPaint scanAfterPaint;
+    fonts.wait();
     TMainForm window;
+    applyStyleSheet(app);
     nameAfterCaption(window);
     applyArguments(window, arguments);
     centreOnScreen(window);

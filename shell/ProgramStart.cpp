@@ -61,23 +61,32 @@ void applyFont(QApplication& app) {
     app.setFont(font);
 }
 
-bool applyStyle(QApplication& app, const QString& path) {
+void applyColours(QApplication&) {
     initStyleResources();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qWarning("%s: style %s not loaded (%s); using the default look",
-                 qPrintable(QApplication::applicationName()), qPrintable(path),
-                 qPrintable(file.errorString()));
-        return false;
-    }
     // A palette set on a tab widget, group box or frame reaches the widgets inside it.
     QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
     QApplication::setPalette(slatePalette(cSurface));
     for (const char* panel : {"QTabWidget", "QGroupBox", "QFrame"})
         QApplication::setPalette(slatePalette(cPanel), panel);
     QApplication::setStyle(new SlateStyle);
+}
+
+bool applyStyleSheet(QApplication& app, const QString& path) {
+    initStyleResources();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning("%s: style %s not loaded (%s); the window is drawn without it",
+                 qPrintable(QApplication::applicationName()), qPrintable(path),
+                 qPrintable(file.errorString()));
+        return false;
+    }
     app.setStyleSheet(QString::fromUtf8(file.readAll()));
     return true;
+}
+
+bool applyStyle(QApplication& app, const QString& path) {
+    applyColours(app);
+    return applyStyleSheet(app, path);
 }
 
 namespace {

@@ -201,9 +201,11 @@ void TestMainForm::styleLoadsOrFallsBack() {
 // The look as the programs apply it: the colours of the surfaces a user sees most, read from the
 // rendered window.
 void TestMainForm::slateColoursShow() {
-    QVERIFY(applyStyle(*qApp));
+    // In the order the program takes at start: the colours, the window, then the style sheet.
+    applyColours(*qApp);
     const auto unstyle = qScopeGuard([] { qApp->setStyleSheet({}); });
-    TMainForm styled; // built in the look, as at program start
+    TMainForm styled;
+    QVERIFY(applyStyleSheet(*qApp));
     styled.show();
     QVERIFY(QTest::qWaitForWindowExposed(&styled));
     const QImage shown = styled.grab().toImage();
