@@ -6,6 +6,7 @@
 #include "SimulatorDisplay.h"
 #include "ui_FormComPort.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QTimer>
 
@@ -55,6 +56,7 @@ TFormComPort::TFormComPort(QWidget* parent)
     serial::followSimulatorDisplay(ComPort_, this, ui_->Memo1);
     setupLamps();
     setupSender();
+    setupSending();
     FormCreate();
 }
 

@@ -4,6 +4,8 @@
 #include "Animation.h"
 #include "Codec.h"
 #include "LineSignals.h"
+#include "ReceiveLog.h"
+#include "Sending.h"
 #include "Terminal.h"
 
 #include <QWidget>
@@ -11,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class QFile;
 class QLabel;
 class QTimer;
 
@@ -91,6 +94,20 @@ public:
     void send_cmd_putText(const Bytes& frame);
     void send_cmd_FillScreen();
 
+    // The send line, the file send and the log of received bytes (FormComPortSending.cpp).
+    void sendLineEntered();
+    // Up (older) or Down in the send line: the history's line replaces what is typed.
+    void sendLineKey(bool up);
+    void sendFileClick();
+    void cancelFileClick();
+    // One look at the port while a file goes out: the next piece, the bar, the end.
+    void fileSendStep();
+    void receiveLogClick();
+    // Received bytes go to the log file as they come, flushed within LogFlush::cFlushWithin.
+    void logReceived(const QByteArray& bytes);
+    void flushReceiveLog();
+    QTimer* fileSendTimer() const { return fileSendTimer_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -106,6 +123,10 @@ private:
     void setupSender();
     void setupLamps();
     void startLineWatch();
+    void setupSending();
+    void updateSendControls();
+    void endFileSend(const std::string& text);
+    void stopReceiveLog();
 
     std::unique_ptr<Ui::FormComPort> ui_;
     serial::SerialPort* ComPort_ = nullptr;
@@ -122,6 +143,13 @@ private:
     demo::AnimationState anim_;
     demo::TerminalLines terminalLines_;
     std::optional<demo::DriverErrorCounts> errorCounts_;
+    demo::SendHistory sendHistory_;
+    std::unique_ptr<QFile> sendFile_;
+    std::optional<demo::FileSend> fileSend_;
+    QTimer* fileSendTimer_ = nullptr;
+    std::unique_ptr<QFile> receiveLog_;
+    demo::LogFlush logFlush_;
+    QTimer* logFlushTimer_ = nullptr;
 };
 
 } // namespace vantrel

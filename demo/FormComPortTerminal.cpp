@@ -178,6 +178,7 @@ void TFormComPort::ComPortRxChar() {
     insertIntoTerminal(QString::fromStdString(StrToHex({first, std::size_t(bytes.size())})),
                        newLine);
     UpdateReadCount(bytes.size());
+    logReceived(bytes);
 }
 
 void TFormComPort::ComPortLineError(std::uint16_t errors) {

@@ -69,6 +69,7 @@ std::optional<QString> DialogPrompter::saveFile(const SaveFileRequest& request) 
     QFileDialog dialog(boxParent(), title(), request.fileName, qtFileFilter(request.filter));
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.askBeforeReplacing);
     QString suffix = request.defaultSuffix;
     dialog.setDefaultSuffix(suffix.remove(QStringLiteral("*.")));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

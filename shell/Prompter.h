@@ -17,6 +17,9 @@ struct SaveFileRequest {
     QString filter;        // e.g. "Plik tekstowy (*.txt)|*.txt"
     QString defaultSuffix; // e.g. "*.txt"
     QString fileName;      // name offered at first
+    // False where the file is added to, not replaced: the dialog then asks nothing of a file
+    // that is there.
+    bool askBeforeReplacing = true;
 };
 
 class Prompter {
@@ -32,8 +35,9 @@ public:
     virtual bool confirm(const QString& text) = 0;
     // The file-open dialog; nothing when the user cancels.
     virtual std::optional<QString> openFile(const OpenFileRequest& request) = 0;
-    // The file-save dialog, which asks before replacing a file; nothing when the user cancels. A
-    // prompter that has no way to ask answers as a cancel.
+    // The file-save dialog, which asks before replacing a file (unless the request says it is
+    // added to); nothing when the user cancels. A prompter that has no way to ask answers as a
+    // cancel.
     virtual std::optional<QString> saveFile(const SaveFileRequest&) { return std::nullopt; }
 };
 
