@@ -62,7 +62,8 @@ bool installLanguage(QCoreApplication& app, Language language, const QString& qt
     const QString code = QString::fromLatin1(languageCode(language));
     bool loaded = true;
     if (language != Language::Polish)
-        loaded = installTranslator(app, QStringLiteral("vantrel_") + code, QStringLiteral(":/i18n"));
+        loaded =
+            installTranslator(app, QStringLiteral("vantrel_") + code, QStringLiteral(":/i18n"));
     loaded = installTranslator(app, QStringLiteral("qtbase_") + code, qtDirectory) && loaded;
     setTranslateFunction(translateWithQt);
     return loaded;

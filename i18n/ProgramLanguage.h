@@ -1,5 +1,6 @@
 // The language of a Qt program: chosen at start from --lang or the system, and installed for the
-// program's own texts, Qt's own (buttons, context menus, file dialogs) and plain code's translate().
+// program's own texts, Qt's own (buttons, context menus, file dialogs) and plain code's
+// translate().
 #pragma once
 
 #include "Language.h"
@@ -26,8 +27,8 @@ Language programLanguage(int argc, const char* const* argv);
 // and Qt's own from qtDirectory (qtbase_pl, qtbase_en), and routes plain code's translate()
 // through them. False when a translation could not be loaded; the texts missing then stay as
 // written.
-bool installLanguage(QCoreApplication& app, Language language,
-                     const QString& qtDirectory = QLibraryInfo::path(
-                         QLibraryInfo::TranslationsPath));
+bool installLanguage(
+    QCoreApplication& app, Language language,
+    const QString& qtDirectory = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
 } // namespace vantrel

@@ -27,8 +27,7 @@ std::string withValues(std::string_view text, std::initializer_list<std::string_
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool place = text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' &&
-                           text[i + 1] <= '9' &&
-                           std::size_t(text[i + 1] - '1') < byPlace.size();
+                           text[i + 1] <= '9' && std::size_t(text[i + 1] - '1') < byPlace.size();
         if (place) {
             out += byPlace[std::size_t(text[i + 1] - '1')];
             ++i;

@@ -86,8 +86,8 @@ void TestLanguage::languageChosen_data() {
     QTest::newRow("C locale") << "-" << QStringList{"C"} << Language::Polish;
     QTest::newRow("no languages") << "-" << QStringList{} << Language::Polish;
     QTest::newRow("German only") << "-" << QStringList{"de-DE", "de"} << Language::Polish;
-    QTest::newRow("German, then English") << "-" << QStringList{"de", "de-DE", "en", "en-US"}
-                                          << Language::English;
+    QTest::newRow("German, then English")
+        << "-" << QStringList{"de", "de-DE", "en", "en-US"} << Language::English;
     QTest::newRow("--lang en on Polish") << "en" << polish << Language::English;
     QTest::newRow("--lang pl on English") << "pl" << english << Language::Polish;
     QTest::newRow("unknown --lang, system's") << "de" << english << Language::English;
@@ -147,9 +147,14 @@ void TestLanguage::valuesTakeTheirPlaces() {
     std::vector<std::string_view> views(held.begin(), held.end());
     std::string out;
     switch (views.size()) {
-    case 1: out = withValues(text.toStdString(), {views[0]}); break;
-    case 2: out = withValues(text.toStdString(), {views[0], views[1]}); break;
-    default: QFAIL("one or two values");
+    case 1:
+        out = withValues(text.toStdString(), {views[0]});
+        break;
+    case 2:
+        out = withValues(text.toStdString(), {views[0], views[1]});
+        break;
+    default:
+        QFAIL("one or two values");
     }
     QCOMPARE(QString::fromStdString(out), expected);
 }
@@ -196,12 +201,14 @@ void TestLanguage::commandLineTakesLang_data() {
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("error"); // empty: taken
-    QTest::newRow("pl taken") << Language::Polish << "pl" << "";
-    QTest::newRow("en taken") << Language::English << "en" << "";
-    QTest::newRow("refused in Polish")
-        << Language::Polish << "xx" << "--lang: nieznany język „xx”; do wyboru: pl, en";
-    QTest::newRow("refused in English")
-        << Language::English << "xx" << "--lang: unknown language \"xx\"; choose pl or en";
+    QTest::newRow("pl taken") << Language::Polish << "pl"
+                              << "";
+    QTest::newRow("en taken") << Language::English << "en"
+                              << "";
+    QTest::newRow("refused in Polish") << Language::Polish << "xx"
+                                       << "--lang: nieznany język „xx”; do wyboru: pl, en";
+    QTest::newRow("refused in English") << Language::English << "xx"
+                                        << "--lang: unknown language \"xx\"; choose pl or en";
 }
 
 void TestLanguage::commandLineTakesLang() {
