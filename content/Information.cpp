@@ -1,5 +1,7 @@
 #include "Information.h"
 
+#include "Translate.h"
+
 #include <cstdio>
 
 namespace vantrel {
@@ -9,8 +11,8 @@ std::string versionText(std::uint32_t wersja, std::uint8_t wersjaPcb) {
     char number[32];
     std::snprintf(number, sizeof number, "%u.%2.2u", static_cast<unsigned>(wersja / 100),
                   static_cast<unsigned>(wersja % 100));
-    return "Wersja firmware " + std::string(number) + ". Wersja sprzętowa " +
-           std::to_string(wersjaPcb) + ".00";
+    return withValues(translate("vantrel::content", "Wersja firmware %1. Wersja sprzętowa %2.00"),
+                      {number, std::to_string(wersjaPcb)});
 }
 
 } // namespace vantrel

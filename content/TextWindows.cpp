@@ -1,5 +1,7 @@
 #include "TextWindows.h"
 
+#include "Translate.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -71,7 +73,8 @@ tWindowTextFrame initialWindow(int number) {
     slot.Layout.Width = cDisplayWidth;
     slot.Layout.Height = cDisplayHeight;
     slot.Layout.StepHoriz = 5;
-    const std::string text = "Dyn. Tekst " + std::to_string(number);
+    const std::string text =
+        withValues(translate("vantrel::content", "Dyn. Tekst %1"), {std::to_string(number)});
     storeWindowText(slot, std::u16string(text.begin(), text.end()));
     return slot;
 }

@@ -5,6 +5,7 @@
 #include "GuardedApplication.h"
 #include "PortComboFollower.h"
 #include "PortOption.h"
+#include "ProgramLanguage.h"
 #include "ProgramStart.h"
 #include "ui_FormComPort.h"
 
@@ -18,6 +19,8 @@ int runDemo(int& argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Demo"));
     // Lets the desktop match the window to its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral("com.vantrel.Demo"));
+    // The language comes first: the help and the refusals of the command line speak it too.
+    installLanguage(app, programLanguage(argc, argv));
     const serial::PortArguments arguments = serial::parsePortArguments(
         serial::systemArguments(argc, argv),
         QObject::tr("Serial terminal that streams text to the Vantrel display controller."));
@@ -25,7 +28,6 @@ int runDemo(int& argc, char** argv) {
         return *exitCode;
     applyFont(app);
     applyColours(app);
-    loadQtTranslation(app);
 
     // The window shows before the system's ports are read; the port list fills right after.
     const serial::PortScanAfterFirstPaint scanAfterPaint;

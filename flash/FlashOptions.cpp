@@ -1,6 +1,8 @@
 #include "FlashOptions.h"
 
 #include "Frames.h"
+#include "Language.h"
+#include "Translate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -52,32 +54,40 @@ std::optional<std::string> setOption(FlashOptions& options, const std::string& n
                                      ValueSource value) {
     if (name == "--fast") {
         if (value.attached)
-            return "--fast nie przyjmuje wartości";
+            return translate("vantrel::flash", "--fast nie przyjmuje wartości");
         options.fast = true;
         return std::nullopt;
     }
     const std::optional<std::string> text = value.take();
     if (!text)
-        return name + " wymaga wartości";
+        return withValues(translate("vantrel::flash", "%1 wymaga wartości"), {name});
     if (name == "--port") {
         if (text->empty())
-            return "--port wymaga nazwy portu";
+            return translate("vantrel::flash", "--port wymaga nazwy portu");
         if (std::ranges::find(options.ports, *text) != options.ports.end())
-            return "port " + *text + " podano dwa razy";
+            return withValues(translate("vantrel::flash", "port %1 podano dwa razy"), {*text});
         options.ports.push_back(*text);
     } else if (name == "--speed") {
         const auto speed = wholeNumber(*text);
         if (speed != int(cBaud9600) && speed != int(cBaud115200))
-            return "--speed przyjmuje 9600 albo 115200, nie '" + *text + "'";
+            return withValues(translate("vantrel::flash", "--speed przyjmuje %1 albo %2, nie '%3'"),
+                              {std::to_string(cBaud9600), std::to_string(cBaud115200), *text});
         options.speed = std::uint32_t(*speed);
     } else if (name == "--retries") {
         const auto retries = wholeNumber(*text);
         if (!retries || *retries < 0 || *retries > cMaxRetries)
-            return "--retries przyjmuje liczbę od 0 do " + std::to_string(cMaxRetries) + ", nie '" +
-                   *text + "'";
+            return withValues(
+                translate("vantrel::flash", "--retries przyjmuje liczbę od 0 do %1, nie '%2'"),
+                {std::to_string(cMaxRetries), *text});
         options.retries = *retries;
+    } else if (name == "--lang") {
+        // The language itself was chosen before the arguments were read; here it is only checked.
+        if (!languageNamed(*text))
+            return withValues(
+                translate("vantrel::Language", "--lang: nieznany język „%1”; do wyboru: pl, en"),
+                {*text});
     } else {
-        return "nieznana opcja '" + name + "'";
+        return withValues(translate("vantrel::flash", "nieznana opcja '%1'"), {name});
     }
     return std::nullopt;
 }
@@ -85,19 +95,21 @@ std::optional<std::string> setOption(FlashOptions& options, const std::string& n
 std::optional<std::string> checkWhole(const FlashOptions& options,
                                       const std::vector<std::string>& positional) {
     if (positional.empty())
-        return "brak polecenia: graphics, firmware, test albo version";
+        return translate("vantrel::flash", "brak polecenia: graphics, firmware, test albo version");
     const auto command = commands().find(positional.front());
     if (command == commands().end())
-        return "nieznane polecenie '" + positional.front() + "'";
+        return withValues(translate("vantrel::flash", "nieznane polecenie '%1'"),
+                          {positional.front()});
     const std::size_t wanted = takesFile(command->second) ? 2 : 1;
     if (positional.size() < wanted)
-        return positional.front() + " wymaga pliku";
+        return withValues(translate("vantrel::flash", "%1 wymaga pliku"), {positional.front()});
     if (positional.size() > wanted)
-        return "nadmiarowy argument '" + positional[wanted] + "'";
+        return withValues(translate("vantrel::flash", "nadmiarowy argument '%1'"),
+                          {positional[wanted]});
     if (options.ports.empty())
-        return "brak portu: podaj --port NAZWA|ŚCIEŻKA|SIM";
+        return translate("vantrel::flash", "brak portu: podaj --port NAZWA|ŚCIEŻKA|SIM");
     if (options.fast && !takesFile(command->second))
-        return "--fast dotyczy tylko poleceń graphics i firmware";
+        return translate("vantrel::flash", "--fast dotyczy tylko poleceń graphics i firmware");
     return std::nullopt;
 }
 
@@ -132,37 +144,55 @@ ParsedArguments parseFlashArguments(const std::vector<std::string>& args) {
     return options;
 }
 
+// The help in parts, each a text of its own for the translation; its columns line up in every
+// language.
 std::string flashUsage() {
-    return R"(Użycie: vantrel-flash [opcje] graphics PLIK.PKS
-       vantrel-flash [opcje] firmware PLIK.BIN
-       vantrel-flash [opcje] test
-       vantrel-flash [opcje] version
-Aktualizuje sterownik Vantrel bez okna: dane graficzne, firmware CPU, test połączenia, wersja.
-Plik jest sprawdzany (jak we Flasherze) zanim zostanie otwarty jakikolwiek port.
-
-Opcje (wartość jako "--opcja wartość" albo "--opcja=wartość"):
-  --port NAZWA|ŚCIEŻKA|SIM  port z listy systemu (ttyUSB0), ścieżka urządzenia (/dev/pts/4)
-                            albo symulator w programie; kilka opcji --port aktualizuje kilka
-                            sterowników naraz, każdy ze swoją linią postępu
-  --speed 9600|115200       prędkość, na której sterownik pracuje teraz (domyślnie 9600)
-  --fast                    na czas przesyłania przełącza sterownik na 115200 bit/s, a na
-                            końcu z powrotem na 9600, także po błędzie
-  --retries N               ile razy wysłać ponownie stronę albo polecenie bez potwierdzenia
-                            lub odrzucone, zanim program się podda (0 do 100, domyślnie 3)
-  --help                    ten tekst
-
-Ctrl-C kończy po stronie, która jest w drodze; sterownik ma wtedy niepełny obraz.
-Drugie Ctrl-C kończy od razu.
-
-Kody wyjścia (przy kilku portach najwyższy z nich; linia na końcu mówi, który port):
-  0  zrobione
-  1  błąd wewnętrzny programu
-  2  błędne wywołanie
-  3  plik odrzucony albo nieczytelny; żaden port nie został otwarty
-  4  sterownik nie potwierdził strony lub polecenia mimo ponownych wysłań
-  5  port nie daje się otworzyć albo zniknął
-  6  przerwane przez Ctrl-C; sterownik ma niepełny obraz
-)";
+    return translate("vantrel::flash", "Użycie: vantrel-flash [opcje] graphics PLIK.PKS\n"
+                                       "       vantrel-flash [opcje] firmware PLIK.BIN\n"
+                                       "       vantrel-flash [opcje] test\n"
+                                       "       vantrel-flash [opcje] version\n") +
+           translate("vantrel::flash",
+                     "Aktualizuje sterownik Vantrel bez okna: dane graficzne, firmware CPU, test "
+                     "połączenia, wersja.\n"
+                     "Plik jest sprawdzany (jak we Flasherze) zanim zostanie otwarty jakikolwiek "
+                     "port.\n") +
+           "\n" +
+           translate(
+               "vantrel::flash",
+               "Opcje (wartość jako \"--opcja wartość\" albo \"--opcja=wartość\"):\n"
+               "  --port NAZWA|ŚCIEŻKA|SIM  port z listy systemu (ttyUSB0), ścieżka urządzenia "
+               "(/dev/pts/4)\n"
+               "                            albo symulator w programie; kilka opcji --port "
+               "aktualizuje kilka\n"
+               "                            sterowników naraz, każdy ze swoją linią postępu\n"
+               "  --speed 9600|115200       prędkość, na której sterownik pracuje teraz "
+               "(domyślnie 9600)\n"
+               "  --fast                    na czas przesyłania przełącza sterownik na 115200 "
+               "bit/s, a na\n"
+               "                            końcu z powrotem na 9600, także po błędzie\n"
+               "  --retries N               ile razy wysłać ponownie stronę albo polecenie bez "
+               "potwierdzenia\n"
+               "                            lub odrzucone, zanim program się podda (0 do 100, "
+               "domyślnie 3)\n"
+               "  --lang pl|en              język komunikatów: pl albo en (domyślnie język "
+               "systemu)\n"
+               "  --help                    ten tekst\n") +
+           "\n" +
+           translate("vantrel::flash",
+                     "Ctrl-C kończy po stronie, która jest w drodze; sterownik ma wtedy niepełny "
+                     "obraz.\n"
+                     "Drugie Ctrl-C kończy od razu.\n") +
+           "\n" +
+           translate("vantrel::flash",
+                     "Kody wyjścia (przy kilku portach najwyższy z nich; linia na końcu mówi, "
+                     "który port):\n"
+                     "  0  zrobione\n"
+                     "  1  błąd wewnętrzny programu\n"
+                     "  2  błędne wywołanie\n"
+                     "  3  plik odrzucony albo nieczytelny; żaden port nie został otwarty\n"
+                     "  4  sterownik nie potwierdził strony lub polecenia mimo ponownych wysłań\n"
+                     "  5  port nie daje się otworzyć albo zniknął\n"
+                     "  6  przerwane przez Ctrl-C; sterownik ma niepełny obraz\n");
 }
 
 ExitCode worstOf(std::span<const ExitCode> codes) {
@@ -175,17 +205,17 @@ ExitCode worstOf(std::span<const ExitCode> codes) {
 std::string exitText(ExitCode code) {
     switch (code) {
     case ExitCode::Done:
-        return "zrobione";
+        return translate("vantrel::flash", "zrobione");
     case ExitCode::Usage:
-        return "błędne wywołanie";
+        return translate("vantrel::flash", "błędne wywołanie");
     case ExitCode::FileRefused:
-        return "plik odrzucony";
+        return translate("vantrel::flash", "plik odrzucony");
     case ExitCode::GaveUp:
-        return "sterownik nie potwierdził";
+        return translate("vantrel::flash", "sterownik nie potwierdził");
     case ExitCode::Port:
-        return "błąd portu";
+        return translate("vantrel::flash", "błąd portu");
     case ExitCode::Interrupted:
-        return "przerwane, niepełny obraz";
+        return translate("vantrel::flash", "przerwane, niepełny obraz");
     }
     return {};
 }

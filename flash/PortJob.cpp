@@ -2,6 +2,7 @@
 
 #include "Build.h"
 #include "Information.h"
+#include "Translate.h"
 
 #include <utility>
 
@@ -12,15 +13,15 @@ namespace {
 std::string commandName(std::uint8_t command) {
     switch (command) {
     case cmd_Set115200:
-        return "przejścia na 115200 bit/s";
+        return translate("vantrel::flash", "przejścia na 115200 bit/s");
     case cmd_Set9600:
-        return "powrotu na 9600 bit/s";
+        return translate("vantrel::flash", "powrotu na 9600 bit/s");
     case cmd_UpgreadeCPU:
-        return "programowania procesora";
+        return translate("vantrel::flash", "programowania procesora");
     case cmd_GetVersion:
-        return "odczytu wersji";
+        return translate("vantrel::flash", "odczytu wersji");
     default:
-        return "testu połączenia";
+        return translate("vantrel::flash", "testu połączenia");
     }
 }
 
@@ -84,8 +85,10 @@ JobStep PortJob::sendCommand(Phase phase, std::uint8_t command) {
 JobStep PortJob::beginTransfer() {
     if (interrupted_) {
         outcome_ = ExitCode::Interrupted;
-        return mergeSteps(note("przerwane przed pierwszą stroną; pamięć sterownika jest bez zmian"),
-                          toEnd());
+        return mergeSteps(
+            note(translate("vantrel::flash", "przerwane przed pierwszą stroną; pamięć "
+                                             "sterownika jest bez zmian")),
+            toEnd());
     }
     phase_ = Phase::Transfer;
     const UpdateKind kind =
@@ -102,28 +105,33 @@ JobStep PortJob::applyTransfer(const TransferStep& transferStep) {
     if (transferStep.ask) {
         transfer_.answered(*transferStep.ask, false);
         return mergeSteps(std::move(step),
-                          stopTransfer(ExitCode::GaveUp, "strona " +
-                                                             std::to_string(*transferStep.ask) +
-                                                             ": brak potwierdzenia mimo " +
-                                                             std::to_string(settings_.retries) +
-                                                             " ponownych wysłań, poddaję się"));
+                          stopTransfer(ExitCode::GaveUp,
+                                       withValues(translate("vantrel::flash",
+                                                            "strona %1: brak potwierdzenia mimo %2 "
+                                                            "ponownych wysłań, poddaję się"),
+                                                  {std::to_string(*transferStep.ask),
+                                                   std::to_string(settings_.retries)})));
     }
     if (transferStep.send) {
         if (interrupted_)
             return mergeSteps(std::move(step),
-                              stopTransfer(ExitCode::Interrupted, "przerwane przez Ctrl-C"));
+                              stopTransfer(ExitCode::Interrupted,
+                                           translate("vantrel::flash", "przerwane przez Ctrl-C")));
         if (transferStep.resendLine)
-            step.notes.push_back("brak potwierdzenia strony " + std::to_string(*transferStep.send) +
-                                 ", wysyłam ją ponownie");
+            step.notes.push_back(withValues(
+                translate("vantrel::flash", "brak potwierdzenia strony %1, wysyłam ją ponownie"),
+                {std::to_string(*transferStep.send)}));
         return mergeSteps(std::move(step), pageSent(*transferStep.send));
     }
     if (transferStep.end == TransferEnd::Graphics) {
         outcome_ = ExitCode::Done;
-        step.notes.push_back("Dane graficzne zostały zaktualizowane.");
+        step.notes.push_back(translate("vantrel::flash", "Dane graficzne zostały zaktualizowane."));
         return mergeSteps(std::move(step), toEnd());
     }
     if (transferStep.end == TransferEnd::Firmware) {
-        step.notes.push_back("firmware przesłany, wysyłam polecenie programowania procesora");
+        step.notes.push_back(translate("vantrel::flash",
+                                       "firmware przesłany, wysyłam polecenie programowania "
+                                       "procesora"));
         return mergeSteps(std::move(step), sendCommand(Phase::Upgrade, cmd_UpgreadeCPU));
     }
     return step;
@@ -138,13 +146,18 @@ JobStep PortJob::pageSent(std::uint32_t page) {
 }
 
 std::string PortJob::partialImageNote() const {
-    const std::string pages = "potwierdzono " + std::to_string(transfer_.pagesDone()) + " z " +
-                              std::to_string(transfer_.pageCount()) + " stron";
+    const std::string done = std::to_string(transfer_.pagesDone());
+    const std::string all = std::to_string(transfer_.pageCount());
     if (settings_.command == ToolCommand::Firmware)
-        return "UWAGA: sterownik ma niepełny firmware (" + pages +
-               "); polecenie programowania procesora nie zostało wysłane";
-    return "UWAGA: sterownik ma niepełny obraz graficzny (" + pages +
-           "); uruchom aktualizację ponownie";
+        return withValues(translate("vantrel::flash",
+                                    "UWAGA: sterownik ma niepełny firmware (potwierdzono %1 z %2 "
+                                    "stron); polecenie programowania procesora nie zostało "
+                                    "wysłane"),
+                          {done, all});
+    return withValues(translate("vantrel::flash",
+                                "UWAGA: sterownik ma niepełny obraz graficzny (potwierdzono %1 z "
+                                "%2 stron); uruchom aktualizację ponownie"),
+                      {done, all});
 }
 
 JobStep PortJob::stopTransfer(ExitCode outcome, std::string text) {
@@ -207,10 +220,13 @@ JobStep PortJob::commandAnswered(std::uint8_t command, std::uint8_t response,
             return mergeSteps(note(versionText(version.Wersja, version.WersjaPCB)),
                               finish(ExitCode::Done));
         }
-        return mergeSteps(note("sterownik odpowiada"), finish(ExitCode::Done));
+        return mergeSteps(note(translate("vantrel::flash", "sterownik odpowiada")),
+                          finish(ExitCode::Done));
     }
     if (response != rec_ResponseOK) {
-        JobStep refused = note("sterownik odrzucił polecenie " + commandName(command));
+        JobStep refused =
+            note(withValues(translate("vantrel::flash", "sterownik odrzucił polecenie %1"),
+                            {commandName(command)}));
         refused.settled = true;
         if (phase_ != Phase::Upgrade)
             return mergeSteps(std::move(refused), commandUnanswered());
@@ -227,7 +243,8 @@ JobStep PortJob::commandAnswered(std::uint8_t command, std::uint8_t response,
     case Phase::Upgrade:
         // The controller programs itself and comes back at its power-on speed.
         step.baud = lineBaud_ = cBaud9600;
-        step.notes.push_back("sterownik programuje procesor i wraca na 9600 bit/s");
+        step.notes.push_back(
+            translate("vantrel::flash", "sterownik programuje procesor i wraca na 9600 bit/s"));
         return mergeSteps(std::move(step), finish(outcome_));
     case Phase::SwitchDown:
         step.baud = lineBaud_ = cBaud9600;
@@ -247,7 +264,9 @@ JobStep PortJob::timedOut() {
         return commandLost();
     case Phase::Ask: {
         // Named before the next step is worked out, which may change what is awaited.
-        JobStep said = note("brak potwierdzenia polecenia " + commandName(awaited_));
+        JobStep said =
+            note(withValues(translate("vantrel::flash", "brak potwierdzenia polecenia %1"),
+                            {commandName(awaited_)}));
         return mergeSteps(std::move(said), commandUnanswered());
     }
     case Phase::Search:
@@ -264,19 +283,22 @@ JobStep PortJob::timedOut() {
 JobStep PortJob::commandUnanswered() {
     if (commandResends_ < settings_.retries) {
         ++commandResends_;
-        JobStep step = note("wysyłam ponownie");
+        JobStep step = note(translate("vantrel::flash", "wysyłam ponownie"));
         step.write = withChecksum(commandFrame(awaited_));
         step.await = true;
         return step;
     }
-    const std::string gaveUp = "poddaję się po " + std::to_string(settings_.retries) +
-                               " ponownych wysłaniach polecenia " + commandName(awaited_);
+    const std::string gaveUp = withValues(
+        translate("vantrel::flash", "poddaję się po %1 ponownych wysłaniach polecenia %2"),
+        {std::to_string(settings_.retries), commandName(awaited_)});
     switch (phase_) {
     case Phase::SwitchUp: // still at the speed the job began at
         outcome_ = ExitCode::GaveUp;
         return mergeSteps(note(gaveUp), toEnd());
     case Phase::SwitchDown:
-        return mergeSteps(note(gaveUp + "; sterownik pracuje nadal na 115200 bit/s"),
+        return mergeSteps(note(withValues(translate("vantrel::flash",
+                                                    "%1; sterownik pracuje nadal na 115200 bit/s"),
+                                          {gaveUp})),
                           finish(outcome_ == ExitCode::Done ? ExitCode::GaveUp : outcome_));
     default:
         return mergeSteps(note(gaveUp), finish(ExitCode::GaveUp));
@@ -337,15 +359,16 @@ JobStep PortJob::interrupt() {
     if (phase_ == Phase::Ask)
         return finish(ExitCode::Interrupted);
     if (phase_ == Phase::Transfer)
-        return note("Ctrl-C: kończę po stronie " +
-                    std::to_string(transfer_.inFlight().value_or(0)) + ", która jest w drodze");
+        return note(withValues(
+            translate("vantrel::flash", "Ctrl-C: kończę po stronie %1, która jest w drodze"),
+            {std::to_string(transfer_.inFlight().value_or(0))}));
     return {};
 }
 
 JobStep PortJob::portFailed(const std::string& reason) {
     if (phase_ == Phase::Done)
         return {};
-    JobStep step = note("port: " + reason);
+    JobStep step = note(withValues(translate("vantrel::flash", "port: %1"), {reason}));
     if (phase_ == Phase::Transfer) {
         transfer_.stop();
         step.notes.push_back(partialImageNote());

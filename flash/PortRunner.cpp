@@ -1,6 +1,7 @@
 #include "PortRunner.h"
 
 #include "PortName.h"
+#include "Translate.h"
 #include "Watchdog.h"
 
 #include <cstdio>
@@ -68,8 +69,9 @@ void PortRunner::begin() {
         port_.setBaudRate(qint32(settings_.speed));
         port_.open();
     } catch (const serial::PortError& e) {
-        output_.note(row_, "Nie można otworzyć portu " + name.toStdString() + ": " +
-                               e.text().toStdString());
+        output_.note(row_,
+                     withValues(translate("vantrel::flash", "Nie można otworzyć portu %1: %2"),
+                                {name.toStdString(), e.text().toStdString()}));
         end(ExitCode::Port);
         return;
     }
@@ -146,9 +148,9 @@ void PortRunner::end(ExitCode code) {
     result_ = code;
     // A line updated in place would otherwise stand at its last page as if still running.
     if (output_.terminal() && transfers(settings_.command))
-        output_.progress(row_, std::to_string(job_.pagesDone()) + "/" +
-                                   std::to_string(pageCount(settings_)) + " stron, " +
-                                   exitText(code));
+        output_.progress(row_, withValues(translate("vantrel::flash", "%1/%2 stron, %3"),
+                                          {std::to_string(job_.pagesDone()),
+                                           std::to_string(pageCount(settings_)), exitText(code)}));
     deadline_.stop();
     hold_.stop();
     port_.close();

@@ -2,6 +2,8 @@
 #include "FlashOptions.h"
 #include "PortName.h"
 #include "PortRunner.h"
+#include "ProgramLanguage.h"
+#include "Translate.h"
 #include "UpdateSource.h"
 
 #include <QCoreApplication>
@@ -41,7 +43,8 @@ bool watchInterrupt() {
 }
 
 int usageError(const std::string& message) {
-    std::fprintf(stderr, "vantrel-flash: %s\nUżyj --help, aby zobaczyć opcje.\n", message.c_str());
+    std::fprintf(stderr, "vantrel-flash: %s\n%s\n", message.c_str(),
+                 translate("vantrel::flash", "Użyj --help, aby zobaczyć opcje.").c_str());
     return int(ExitCode::Usage);
 }
 
@@ -53,7 +56,8 @@ std::optional<std::string> deviceNamedTwice(const std::vector<std::string>& port
         const auto device = serial::deviceIdentity(QByteArray::fromStdString(port));
         for (std::size_t earlier = 0; device && earlier < devices.size(); ++earlier)
             if (devices[earlier] == device)
-                return "porty " + ports[earlier] + " i " + port + " to jedno urządzenie";
+                return withValues(translate("vantrel::flash", "porty %1 i %2 to jedno urządzenie"),
+                                  {ports[earlier], port});
         devices.push_back(device);
     }
     return std::nullopt;
@@ -130,6 +134,9 @@ int run(const FlashOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    // The language comes first: the help and the refusals of the command line speak it too.
+    installLanguage(app, programLanguage(argc, argv));
     const auto parsed = parseFlashArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (std::holds_alternative<HelpRequested>(parsed)) {
         std::fputs(flashUsage().c_str(), stdout);
@@ -137,7 +144,6 @@ int main(int argc, char** argv) {
     }
     if (const auto* error = std::get_if<UsageError>(&parsed))
         return usageError(error->message);
-    QCoreApplication app(argc, argv);
     try {
         return run(std::get<FlashOptions>(parsed));
     } catch (const std::exception& e) {

@@ -92,11 +92,10 @@ void TMainForm::askAboutPage(std::uint32_t page) {
 
 void TMainForm::endTransfer(TransferEnd end) {
     if (end == TransferEnd::Firmware) {
-        prompter().information(
-            QStringLiteral("Po naciśnięciu OK nastapi zaprogramowanie procesora?"));
+        prompter().information(tr("Po naciśnięciu OK nastapi zaprogramowanie procesora?"));
         send_cmd_UpgreadeCPU();
     } else {
-        prompter().information(QStringLiteral("Dane graficzne zostały zaktualizowane."));
+        prompter().information(tr("Dane graficzne zostały zaktualizowane."));
     }
     ui_->pBar->setValue(0);
     ui_->lProgress->clear();

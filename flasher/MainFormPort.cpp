@@ -12,7 +12,6 @@ namespace vantrel {
 
 namespace {
 
-const QString cCannotOpen = QStringLiteral("Nie można otwortzyć portu ");
 constexpr int cSpeedSwitchPauseMs = 200;
 
 // Lets the controller's confirmation and the timers run for a moment, without taking user input,
@@ -26,16 +25,16 @@ void pauseWithoutInput(int ms) {
 } // namespace
 
 void TMainForm::showCannotOpen(const QString& reason) {
-    ui_->btnOpenClose->setText(QStringLiteral("Open"));
+    ui_->btnOpenClose->setText(tr("Open"));
     // The first line is the program's own; the system's reason (e.g. missing rights) follows.
-    QString text = cCannotOpen + ui_->cbComName->currentText();
+    QString text = tr("Nie można otwortzyć portu %1").arg(ui_->cbComName->currentText());
     if (!reason.isEmpty())
         text += QLatin1Char('\n') + reason;
     prompter().message(text);
 }
 
 bool TMainForm::IfOpenPort() {
-    ui_->btnOpenClose->setText(QStringLiteral("Close Port"));
+    ui_->btnOpenClose->setText(tr("Close Port"));
     if (ComPort1_->isOpen())
         return true;
     try {
@@ -46,19 +45,19 @@ bool TMainForm::IfOpenPort() {
     }
     if (ComPort1_->isOpen())
         return true;
-    ui_->btnOpenClose->setText(QStringLiteral("Open Port"));
+    ui_->btnOpenClose->setText(tr("Open Port"));
     return false;
 }
 
 void TMainForm::btnOpenCloseClick() {
     if (ComPort1_->isOpen()) {
         ComPort1_->close();
-        ui_->btnOpenClose->setText(QStringLiteral("Open"));
+        ui_->btnOpenClose->setText(tr("Open"));
         return;
     }
     try {
         ComPort1_->open();
-        ui_->btnOpenClose->setText(QStringLiteral("Close"));
+        ui_->btnOpenClose->setText(tr("Close"));
     } catch (const serial::PortError& e) {
         showCannotOpen(e.text());
     }
@@ -108,7 +107,7 @@ void TMainForm::commandOverdue(std::uint8_t command) {
     }
     if (command == cmd_UpgreadeCPU)
         return applySearch(speedSearch_.afterLostUpgrade());
-    prompter().message(QStringLiteral("Brak potwierdzenia odebrania komendy do Vantrela"));
+    prompter().message(tr("Brak potwierdzenia odebrania komendy do Vantrela"));
 }
 
 // The port follows the search, and the speed box shows where the port is.
@@ -130,12 +129,12 @@ void TMainForm::applySearch(const SpeedSearch::Step& step) {
             return applySearch(speedSearch_.timedOut());
     }
     if (step.notFound)
-        prompter().message(QStringLiteral("Brak potwierdzenia odebrania komendy do Vantrela"));
+        prompter().message(tr("Brak potwierdzenia odebrania komendy do Vantrela"));
 }
 
 void TMainForm::onPortLost(const QString& reason) {
-    ui_->btnOpenClose->setText(QStringLiteral("Open"));
-    log(QStringLiteral("Port %1 zamknięty: %2").arg(ComPort1_->portName(), reason));
+    ui_->btnOpenClose->setText(tr("Open"));
+    log(tr("Port %1 zamknięty: %2").arg(ComPort1_->portName(), reason));
 }
 
 } // namespace vantrel

@@ -120,8 +120,7 @@ void TMainForm::Timer1Timer() {
 }
 
 bool TMainForm::askResendPage() {
-    return prompter().confirm(
-        QStringLiteral("Błąd wysyłania danych do Vantrela, czy mam kontynuować dalej?"));
+    return prompter().confirm(tr("Błąd wysyłania danych do Vantrela, czy mam kontynuować dalej?"));
 }
 
 } // namespace vantrel

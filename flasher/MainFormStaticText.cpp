@@ -19,20 +19,17 @@ namespace vantrel {
 
 namespace {
 
-const QStringList& fontNames() {
-    static const QStringList names = [] {
-        QStringList list;
-        const auto group = [&list](int size, int count) {
-            for (int i = 1; i <= count; ++i)
-                list << QStringLiteral("Czcionka %1x%1 %2").arg(size).arg(i);
-        };
-        group(8, 8);
-        group(16, 4);
-        group(32, 2);
-        group(64, 2);
-        return list;
-    }();
-    return names;
+QStringList fontNames() {
+    QStringList list;
+    const auto group = [&list](int size, int count) {
+        for (int i = 1; i <= count; ++i)
+            list << TMainForm::tr("Czcionka %1x%1 %2").arg(size).arg(i);
+    };
+    group(8, 8);
+    group(16, 4);
+    group(32, 2);
+    group(64, 2);
+    return list;
 }
 
 } // namespace
@@ -57,8 +54,8 @@ int chosenEntry(const QComboBox* box) {
 void fillColourBox(QComboBox* box, std::uint32_t chosen) {
     const QSignalBlocker quiet(box);
     box->clear();
-    box->addItem(QStringLiteral("Czarny"), raster::colourOf(cColourBlack));
-    box->addItem(QStringLiteral("Czerwony"), raster::colourOf(cColourRed));
+    box->addItem(TMainForm::tr("Czarny"), raster::colourOf(cColourBlack));
+    box->addItem(TMainForm::tr("Czerwony"), raster::colourOf(cColourRed));
     for (int i = 0; i < box->count(); ++i)
         box->setItemData(i, raster::colourOf(static_cast<std::uint32_t>(i)), Qt::DecorationRole);
     box->setCurrentIndex(static_cast<int>(chosen));

@@ -9,32 +9,33 @@ namespace vantrel {
 
 namespace {
 
-// Linux names files as it likes; the dialog must offer flash.pks as well as FLASH.PKS.
+// Linux names files as it likes; the dialog must offer flash.pks as well as FLASH.PKS. The
+// patterns are no text to translate: only the kind of file before them is.
 #ifdef Q_OS_WIN
-const QString cGraphicsFilter = QStringLiteral("Plik Vantrel Flash (*.PKS)|*.PKS");
-const QString cFirmwareFilter = QStringLiteral("Plik Firmware Vantrel (*.BIN)|*.BIN");
+const QString cGraphicsPatterns = QStringLiteral(" (*.PKS)|*.PKS");
+const QString cFirmwarePatterns = QStringLiteral(" (*.BIN)|*.BIN");
 #else
-const QString cGraphicsFilter = QStringLiteral("Plik Vantrel Flash (*.PKS *.pks)|*.PKS;*.pks");
-const QString cFirmwareFilter = QStringLiteral("Plik Firmware Vantrel (*.BIN *.bin)|*.BIN;*.bin");
+const QString cGraphicsPatterns = QStringLiteral(" (*.PKS *.pks)|*.PKS;*.pks");
+const QString cFirmwarePatterns = QStringLiteral(" (*.BIN *.bin)|*.BIN;*.bin");
 #endif
 
 } // namespace
 
 void TMainForm::suggestHighSpeed() {
     if (ui_->cbComSpeed->currentText() == QString::number(cBaud9600))
-        prompter().information(QStringLiteral("Proponuję przełączyć prędkość na 115200."));
+        prompter().information(tr("Proponuję przełączyć prędkość na 115200."));
 }
 
 void TMainForm::btnAutoRunClick() {
     suggestHighSpeed();
-    OpenDialog1_.filter = cGraphicsFilter;
+    OpenDialog1_.filter = tr("Plik Vantrel Flash") + cGraphicsPatterns;
     OpenDialog1_.defaultSuffix = QStringLiteral("*.PKS");
     FlashingGFX();
 }
 
 void TMainForm::btnFlashClick() {
     suggestHighSpeed();
-    OpenDialog1_.filter = cFirmwareFilter;
+    OpenDialog1_.filter = tr("Plik Firmware Vantrel") + cFirmwarePatterns;
     OpenDialog1_.defaultSuffix = QStringLiteral("*.BIN");
     OpenDialog1_.fileName = QStringLiteral("VantrelRS_firmware.bin");
     UpgreadeFlash();
@@ -66,9 +67,9 @@ void TMainForm::FlashingGFX() {
         return;
     for (const std::string& note : graphicsNotes(OpenDialog1_.fileName.toStdString(), loaded_))
         log(QString::fromStdString(note));
-    if (!prompter().confirm(QStringLiteral(
-            "Zaraz zacznie się proces aktualizowania danych graficznych. Nie będzie można go "
-            "przerwać. Czy mam kontynuować?")))
+    if (!prompter().confirm(
+            tr("Zaraz zacznie się proces aktualizowania danych graficznych. Nie będzie można go "
+               "przerwać. Czy mam kontynuować?")))
         return;
     const auto range = std::get<PageRange>(placeGraphics(loaded_.bytes, unit_->FileFlash()));
     loaded_ = {}; // the image holds it now
@@ -84,8 +85,8 @@ void TMainForm::UpgreadeFlash() {
         prompter().error(QString::fromStdString(refused->text));
         return;
     }
-    if (!prompter().confirm(QStringLiteral("Zaraz zacznie się proces upgreade firmware CPU. Nie "
-                                           "będzie można go przerwać. Czy mam kontynuować?")))
+    if (!prompter().confirm(tr("Zaraz zacznie się proces upgreade firmware CPU. Nie będzie można "
+                               "go przerwać. Czy mam kontynuować?")))
         return;
     const Placement placed = placeFirmware(loaded_, unit_->FileFlash(), unit_->flashrec);
     loaded_ = {};

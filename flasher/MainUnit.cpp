@@ -12,7 +12,6 @@
 namespace vantrel {
 
 namespace {
-const QString cWaitingForYou = QStringLiteral("Czekam na Twój ruch....");
 
 // Sizes the font of a few widgets in pixels, as the rest of the window is sized. Set on the
 // widgets rather than through a style sheet of their own, so that none of them is restyled apart
@@ -95,7 +94,7 @@ void TMainForm::connectLink() {
 
 void TMainForm::FormCreate() {
     receiver_.reset();
-    ui_->lStat->setText(cWaitingForYou);
+    ui_->lStat->setText(tr("Czekam na Twój ruch...."));
     ui_->cbAuto->setChecked(ui_->seJasnosc->value() == 0);
     Init_StatycznyText();
     Init_DynamicznyText();

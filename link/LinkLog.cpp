@@ -1,6 +1,7 @@
 #include "LinkLog.h"
 
 #include "Codec.h"
+#include "Translate.h"
 
 #include <cstdio>
 
@@ -13,7 +14,8 @@ std::string sentLogLine(std::span<const std::uint8_t> frame) {
 std::string resendLogLine(std::int32_t page) {
     char hex[16];
     std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(page));
-    return "Zaczynam wysyłanie od " + std::to_string(page) + " $" + hex;
+    return withValues(translate("vantrel::link", "Zaczynam wysyłanie od %1 $%2"),
+                      {std::to_string(page), hex});
 }
 
 } // namespace vantrel

@@ -1,5 +1,7 @@
 #include "ReceiveAccumulator.h"
 
+#include "Translate.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -168,11 +170,11 @@ std::vector<std::string> receiveLogLines(const Recognized& recognized) {
     case SpanFault::None:
         return {StrToHex(recognized.span) + size};
     case SpanFault::TooShort:
-        return {StrToHex(recognized.span) + size, "Ramka za krótka"};
+        return {StrToHex(recognized.span) + size, translate("vantrel::link", "Ramka za krótka")};
     case SpanFault::TooLong:
-        return {"Ramka za długa" + size};
+        return {translate("vantrel::link", "Ramka za długa") + size};
     case SpanFault::Overwritten:
-        return {"Ramka nadpisana w buforze" + size};
+        return {translate("vantrel::link", "Ramka nadpisana w buforze") + size};
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "SpeedSearch.h"
 
 #include "Frames.h"
+#include "Translate.h"
 
 #include <utility>
 
@@ -8,8 +9,23 @@ namespace vantrel {
 
 namespace {
 
-std::string bits(std::uint32_t baud) {
-    return std::to_string(baud) + " bit/s";
+std::string number(std::uint32_t value) {
+    return std::to_string(value);
+}
+
+// Every speed asked, in the order asked; one or two of them.
+std::string notAnsweringText(const std::vector<std::uint32_t>& asked, bool upgrade) {
+    if (asked.size() > 1)
+        return withValues(
+            upgrade
+                ? translate("vantrel::link", "sterownik nie odpowiada ani na %1, ani na %2 "
+                                             "bit/s po programowaniu procesora")
+                : translate("vantrel::link", "sterownik nie odpowiada ani na %1, ani na %2 bit/s"),
+            {number(asked.front()), number(asked.back())});
+    return withValues(upgrade ? translate("vantrel::link", "sterownik nie odpowiada na %1 bit/s "
+                                                           "po programowaniu procesora")
+                              : translate("vantrel::link", "sterownik nie odpowiada na %1 bit/s"),
+                      {number(asked.front())});
 }
 
 } // namespace
@@ -18,8 +34,10 @@ SpeedSearch::Step SpeedSearch::afterLostSwitch(std::uint32_t to) {
     upgrade_ = false;
     left_ = {to, to == cBaud115200 ? cBaud9600 : cBaud115200};
     asked_.clear();
-    return askNext("brak potwierdzenia zmiany prędkości na " + bits(to) +
-                   ": sprawdzam, z jaką prędkością pracuje sterownik");
+    return askNext(
+        withValues(translate("vantrel::link", "brak potwierdzenia zmiany prędkości na %1 bit/s: "
+                                              "sprawdzam, z jaką prędkością pracuje sterownik"),
+                   {number(to)}));
 }
 
 SpeedSearch::Step SpeedSearch::afterLostUpgrade() {
@@ -29,9 +47,11 @@ SpeedSearch::Step SpeedSearch::afterLostUpgrade() {
     asking_.reset();
     pausing_ = true;
     Step step;
-    step.said = "brak potwierdzenia programowania procesora: polecenia nie wysyłam ponownie; "
-                "czekam na restart sterownika i pytam go na " +
-                bits(cBaud9600);
+    step.said = withValues(translate("vantrel::link",
+                                     "brak potwierdzenia programowania procesora: polecenia nie "
+                                     "wysyłam ponownie; czekam na restart sterownika i pytam go "
+                                     "na %1 bit/s"),
+                           {number(cBaud9600)});
     step.pause = cUpgradeRestart;
     return step;
 }
@@ -40,17 +60,10 @@ SpeedSearch::Step SpeedSearch::askNext(std::string said) {
     Step step;
     step.said = std::move(said);
     if (left_.empty()) {
-        std::string speeds = std::to_string(asked_.front());
-        if (asked_.size() > 1)
-            speeds = "ani na " + speeds + ", ani na " + std::to_string(asked_.back());
-        else
-            speeds = "na " + speeds;
-        step.said = "sterownik nie odpowiada " + speeds + " bit/s";
+        step.said = notAnsweringText(asked_, upgrade_);
         // Back where it most likely is, for whoever tries next.
         if (asked_.size() > 1)
             step.baud = asked_.front();
-        if (upgrade_)
-            step.said += " po programowaniu procesora";
         step.notFound = true;
         return end(std::move(step));
     }
@@ -67,9 +80,12 @@ SpeedSearch::Step SpeedSearch::answered() {
         return {};
     Step step;
     step.found = asking_;
-    step.said = upgrade_ ? "sterownik odpowiada na " + bits(*asking_) +
-                               ": procesor zaprogramowany, choć potwierdzenie polecenia zaginęło"
-                         : "sterownik odpowiada na " + bits(*asking_);
+    step.said =
+        withValues(upgrade_ ? translate("vantrel::link",
+                                        "sterownik odpowiada na %1 bit/s: procesor "
+                                        "zaprogramowany, choć potwierdzenie polecenia zaginęło")
+                            : translate("vantrel::link", "sterownik odpowiada na %1 bit/s"),
+                   {number(*asking_)});
     return end(std::move(step));
 }
 

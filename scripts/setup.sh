@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev qt6-translations-l10n
+  qt6-tools-dev qt6-l10n-tools
   clang libclang-rt-14-dev clang-format
   fonts-liberation fonts-liberation2 xvfb xauth x11-xserver-utils
   dpkg-dev file desktop-file-utils appstream

@@ -1,5 +1,7 @@
 #include "PortOption.h"
 
+#include "ProgramLanguage.h"
+
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QFile>
@@ -19,15 +21,17 @@ QCommandLineOption portOption() {
 
 namespace {
 
-// The parser both programs use, with --help and --port.
+// The parser both programs use, with --help, --port and --lang.
 struct PortParser {
     QCommandLineParser parser;
     QCommandLineOption port = portOption();
+    QCommandLineOption language = languageOption();
 
     explicit PortParser(const QString& description) {
         parser.setApplicationDescription(description);
         parser.addHelpOption();
         parser.addOption(port);
+        parser.addOption(language);
     }
 };
 
@@ -46,6 +50,8 @@ PortArguments parsePortArguments(const QStringList& arguments, const QString& de
             QObject::tr("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
     else if (parser.isSet(options.port) && parser.value(options.port).isEmpty())
         result.error = QObject::tr("--port needs a device path.");
+    else if (parser.isSet(options.language))
+        result.error = languageRefusal(parser.value(options.language));
     if (!result.error.isEmpty())
         return result;
     result.help = parser.isSet(QStringLiteral("help"));

@@ -3,6 +3,7 @@
 #include "Prompter.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -54,7 +55,8 @@ private:
             menu->addActions(entries);
             menu->addSeparator();
         }
-        QAction* save = menu->addAction(cSaveToFileCaption);
+        QAction* save =
+            menu->addAction(QCoreApplication::translate("vantrel::PaneSaving", cSaveToFileText));
         connect(save, &QAction::triggered, pane_,
                 [pane = pane_, flush = flushPending_] { savePaneText(pane, flush); });
         menu->popup(globalPos);
@@ -73,9 +75,12 @@ void offerSaveToFile(QPlainTextEdit* pane, QObject* owner, std::function<void()>
 }
 
 void savePaneText(QPlainTextEdit* pane, const std::function<void()>& flushPending) {
-    const auto path =
-        prompter().saveFile({QStringLiteral("Plik tekstowy (*.txt)|*.txt|Wszystkie pliki (*)|*"),
-                             QStringLiteral("*.txt"), QStringLiteral("log.txt")});
+    const auto path = prompter().saveFile(
+        {QCoreApplication::translate("vantrel::PaneSaving", "Plik tekstowy") +
+             QStringLiteral(" (*.txt)|*.txt|") +
+             QCoreApplication::translate("vantrel::PaneSaving", "Wszystkie pliki") +
+             QStringLiteral(" (*)|*"),
+         QStringLiteral("*.txt"), QStringLiteral("log.txt")});
     if (!path)
         return;
     if (flushPending)
@@ -100,7 +105,7 @@ std::optional<QString> writeTextFile(const QString& path, const QString& text) {
 }
 
 QString saveFailedText(const QString& path, const QString& reason) {
-    return QStringLiteral("Nie można zapisać pliku %1: %2")
+    return QCoreApplication::translate("vantrel::PaneSaving", "Nie można zapisać pliku %1: %2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 #include <optional>
@@ -15,7 +16,10 @@ class QPoint;
 
 namespace vantrel {
 
-inline const QString cSaveToFileCaption = QStringLiteral("Zapisz do pliku...");
+// The menu entry's text as written; the menu shows it in the program's language.
+inline constexpr char cSaveToFileText[] =
+    QT_TRANSLATE_NOOP("vantrel::PaneSaving", "Zapisz do pliku...");
+inline const QString cSaveToFileCaption = QString::fromUtf8(cSaveToFileText);
 
 // Gives pane's context menu "Zapisz do pliku...". flushPending runs before the text is read, for
 // lines still on their way into the pane. The offer lasts as long as owner. The menu comes also

@@ -7,7 +7,6 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QScreen>
-#include <QTranslator>
 #include <QWidget>
 
 // The style is compiled into this library; a static library's resources must be registered by
@@ -112,16 +111,6 @@ QRect startGeometry(const QSize& size, const QSize& minimum, const QMargins& fra
     QRect outer(QPoint(), fitted.grownBy(frame));
     outer.moveCenter(room.center());
     return outer.marginsRemoved(frame);
-}
-
-bool loadQtTranslation(QApplication& app, const QString& directory) {
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("qtbase_pl"), directory)) {
-        delete translator;
-        return false;
-    }
-    QApplication::installTranslator(translator);
-    return true;
 }
 
 void centreOnScreen(QWidget& window) {

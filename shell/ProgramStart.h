@@ -1,7 +1,6 @@
 // How both programs start: the same font, the same look, the main window centred.
 #pragma once
 
-#include <QLibraryInfo>
 #include <QMargins>
 #include <QRect>
 #include <QSize>
@@ -27,12 +26,6 @@ bool applyStyleSheet(QApplication& app, const QString& path = QStringLiteral(":/
 
 // Both parts at once, for windows built after them.
 bool applyStyle(QApplication& app, const QString& path = QStringLiteral(":/style/slate.qss"));
-
-// Loads Qt's own Polish texts (standard buttons, context menus, file dialogs) from directory, so
-// they read as the rest of the window does; false, and Qt's English texts, when they are not
-// installed there.
-bool loadQtTranslation(QApplication& app, const QString& directory =
-                                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
 // Moves a top-level window so that its frame is centred on its screen, first shrinking it (no
 // further than its minimum) where the screen is smaller than the window's size.

@@ -1,15 +1,17 @@
 #include "PageTransfer.h"
 
+#include "Translate.h"
+
 #include <utility>
 
 namespace vantrel {
 
 namespace {
 
-// An event that changes nothing but is worth a line in the log.
-TransferStep logOnly(const char* what, std::uint32_t page) {
+// An event that changes nothing but is worth a line in the log; the page takes the text's %1.
+TransferStep logOnly(const std::string& text, std::uint32_t page) {
     TransferStep step;
-    step.log = std::string(what) + std::to_string(page);
+    step.log = withValues(text, {std::to_string(page)});
     return step;
 }
 
@@ -51,11 +53,14 @@ TransferStep PageTransfer::sendPage(std::uint32_t page) {
 TransferStep PageTransfer::confirmed(std::uint32_t address, std::uint8_t response) {
     const std::uint32_t page = address / cFlashPageData;
     if (page >= cFlashPages)
-        return logOnly("Pominięto potwierdzenie strony spoza pamięci: ", page);
+        return logOnly(
+            translate("vantrel::update", "Pominięto potwierdzenie strony spoza pamięci: %1"), page);
     // Only the page in flight moves the transfer: a late or repeated confirmation must not put
     // a second page on the line.
     if (!running_ || page != page_)
-        return logOnly("Pominięto potwierdzenie strony, na którą nie czekam: ", page);
+        return logOnly(
+            translate("vantrel::update", "Pominięto potwierdzenie strony, na którą nie czekam: %1"),
+            page);
     if (response != rec_ResponseOK)
         return refuse(page);
     return accept(page);
@@ -76,16 +81,22 @@ TransferStep PageTransfer::refuse(std::uint32_t page) {
     TransferStep step;
     if (budget_) {
         step = resendFromBudget(page);
-        step.log = logOnly(step.send ? "Sterownik odrzucił stronę, wysyłam ją ponownie: "
-                                     : "Sterownik odrzucił stronę: ",
-                           page)
-                       .log;
+        step.log =
+            logOnly(step.send ? translate("vantrel::update",
+                                          "Sterownik odrzucił stronę, wysyłam ją ponownie: %1")
+                              : translate("vantrel::update", "Sterownik odrzucił stronę: %1"),
+                    page)
+                .log;
     } else if (++refusals_ < cMaxPageRefusals) {
         step = sendPage(page);
-        step.log = logOnly("Sterownik odrzucił stronę, wysyłam ją ponownie: ", page).log;
+        step.log = logOnly(translate("vantrel::update",
+                                     "Sterownik odrzucił stronę, wysyłam ją ponownie: %1"),
+                           page)
+                       .log;
     } else {
         refusals_ = 0;
-        step = logOnly("Sterownik odrzucił stronę trzy razy: ", page);
+        step =
+            logOnly(translate("vantrel::update", "Sterownik odrzucił stronę trzy razy: %1"), page);
         step.ask = page;
     }
     step.settled = true;

@@ -1,6 +1,7 @@
 #include "TransferProgress.h"
 
 #include "Frames.h"
+#include "Translate.h"
 
 #include <cstdio>
 #include <string>
@@ -14,29 +15,41 @@ std::string progressText(std::uint32_t done, std::uint32_t total,
     const std::uint32_t left = total > done ? total - done : 0;
     const long secondsLeft =
         rate > 0 ? long(double(left) * double(cFlashPageData) / rate + 0.5) : 0;
-    char text[96];
-    std::snprintf(text, sizeof text, "potwierdzono %u z %u stron, %.0f B/s, zostało %ld:%02ld",
-                  unsigned(done), unsigned(total), rate, secondsLeft / 60, secondsLeft % 60);
-    return text;
+    char speed[32];
+    std::snprintf(speed, sizeof speed, "%.0f", rate);
+    char time[32];
+    std::snprintf(time, sizeof time, "%ld:%02ld", secondsLeft / 60, secondsLeft % 60);
+    return withValues(
+        translate("vantrel::update", "potwierdzono %1 z %2 stron, %3 B/s, zostało %4"),
+        {std::to_string(done), std::to_string(total), speed, time});
 }
 
 std::string flashingStatusText(std::uint32_t page, std::uint32_t lastPage) {
-    return "Programowanie pamięci flash " + std::to_string(page) + "/" + std::to_string(lastPage) +
-           " (numer strony w pamięci)";
+    return withValues(
+        translate("vantrel::update", "Programowanie pamięci flash %1/%2 (numer strony w pamięci)"),
+        {std::to_string(page), std::to_string(lastPage)});
 }
 
 std::string stoppedTransferText(UpdateKind kind, PageRange range, std::uint32_t done) {
     const bool firmware = kind == UpdateKind::Firmware;
-    const std::string what = firmware ? "niepełny firmware" : "niepełny obraz";
-    const std::string all = std::to_string(range.first) + ".." + std::to_string(range.last);
-    std::string text =
-        done == 0
-            ? "Przerwano: sterownik nie potwierdził żadnej strony z " + all + ", może mieć " + what
-            : "Przerwano: sterownik ma " + what + " (strony " + std::to_string(range.first) + ".." +
-                  std::to_string(range.first + done - 1) + " z " + all + ")";
-    if (firmware)
-        text += "; procesor nie został zaprogramowany";
-    return text;
+    const std::string first = std::to_string(range.first);
+    const std::string last = std::to_string(range.last);
+    if (done == 0)
+        return withValues(
+            firmware
+                ? translate("vantrel::update",
+                            "Przerwano: sterownik nie potwierdził żadnej strony z %1..%2, może "
+                            "mieć niepełny firmware; procesor nie został zaprogramowany")
+                : translate("vantrel::update",
+                            "Przerwano: sterownik nie potwierdził żadnej strony z %1..%2, może "
+                            "mieć niepełny obraz"),
+            {first, last});
+    return withValues(firmware ? translate("vantrel::update",
+                                           "Przerwano: sterownik ma niepełny firmware (strony "
+                                           "%1..%3 z %1..%2); procesor nie został zaprogramowany")
+                               : translate("vantrel::update", "Przerwano: sterownik ma niepełny "
+                                                              "obraz (strony %1..%3 z %1..%2)"),
+                      {first, last, std::to_string(range.first + done - 1)});
 }
 
 void TransferProgress::start(Clock::time_point now, std::uint32_t total, Clock::duration period) {

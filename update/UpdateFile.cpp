@@ -1,5 +1,7 @@
 #include "UpdateFile.h"
 
+#include "Translate.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -24,7 +26,9 @@ namespace {
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-const char* const cNotRegular = "to nie jest zwykły plik";
+std::string notRegular() {
+    return translate("vantrel::update", "to nie jest zwykły plik");
+}
 
 #ifdef _WIN32
 
@@ -36,7 +40,7 @@ File openRegular(const std::filesystem::path& name, FileRead& out) {
     else if (_fstat64(_fileno(file.get()), &info) != 0)
         out.error = std::generic_category().message(errno);
     else if ((info.st_mode & _S_IFMT) != _S_IFREG)
-        out.error = cNotRegular;
+        out.error = notRegular();
     else
         out.length = std::uint64_t(info.st_size);
     return out.error.empty() ? std::move(file) : File(nullptr, &std::fclose);
@@ -52,7 +56,7 @@ File openRegular(const std::filesystem::path& name, FileRead& out) {
     if (handle < 0 || ::fstat(handle, &info) != 0)
         out.error = std::generic_category().message(errno);
     else if (!S_ISREG(info.st_mode))
-        out.error = cNotRegular;
+        out.error = notRegular();
     else
         out.length = std::uint64_t(info.st_size);
     File file(out.error.empty() ? ::fdopen(handle, "rb") : nullptr, &std::fclose);
@@ -93,7 +97,8 @@ FileRead readUpdateFile(const std::filesystem::path& name, std::size_t limit) {
 }
 
 std::string unreadableFileText(const std::string& name, const std::string& reason) {
-    return "Nie można odczytać pliku " + name + ": " + reason;
+    return withValues(translate("vantrel::update", "Nie można odczytać pliku %1: %2"),
+                      {name, reason});
 }
 
 std::size_t readLimit(UpdateKind kind) {
@@ -103,15 +108,16 @@ std::size_t readLimit(UpdateKind kind) {
 std::vector<std::string> graphicsNotes(const std::string& name, const FileRead& file) {
     std::vector<std::string> notes;
     if (file.length > cFileFlashSize)
-        notes.push_back("Plik " + name + " ma " + std::to_string(file.length) +
-                        " B, a pamięć grafiki mieści " + std::to_string(cFileFlashSize) +
-                        " B: bajty od " + std::to_string(cFileFlashSize) + " do " +
-                        std::to_string(file.length - 1) + " (" +
-                        std::to_string(file.length - cFileFlashSize) + " B) nie zostaną wysłane.");
+        notes.push_back(withValues(
+            translate("vantrel::update", "Plik %1 ma %2 B, a pamięć grafiki mieści %3 B: bajty od "
+                                         "%3 do %4 (%5 B) nie zostaną wysłane."),
+            {name, std::to_string(file.length), std::to_string(cFileFlashSize),
+             std::to_string(file.length - 1), std::to_string(file.length - cFileFlashSize)}));
     if (endsWithBin(name))
-        notes.push_back("Plik " + name +
-                        " ma rozszerzenie .BIN, jak firmware CPU: zostanie wysłany jako dane "
-                        "graficzne.");
+        notes.push_back(withValues(translate("vantrel::update",
+                                             "Plik %1 ma rozszerzenie .BIN, jak firmware CPU: "
+                                             "zostanie wysłany jako dane graficzne."),
+                                   {name}));
     return notes;
 }
 
@@ -140,14 +146,17 @@ sflashrecord descriptorOf(const FileRead& file) {
 std::optional<Refusal> firmwareRefusal(const FileRead& file) {
     if (!file.complete || file.bytes.size() != cFirmwareFileSize) {
         const std::uintmax_t length = file.complete ? file.bytes.size() : file.length;
-        return Refusal{"Wybrano zły plik do upgreadu CPU: " + std::to_string(length) +
-                       " bajtów, a plik firmware ma " + std::to_string(cFirmwareFileSize) + "."};
+        return Refusal{withValues(translate("vantrel::update",
+                                            "Wybrano zły plik do upgreadu CPU: %1 bajtów, a plik "
+                                            "firmware ma %2."),
+                                  {std::to_string(length), std::to_string(cFirmwareFileSize)})};
     }
     const std::int32_t size = descriptorOf(file).size;
     if (!firmwareLastPage(size))
-        return Refusal{"Rozmiar firmware w pliku, " + std::to_string(size) +
-                       " bajtów, jest spoza zakresu od 1 do " +
-                       std::to_string(cFirmwareMaxDataSize) + ". Nic nie zostało wysłane."};
+        return Refusal{withValues(translate("vantrel::update",
+                                            "Rozmiar firmware w pliku, %1 bajtów, jest spoza "
+                                            "zakresu od 1 do %2. Nic nie zostało wysłane."),
+                                  {std::to_string(size), std::to_string(cFirmwareMaxDataSize)})};
     return std::nullopt;
 }
 

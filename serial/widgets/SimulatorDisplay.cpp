@@ -4,6 +4,7 @@
 #include "SerialPort.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QMargins>
 #include <QScreen>
 
@@ -147,7 +148,8 @@ void followSimulatorDisplay(SerialPort* port, QWidget* owner, const QAbstractScr
     auto* view = new sim::DisplayView(owner);
     view->setObjectName(QStringLiteral("simulatorDisplay"));
     view->setWindowFlag(Qt::Tool);
-    view->setWindowTitle(QStringLiteral("Symulator Vantrel: wyświetlacz 128 x 32"));
+    view->setWindowTitle(QCoreApplication::translate("vantrel::serial::SimulatorDisplay",
+                                                     "Symulator Vantrel: wyświetlacz 128 x 32"));
     // Placed on its first showing only: after that it stays where it is or where the user put it.
     auto placed = std::make_shared<bool>(false);
     const auto refresh = [view, port, owner, pane, placed] {

@@ -304,7 +304,8 @@ void TestMainForm::refusedArgumentsGiveUsageAndNoWindow() {
     QCOMPARE(flasher.exitStatus(), QProcess::NormalExit);
     QCOMPARE(flasher.exitCode(), 2);
     const QString err = QString::fromLocal8Bit(flasher.readAllStandardError());
-    QVERIFY2(err.contains("Usage:") && err.contains("--port <PATH>"), qPrintable(err));
+    // The default language is Polish, and Qt's own part of the usage follows it.
+    QVERIFY2(err.contains("Sposób użycia:") && err.contains("--port <PATH>"), qPrintable(err));
 }
 
 int main(int argc, char** argv) {

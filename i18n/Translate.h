@@ -1,0 +1,26 @@
+// Texts of plain code (the cores, vantrel-sim) pass through translate(), so that a program that
+// installed a translation shows them in its language. Without one a text stays as written: the
+// Polish original. lupdate finds these calls as it finds Qt's own translate().
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace vantrel {
+
+// What turns a source text of a context into the program's language.
+using TranslateFunction = std::string (*)(const char* context, const char* source);
+
+// Installs the function every translate() goes through; nullptr gives the texts as written.
+void setTranslateFunction(TranslateFunction function);
+
+// The text in the program's language. context and source are string literals, as lupdate reads
+// them from the code.
+std::string translate(const char* context, const char* source);
+
+// text with %1, %2, ... (up to %9) replaced by the values in order; a place without a value, or
+// any other %, stays as it is. A value is never read for places: "%1" inside a value is text.
+std::string withValues(std::string_view text, std::initializer_list<std::string_view> values);
+
+} // namespace vantrel

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Brings the translation files up to date with the texts in the code: new texts come in
+# unfinished, texts gone from the code are marked vanished. Open the file in Linguist
+# (linguist resources/translations/vantrel_en.ts), translate, save; the build runs lrelease.
+#   scripts/update-translations.sh [TS-FILE...]   (default: every file in resources/translations)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+lupdate=""
+for candidate in lupdate /usr/lib/qt6/bin/lupdate; do
+  command -v "$candidate" >/dev/null 2>&1 && lupdate="$candidate" && break
+done
+[ -n "$lupdate" ] || { echo "update-translations: lupdate not found (qt6-l10n-tools)" >&2; exit 1; }
+
+# The folders whose code holds texts the user reads.
+sources=(protocol link update content raster sim serial shell i18n flasher flash demo resources)
+ts=("$@")
+((${#ts[@]})) || ts=(resources/translations/*.ts)
+
+"$lupdate" -silent -locations none -no-ui-lines -extensions cpp,h,ui "${sources[@]}" -ts "${ts[@]}"

@@ -1,0 +1,299 @@
+// The programs in either language: a few of their texts looked up in Polish and in English, the
+// windows under English with no Polish caption left, and the default a C system gets: Polish,
+// word for word.
+#include "CommandLine.h"
+#include "FormComPort.h"
+#include "Information.h"
+#include "MainUnit.h"
+#include "ProgramLanguage.h"
+#include "Translate.h"
+#include "WindowFixture.h"
+#include "ui_MainForm.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTranslator>
+#include <QtTest>
+
+using namespace vantrel;
+
+Q_DECLARE_METATYPE(Language)
+
+namespace {
+
+constexpr int cWaitMs = 30000;
+
+// The environment of a system that speaks `lang` (a LANG value), with nothing else that names a
+// language.
+QProcessEnvironment systemSpeaking(const QString& lang) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), lang);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+struct Run {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Run runProgram(const QString& program, const QStringList& arguments, const QString& lang) {
+    QProcess process;
+    process.setProcessEnvironment(systemSpeaking(lang));
+    process.start(program, arguments);
+    Run run;
+    if (!process.waitForFinished(cWaitMs) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.code = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// What the user reads on a window: tab captions, buttons, labels and group titles, with the
+// names of the widgets, for the message of a failure.
+QStringList captions(const QWidget& window) {
+    QStringList shown;
+    const auto add = [&shown](const QObject* widget, const QString& text) {
+        if (!text.isEmpty())
+            shown << widget->objectName() + QStringLiteral(": ") + text;
+    };
+    for (const QTabBar* bar : window.findChildren<QTabBar*>())
+        for (int i = 0; i < bar->count(); ++i)
+            add(bar, bar->tabText(i));
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        add(button, button->text());
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        add(label, label->text());
+    for (const QGroupBox* group : window.findChildren<QGroupBox*>())
+        add(group, group->title());
+    return shown;
+}
+
+// A caption that is Polish: a letter English has not, or a Polish word of the windows.
+bool looksPolish(const QString& caption) {
+    static const QRegularExpression letters(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+    static const QRegularExpression words(
+        QStringLiteral("\\b(czyść|pobierz|ustaw|wyślij|wyświetl|tekst|teksty|czekam|podstawowe|"
+                       "funkcje|automat|kolor|czcionka|grafika|aktualizacja|informacja|lewy|"
+                       "animuj|animacja|ponów|komenda|przykładowy|statyczny|dynamiczny|rozmiar|"
+                       "wybierz|dane|okno|przesuwaj|odliczaj|odczytano|zapisano|na|nie|albo|"
+                       "i|z|do|od|ze|przez)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString text = caption.section(QStringLiteral(": "), 1);
+    return text.contains(letters) || text.contains(words);
+}
+
+QStringList polishCaptions(const QWidget& window) {
+    QStringList polish;
+    for (const QString& caption : captions(window))
+        if (looksPolish(caption))
+            polish << caption;
+    return polish;
+}
+
+// vantrel-flash --help in Polish as it has always read, with the --lang line it gained.
+const QString cFlashHelpPolish = QStringLiteral(
+    "Użycie: vantrel-flash [opcje] graphics PLIK.PKS\n"
+    "       vantrel-flash [opcje] firmware PLIK.BIN\n"
+    "       vantrel-flash [opcje] test\n"
+    "       vantrel-flash [opcje] version\n"
+    "Aktualizuje sterownik Vantrel bez okna: dane graficzne, firmware CPU, test połączenia, "
+    "wersja.\n"
+    "Plik jest sprawdzany (jak we Flasherze) zanim zostanie otwarty jakikolwiek port.\n"
+    "\n"
+    "Opcje (wartość jako \"--opcja wartość\" albo \"--opcja=wartość\"):\n"
+    "  --port NAZWA|ŚCIEŻKA|SIM  port z listy systemu (ttyUSB0), ścieżka urządzenia (/dev/pts/4)\n"
+    "                            albo symulator w programie; kilka opcji --port aktualizuje kilka\n"
+    "                            sterowników naraz, każdy ze swoją linią postępu\n"
+    "  --speed 9600|115200       prędkość, na której sterownik pracuje teraz (domyślnie 9600)\n"
+    "  --fast                    na czas przesyłania przełącza sterownik na 115200 bit/s, a na\n"
+    "                            końcu z powrotem na 9600, także po błędzie\n"
+    "  --retries N               ile razy wysłać ponownie stronę albo polecenie bez "
+    "potwierdzenia\n"
+    "                            lub odrzucone, zanim program się podda (0 do 100, domyślnie 3)\n"
+    "  --lang pl|en              język komunikatów: pl albo en (domyślnie język systemu)\n"
+    "  --help                    ten tekst\n"
+    "\n"
+    "Ctrl-C kończy po stronie, która jest w drodze; sterownik ma wtedy niepełny obraz.\n"
+    "Drugie Ctrl-C kończy od razu.\n"
+    "\n"
+    "Kody wyjścia (przy kilku portach najwyższy z nich; linia na końcu mówi, który port):\n"
+    "  0  zrobione\n"
+    "  1  błąd wewnętrzny programu\n"
+    "  2  błędne wywołanie\n"
+    "  3  plik odrzucony albo nieczytelny; żaden port nie został otwarty\n"
+    "  4  sterownik nie potwierdził strony lub polecenia mimo ponownych wysłań\n"
+    "  5  port nie daje się otworzyć albo zniknął\n"
+    "  6  przerwane przez Ctrl-C; sterownik ma niepełny obraz\n");
+
+} // namespace
+
+class TestProgramLanguage : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void flasherTexts_data();
+    void flasherTexts();
+    void flashTexts_data();
+    void flashTexts();
+    void flasherWindowHasNoPolishCaption();
+    void demoWindowHasNoPolishCaption();
+    void helpFollowsTheSystem_data();
+    void helpFollowsTheSystem();
+    void flashHelpByDefaultAsAlways();
+
+private:
+    test::WindowFixture<TMainForm> flasher_;
+};
+
+void TestProgramLanguage::cleanup() {
+    flasher_.closeWindow();
+    qDeleteAll(qApp->findChildren<QTranslator*>());
+    setTranslateFunction(nullptr);
+}
+
+void TestProgramLanguage::flasherTexts_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("help"); // part of the --lang line of --help
+    QTest::addColumn<QString>("core"); // the version the information tab shows
+    QTest::newRow("Polish") << Language::Polish << "Podstawowe funkcje"
+                            << "Proponuję przełączyć prędkość na 115200."
+                            << "Język programu: pl albo en"
+                            << "Wersja firmware 1.02. Wersja sprzętowa 1.00";
+    QTest::newRow("English") << Language::English << "Basic functions"
+                             << "I suggest switching the speed to 115200."
+                             << "Program language: pl or en"
+                             << "Firmware version 1.02. Hardware version 1.00";
+}
+
+// The window, a box, the help and a core's text all speak the language installed.
+void TestProgramLanguage::flasherTexts() {
+    QFETCH(Language, language);
+    QFETCH(QString, tab);
+    QFETCH(QString, box);
+    QFETCH(QString, help);
+    QFETCH(QString, core);
+    QVERIFY(installLanguage(*qApp, language));
+    flasher_.openWindow();
+    Ui::MainForm& ui = flasher_.form->ui();
+    QCOMPARE(ui.PageControl->tabText(0), tab);
+
+    ui.cbComSpeed->setCurrentText(QStringLiteral("9600"));
+    ui.btnAutoRun->click(); // suggests the higher speed, then asks for a file: cancelled
+    QCOMPARE(flasher_.prompts.texts("information"), QStringList{box});
+
+    const FlasherArguments parsed = parseFlasherArguments(QStringList{"Flasher", "--help"});
+    QVERIFY2(parsed.usage.contains(help), qPrintable(parsed.usage));
+    QCOMPARE(QString::fromStdString(versionText(102, 1)), core);
+}
+
+void TestProgramLanguage::flashTexts_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("said"); // on stdout or stderr
+    QTest::newRow("help line, pl") << QStringList{"--lang", "pl", "--help"} << 0
+                                   << "\n  --help                    ten tekst\n";
+    QTest::newRow("help line, en") << QStringList{"--lang", "en", "--help"} << 0
+                                   << "\n  --help                    this text\n";
+    QTest::newRow("refusal, pl") << QStringList{"--lang=pl", "--speed", "3", "test"} << 2
+                                 << "vantrel-flash: --speed przyjmuje 9600 albo 115200, nie '3'\n"
+                                    "Użyj --help, aby zobaczyć opcje.\n";
+    QTest::newRow("refusal, en") << QStringList{"--lang=en", "--speed", "3", "test"} << 2
+                                 << "vantrel-flash: --speed takes 9600 or 115200, not '3'\n"
+                                    "Use --help to see the options.\n";
+    QTest::newRow("result, pl") << QStringList{"--lang", "pl", "--port", "SIM", "version"} << 0
+                                << "SIM: Wersja firmware 1.02. Wersja sprzętowa 1.00\n";
+    QTest::newRow("result, en") << QStringList{"--lang", "en", "--port", "SIM", "test"} << 0
+                                << "SIM: done (0)\n";
+    QTest::newRow("language refused")
+        << QStringList{"--lang", "de", "--port", "SIM", "test"} << 2
+        << "vantrel-flash: --lang: nieznany język „de”; do wyboru: pl, en\n"
+           "Użyj --help, aby zobaczyć opcje.\n";
+}
+
+// On a C system, so that only --lang can make the program speak English.
+void TestProgramLanguage::flashTexts() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, said);
+    const Run run = runProgram(QStringLiteral(VANTREL_FLASH_PATH), arguments, "C.UTF-8");
+    QCOMPARE(run.code, code);
+    QVERIFY2((run.out + run.err).contains(said), qPrintable(run.out + run.err));
+}
+
+// The walk finds the Polish captions of the default language, and none under English.
+void TestProgramLanguage::flasherWindowHasNoPolishCaption() {
+    flasher_.openWindow();
+    QVERIFY(polishCaptions(*flasher_.form).size() > 20);
+    flasher_.closeWindow();
+    QVERIFY(installLanguage(*qApp, Language::English));
+    flasher_.openWindow();
+    QVERIFY(captions(*flasher_.form).size() > 40); // the walk reaches every sheet
+    const QStringList polish = polishCaptions(*flasher_.form);
+    QVERIFY2(polish.isEmpty(), qPrintable(polish.join('\n')));
+}
+
+void TestProgramLanguage::demoWindowHasNoPolishCaption() {
+    test::WindowFixture<TFormComPort> demo;
+    demo.openWindow();
+    QVERIFY(!polishCaptions(*demo.form).isEmpty());
+    demo.closeWindow();
+    QVERIFY(installLanguage(*qApp, Language::English));
+    demo.openWindow();
+    QVERIFY(captions(*demo.form).size() > 10);
+    const QStringList polish = polishCaptions(*demo.form);
+    demo.closeWindow();
+    QVERIFY2(polish.isEmpty(), qPrintable(polish.join('\n')));
+}
+
+void TestProgramLanguage::helpFollowsTheSystem_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("said");
+    const QString flasher = QStringLiteral(VANTREL_FLASHER_PATH);
+    const QString flash = QStringLiteral(VANTREL_FLASH_PATH);
+    QTest::newRow("Flasher, C") << flasher << "C.UTF-8"
+                                << "Język programu: pl albo en (domyślnie język systemu).";
+    QTest::newRow("Flasher, Polish") << flasher << "pl_PL.UTF-8"
+                                     << "Język programu: pl albo en (domyślnie język systemu).";
+    QTest::newRow("Flasher, English")
+        << flasher << "en_US.UTF-8"
+        << "Program language: pl or en (default: the system's language).";
+    QTest::newRow("Flasher, German") << flasher << "de_DE.UTF-8"
+                                     << "Język programu: pl albo en (domyślnie język systemu).";
+    QTest::newRow("vantrel-flash, C") << flash << "C.UTF-8"
+                                      << "Kody wyjścia";
+    QTest::newRow("vantrel-flash, English") << flash << "en_GB.UTF-8"
+                                            << "Exit codes";
+    QTest::newRow("vantrel-flash, German") << flash << "de_DE.UTF-8"
+                                           << "Kody wyjścia";
+}
+
+void TestProgramLanguage::helpFollowsTheSystem() {
+    QFETCH(QString, program);
+    QFETCH(QString, lang);
+    QFETCH(QString, said);
+    const Run run = runProgram(program, {"--help"}, lang);
+    QCOMPARE(run.code, 0);
+    QVERIFY2(run.out.contains(said), qPrintable(run.out));
+}
+
+void TestProgramLanguage::flashHelpByDefaultAsAlways() {
+    const Run run = runProgram(QStringLiteral(VANTREL_FLASH_PATH), {"--help"}, "C.UTF-8");
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.out, cFlashHelpPolish);
+}
+
+QTEST_MAIN(TestProgramLanguage)
+#include "tst_program_language.moc"
