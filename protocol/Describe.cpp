@@ -138,14 +138,14 @@ void describeColours(Line& line, const Reader& r, std::size_t at) {
 
 void describeStaticText(Line& line, const Reader& r) {
     describeText(line, r, offsetof(tSendText, Text));
-    if (r.has(offsetof(tSendText, Y), 2)) {
-        line.field(line.words().x, r.s16(offsetof(tSendText, X)));
+    if (r.has(offsetof(tSendText, Layout.Y), 2)) {
+        line.field(line.words().x, r.s16(offsetof(tSendText, Layout.X)));
         line << ' ' << line.words().y << ' ';
-        line.number(r.s16(offsetof(tSendText, Y)));
+        line.number(r.s16(offsetof(tSendText, Layout.Y)));
     }
-    if (r.has(offsetof(tSendText, Font), 2))
-        line.field(line.words().font, r.u16(offsetof(tSendText, Font)));
-    describeColours(line, r, offsetof(tSendText, Color));
+    if (r.has(offsetof(tSendText, Layout.Font), 2))
+        line.field(line.words().font, r.u16(offsetof(tSendText, Layout.Font)));
+    describeColours(line, r, offsetof(tSendText, Colors));
 }
 
 void describeTextWindow(Line& line, const Reader& r) {
@@ -154,23 +154,23 @@ void describeTextWindow(Line& line, const Reader& r) {
     if (r.has(offsetof(tSendTextFrame, Frame), 2))
         line.field(w.window, r.u16(offsetof(tSendTextFrame, Frame)) + 1LL);
     describeText(line, r, offsetof(tSendTextFrame, Text));
-    if (r.has(offsetof(tSendTextFrame, Height), 2)) {
-        line.field(w.left, r.s16(offsetof(tSendTextFrame, Left)));
+    if (r.has(offsetof(tSendTextFrame, Layout.Height), 2)) {
+        line.field(w.left, r.s16(offsetof(tSendTextFrame, Layout.Left)));
         line << ' ' << w.top << ' ';
-        line.number(r.s16(offsetof(tSendTextFrame, Top)));
+        line.number(r.s16(offsetof(tSendTextFrame, Layout.Top)));
         line << ' ' << w.width << ' ';
-        line.number(r.s16(offsetof(tSendTextFrame, Width)));
+        line.number(r.s16(offsetof(tSendTextFrame, Layout.Width)));
         line << ' ' << w.height << ' ';
-        line.number(r.s16(offsetof(tSendTextFrame, Height)));
+        line.number(r.s16(offsetof(tSendTextFrame, Layout.Height)));
     }
-    if (r.has(offsetof(tSendTextFrame, StepVert), 1)) {
-        line.field(w.steps, r.s8(offsetof(tSendTextFrame, StepHoriz)));
+    if (r.has(offsetof(tSendTextFrame, Layout.StepVert), 1)) {
+        line.field(w.steps, r.s8(offsetof(tSendTextFrame, Layout.StepHoriz)));
         line << ' ';
-        line.number(r.s8(offsetof(tSendTextFrame, StepVert)));
+        line.number(r.s8(offsetof(tSendTextFrame, Layout.StepVert)));
     }
-    if (r.has(offsetof(tSendTextFrame, Font), 2))
-        line.field(w.font, r.u16(offsetof(tSendTextFrame, Font)));
-    describeColours(line, r, offsetof(tSendTextFrame, Color));
+    if (r.has(offsetof(tSendTextFrame, Layout.Font), 2))
+        line.field(w.font, r.u16(offsetof(tSendTextFrame, Layout.Font)));
+    describeColours(line, r, offsetof(tSendTextFrame, Colors));
 }
 
 void describePage(Line& line, std::uint32_t address) {
