@@ -8,11 +8,13 @@
 namespace vantrel {
 
 std::uint16_t frameCRC(std::span<const std::uint8_t> frame) {
-    std::uint16_t crc = 0;
-    for (std::size_t i = 0; i < frame.size(); ++i) {
-        const bool inChSum = i == cChSumLow || i == cChSumHigh;
-        crc = NewCRC(crc, inChSum ? std::uint8_t{0} : frame[i]);
-    }
+    // Up to the checksum, the checksum as two zeros, then the rest: no test per byte.
+    std::uint16_t crc = GetCRC(frame.first(std::min(frame.size(), cChSumLow)));
+    for (std::size_t i = cChSumLow; i <= cChSumHigh && i < frame.size(); ++i)
+        crc = NewCRC(crc, 0);
+    if (frame.size() > cChSumHigh + 1)
+        for (const std::uint8_t b : frame.subspan(cChSumHigh + 1))
+            crc = NewCRC(crc, b);
     return crc;
 }
 

@@ -72,6 +72,7 @@ inline constexpr std::size_t cTextCapacity = 200;  // room for text in the text 
 inline constexpr std::size_t cMaxTextLength = 199; // text + CR LF + 0 fills that room
 inline constexpr std::size_t cFlashPageData = 256;
 inline constexpr std::size_t cFlashPageFrameSize = 272;
+inline constexpr std::size_t cMaxFrameSize = cFlashPageFrameSize; // the longest frame of all
 
 #pragma pack(push, 1)
 
@@ -178,6 +179,8 @@ struct tProgramFlashPageConfirm {
 inline constexpr std::size_t cTextFrameFixed = offsetof(tSendText, Text) + 2;
 inline constexpr std::size_t cTextWindowFrameFixed = offsetof(tSendTextFrame, Text) + 2;
 static_assert(cTextFrameFixed == 24 && cTextWindowFrameFixed == 32);
+
+static_assert(cMaxFrameSize >= sizeof(tSendText) && cMaxFrameSize >= sizeof(tSendTextFrame));
 
 static_assert(sizeof(tHeader) == 8);
 static_assert(offsetof(tHeader, BusStart) == 0);

@@ -1,5 +1,7 @@
 #include "PtyServer.h"
 
+#include "Describe.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
@@ -47,6 +49,16 @@ timespec untilDeadline(LineClock::duration left) {
     const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
     return timespec{static_cast<time_t>(nanos / 1'000'000'000),
                     static_cast<long>(nanos % 1'000'000'000)};
+}
+
+// A frame's line: its mark, its hex trace and, after a second blank, what it means.
+std::string framedLine(std::string_view mark, const Bytes& frame, FrameDirection direction) {
+    std::string line(mark);
+    line += StrToHex(frame);
+    line += ' ';
+    appendFrameDescription(line, frame, direction);
+    line += '\n';
+    return line;
 }
 
 } // namespace
@@ -182,11 +194,11 @@ void PtyServer::logFrame(const HandledFrame& frame) {
     if (!options_.logFrames)
         return;
     tellIgnored();
-    std::string lines = "<< " + StrToHex(frame.request) + '\n';
+    std::string lines = framedLine("<< ", frame.request, FrameDirection::ToController);
     if (!frame.checksumOk)
         lines += "-- bad checksum, not answered\n";
     else if (frame.answered)
-        lines += ">> " + StrToHex(frame.answer) + '\n';
+        lines += framedLine(">> ", frame.answer, FrameDirection::FromController);
     else
         lines += "-- not answered\n";
     log(lines);

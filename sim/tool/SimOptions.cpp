@@ -224,7 +224,8 @@ std::string resyncGapText() {
 std::string simUsage() {
     return R"(Usage: vantrel-sim [options]
 Serves a simulated Vantrel controller on a pseudo-terminal until SIGTERM or SIGINT.
-Prints the terminal's path as its first line, then each frame it handles as hex:
+Prints the terminal's path as its first line, then each frame it handles as hex followed by
+its meaning on the same line (as vantrel-decode tells it):
 "<<" a frame received, ">>" the answer sent, "--" what became of a frame without one, and of
 bytes that went into no frame: noise, frames cut short, bytes sent at the wrong speed.
 Noise takes no line time: the next answer comes as soon as its own request is through.

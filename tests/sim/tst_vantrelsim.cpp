@@ -241,12 +241,20 @@ void TestVantrelSim::testConnectionIsAnsweredAndLogged() {
         QVERIFY(port.isOpen());
         QCOMPARE(hexOf(port.exchange(hex("1B 01 0A 00 5B C2 00 00 0D 0A"))),
                  QString("1B 01 10 00 6B 13 00 00 00 00 00 00 01 00 0D 0A "));
+        port.send(hex("1B 0D 0A 00 00 00 00 00 0D 0A"));
+        QVERIFY(port.receive(cResponseSize, cSilenceMs).empty());
     }
     QVERIFY(sim.terminate());
     QVERIFY(!QFile::exists(link));
+    // Each frame's line is its hex trace, as it always was, and then what the frame means.
     const QString log = sim.log();
-    QVERIFY2(log.contains("<< 1B 01 0A 00 5B C2 00 00 0D 0A \n"
-                          ">> 1B 01 10 00 6B 13 00 00 00 00 00 00 01 00 0D 0A \n"),
+    QVERIFY2(log.contains("<< 1B 01 0A 00 5B C2 00 00 0D 0A  PC→sterownik: cmd_TestConnect; "
+                          "Size 10; CRC OK\n"
+                          ">> 1B 01 10 00 6B 13 00 00 00 00 00 00 01 00 0D 0A  sterownik→PC: "
+                          "cmd_TestConnect, odpowiedź OK; Size 16; CRC OK\n"
+                          "<< 1B 0D 0A 00 00 00 00 00 0D 0A  PC→sterownik: cmd_GetVersion; Size "
+                          "10; CRC złe: 00 00, powinno być 4B 77\n"
+                          "-- bad checksum, not answered\n"),
              qPrintable(log));
 }
 
@@ -304,7 +312,8 @@ void TestVantrelSim::frameCutShortIsDroppedAfterAPause() {
     QVERIFY(sim.terminate());
     const QString log = sim.log();
     QVERIFY2(log.contains("-- 10 bytes of an unfinished frame dropped after a pause\n"
-                          "<< 1B 0D 0A 00 4B 77 00 00 0D 0A \n"),
+                          "<< 1B 0D 0A 00 4B 77 00 00 0D 0A  PC→sterownik: cmd_GetVersion; "
+                          "Size 10; CRC OK\n"),
              qPrintable(log));
 }
 

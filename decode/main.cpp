@@ -1,0 +1,147 @@
+// vantrel-decode: reads hex lines (a saved Flasher or Demo log, vantrel-sim's log, a terminal's
+// dump) and prints each frame found in them in words, one a line.
+#include "LogDecoder.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace vantrel::decode;
+
+namespace {
+
+enum ExitCode { Done = 0, ChecksumFailed = 1, Usage = 2, Unreadable = 3 };
+
+constexpr std::size_t cReadBlock = 1 << 20;
+constexpr std::size_t cWriteBlock = 1 << 16;
+
+const char* const cUsage = R"(Użycie: vantrel-decode [PLIK...]
+Czyta linie szesnastkowe z plików (albo ze standardowego wejścia, także dla "-"): zapisany log
+Flashera lub Demo, log vantrel-sim, zrzut z dowolnego terminala, z końcówką " wielkość: N" lub
+bez niej. Znajduje w nich ramki (także rozcięte między liniami) i wypisuje każdą w jednej linii:
+kierunek, polecenie, jego pola, Size wobec prawdziwej długości i sumę kontrolną (przy złej
+także wartość, jaka powinna być). Bajty między ramkami dostają linię "poza ramkami".
+
+Opcje:
+  --help    ten tekst
+  --        dalej same nazwy plików
+
+Kody wyjścia:
+  0  każda ramka ma dobrą sumę kontrolną
+  1  co najmniej jedna ramka ma złą sumę kontrolną albo jest ucięta
+  2  błędne wywołanie
+  3  plik nieczytelny
+)";
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "vantrel-decode: %s\nUżyj --help, aby zobaczyć opcje.\n", message.c_str());
+    return Usage;
+}
+
+class Output {
+public:
+    std::string& buffer() { return text_; }
+    void flushIfFull() {
+        if (text_.size() >= cWriteBlock)
+            flush();
+    }
+    void flush() {
+        std::fwrite(text_.data(), 1, text_.size(), stdout);
+        text_.clear();
+    }
+
+private:
+    std::string text_;
+};
+
+// Every line of the file through the decoder; a last line without '\n' counts too.
+bool decodeFile(std::FILE* file, LogDecoder& decoder, Output& output) {
+    std::vector<char> block(cReadBlock);
+    std::string carried; // the start of a line that runs into the next block
+    for (;;) {
+        const std::size_t got = std::fread(block.data(), 1, block.size(), file);
+        std::string_view rest(block.data(), got);
+        while (!rest.empty()) {
+            const std::size_t newline = rest.find('\n');
+            if (newline == rest.npos) {
+                carried.append(rest);
+                break;
+            }
+            if (carried.empty()) {
+                decoder.line(rest.substr(0, newline), output.buffer());
+            } else {
+                carried.append(rest.substr(0, newline));
+                decoder.line(carried, output.buffer());
+                carried.clear();
+            }
+            rest.remove_prefix(newline + 1);
+        }
+        output.flushIfFull();
+        if (got < block.size())
+            break;
+    }
+    if (!carried.empty())
+        decoder.line(carried, output.buffer());
+    return !std::ferror(file);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> files;
+    bool optionsOver = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (!optionsOver && (arg == "--help" || arg == "-h")) {
+            std::fputs(cUsage, stdout);
+            return Done;
+        }
+        if (!optionsOver && arg == "--") {
+            optionsOver = true;
+        } else if (!optionsOver && arg.size() > 1 && arg.front() == '-') {
+            return usageError("nieznana opcja '" + arg + "'");
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.empty())
+        files.push_back("-");
+
+    // Each file is a stream of its own: a frame cut at the end of one file is told there, not
+    // joined with the next file's bytes. A file that cannot be read is reported and passed over.
+    Output output;
+    bool failed = false;
+    bool unreadable = false;
+    for (const std::string& name : files) {
+        const bool standardInput = name == "-";
+        std::FILE* file = standardInput ? stdin : std::fopen(name.c_str(), "rb");
+        if (!file) {
+            const int error = errno;
+            output.flush();
+            std::fflush(stdout);
+            std::fprintf(stderr, "vantrel-decode: nie można czytać '%s': %s\n", name.c_str(),
+                         std::strerror(error));
+            unreadable = true;
+            continue;
+        }
+        LogDecoder decoder;
+        const bool read = decodeFile(file, decoder, output);
+        decoder.finish(output.buffer());
+        failed = failed || decoder.checksumFailed();
+        if (!standardInput)
+            std::fclose(file);
+        if (!read) {
+            output.flush();
+            std::fflush(stdout);
+            std::fprintf(stderr, "vantrel-decode: błąd odczytu '%s'\n", name.c_str());
+            unreadable = true;
+        }
+    }
+    output.flush();
+    if (std::fflush(stdout) != 0 || unreadable)
+        return Unreadable;
+    return failed ? ChecksumFailed : Done;
+}

@@ -1,0 +1,401 @@
+#include "Describe.h"
+
+#include "Codec.h"
+#include "Frames.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstdio>
+
+namespace vantrel {
+
+namespace {
+
+constexpr std::array<std::string_view, cmd_Last + 1> cCommandNames = {
+    "",
+    "cmd_TestConnect",
+    "cmd_Restart",
+    "cmd_UpgreadeCPU",
+    "cmd_FillScreen",
+    "cmd_getJasnosc",
+    "cmd_setJasnosc",
+    "cmd_putText",
+    "cmd_putTextFrame",
+    "cmd_Set9600",
+    "cmd_Set115200",
+    "cmd_ProgramFlashPage",
+    "cmd_putLogo",
+    "cmd_GetVersion",
+};
+
+constexpr char cHexDigits[] = "0123456789ABCDEF";
+
+// The frame's bytes, read only where they are there.
+class Reader {
+public:
+    explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    bool has(std::size_t offset, std::size_t count) const {
+        return offset <= bytes_.size() && count <= bytes_.size() - offset;
+    }
+    std::uint8_t u8(std::size_t offset) const { return bytes_[offset]; }
+    std::int8_t s8(std::size_t offset) const { return static_cast<std::int8_t>(bytes_[offset]); }
+    std::uint16_t u16(std::size_t offset) const {
+        return static_cast<std::uint16_t>(bytes_[offset] | bytes_[offset + 1] << 8);
+    }
+    std::int16_t s16(std::size_t offset) const { return static_cast<std::int16_t>(u16(offset)); }
+    std::uint32_t u32(std::size_t offset) const {
+        return std::uint32_t{u16(offset)} | std::uint32_t{u16(offset + 2)} << 16;
+    }
+    std::span<const std::uint8_t> bytes() const { return bytes_; }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+};
+
+class Line {
+public:
+    Line(std::string& out, const FrameWords& words) : out_(out), words_(words) {}
+
+    const FrameWords& words() const { return words_; }
+
+    Line& operator<<(std::string_view text) {
+        out_.append(text);
+        return *this;
+    }
+    Line& operator<<(char c) {
+        out_.push_back(c);
+        return *this;
+    }
+    Line& number(long long value) {
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, value);
+        out_.append(digits, written.ptr);
+        return *this;
+    }
+    Line& hexByte(std::uint8_t b) {
+        out_.push_back(cHexDigits[b >> 4]);
+        out_.push_back(cHexDigits[b & 0x0F]);
+        return *this;
+    }
+    // A field: ", word value".
+    Line& field(std::string_view word, long long value) {
+        *this << ", " << word << ' ';
+        return number(value);
+    }
+    // One UTF-16 code unit of the device's text as UTF-8; what cannot be shown on a line (control
+    // codes, the quote and the backslash) as \xNN.
+    void textUnit(char16_t unit) {
+        if (unit < 0x20 || unit == 0x7F || (unit >= 0x80 && unit < 0xA0) || unit == u'"' ||
+            unit == u'\\') {
+            *this << "\\x";
+            hexByte(static_cast<std::uint8_t>(unit));
+        } else if (unit < 0x80) {
+            out_.push_back(static_cast<char>(unit));
+        } else if (unit < 0x800) {
+            out_.push_back(static_cast<char>(0xC0 | (unit >> 6)));
+            out_.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
+        } else {
+            out_.push_back(static_cast<char>(0xE0 | (unit >> 12)));
+            out_.push_back(static_cast<char>(0x80 | ((unit >> 6) & 0x3F)));
+            out_.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
+        }
+    }
+
+private:
+    std::string& out_;
+    const FrameWords& words_;
+};
+
+bool endsWithCrLf(std::span<const std::uint8_t> frame) {
+    return frame.size() >= 2 && frame[frame.size() - 2] == cCR && frame.back() == cLF;
+}
+
+// The text of a text frame: from its Text field to the CR LF that ends the frame (or to the end
+// of a cut frame).
+void describeText(Line& line, const Reader& r, std::size_t textAt) {
+    const auto frame = r.bytes();
+    if (frame.size() <= textAt)
+        return;
+    std::size_t end = frame.size();
+    if (endsWithCrLf(frame) && end - 2 >= textAt)
+        end -= 2;
+    line << ", " << line.words().text << " \"";
+    for (const char16_t unit : decodeDeviceText(frame.subspan(textAt, end - textAt)))
+        line.textUnit(unit);
+    line << '"';
+}
+
+void describeColours(Line& line, const Reader& r, std::size_t at) {
+    if (r.has(at, 8)) {
+        line.field(line.words().colour, r.u32(at));
+        line << ' ' << line.words().background << ' ';
+        line.number(r.u32(at + 4));
+    }
+}
+
+void describeStaticText(Line& line, const Reader& r) {
+    describeText(line, r, offsetof(tSendText, Text));
+    if (r.has(offsetof(tSendText, Y), 2)) {
+        line << ", x ";
+        line.number(r.s16(offsetof(tSendText, X)));
+        line << " y ";
+        line.number(r.s16(offsetof(tSendText, Y)));
+    }
+    if (r.has(offsetof(tSendText, Font), 2))
+        line.field(line.words().font, r.u16(offsetof(tSendText, Font)));
+    describeColours(line, r, offsetof(tSendText, Color));
+}
+
+void describeTextWindow(Line& line, const Reader& r) {
+    const FrameWords& w = line.words();
+    // Windows 0..7 are shown as "1".."8", as in the program's window list.
+    if (r.has(offsetof(tSendTextFrame, Frame), 2))
+        line.field(w.window, r.u16(offsetof(tSendTextFrame, Frame)) + 1LL);
+    describeText(line, r, offsetof(tSendTextFrame, Text));
+    if (r.has(offsetof(tSendTextFrame, Height), 2)) {
+        line.field(w.left, r.s16(offsetof(tSendTextFrame, Left)));
+        line << ' ' << w.top << ' ';
+        line.number(r.s16(offsetof(tSendTextFrame, Top)));
+        line << ' ' << w.width << ' ';
+        line.number(r.s16(offsetof(tSendTextFrame, Width)));
+        line << ' ' << w.height << ' ';
+        line.number(r.s16(offsetof(tSendTextFrame, Height)));
+    }
+    if (r.has(offsetof(tSendTextFrame, StepVert), 1)) {
+        line.field(w.steps, r.s8(offsetof(tSendTextFrame, StepHoriz)));
+        line << ' ';
+        line.number(r.s8(offsetof(tSendTextFrame, StepVert)));
+    }
+    if (r.has(offsetof(tSendTextFrame, Font), 2))
+        line.field(w.font, r.u16(offsetof(tSendTextFrame, Font)));
+    describeColours(line, r, offsetof(tSendTextFrame, Color));
+}
+
+void describePage(Line& line, std::uint32_t address) {
+    line.field(line.words().page, address / cFlashPageData);
+    char hex[16];
+    std::snprintf(hex, sizeof hex, " $%08X", static_cast<unsigned>(address));
+    line << ' ' << line.words().address << hex;
+}
+
+void describeBrightness(Line& line, std::uint8_t level) {
+    line.field(line.words().brightness, level);
+    if (level == 0)
+        line << ' ' << line.words().automatic;
+}
+
+void describeRequest(Line& line, const Reader& r, std::uint8_t command) {
+    switch (command) {
+    case cmd_setJasnosc:
+        if (r.has(offsetof(tSendJasnosc, Jasnosc), 1))
+            describeBrightness(line, r.u8(offsetof(tSendJasnosc, Jasnosc)));
+        break;
+    case cmd_putLogo:
+        if (r.has(offsetof(tSendJasnosc, Jasnosc), 1))
+            line.field(line.words().graphic, r.u8(offsetof(tSendJasnosc, Jasnosc)));
+        break;
+    case cmd_putText:
+        describeStaticText(line, r);
+        break;
+    case cmd_putTextFrame:
+        describeTextWindow(line, r);
+        break;
+    case cmd_ProgramFlashPage:
+        if (r.has(offsetof(tProgramFlashPage, address), 4))
+            describePage(line, r.u32(offsetof(tProgramFlashPage, address)));
+        break;
+    default:
+        break;
+    }
+}
+
+void describeAnswer(Line& line, const Reader& r, std::uint8_t command) {
+    const FrameWords& w = line.words();
+    if (r.has(offsetof(tGetCommand, Response), 1)) {
+        line << ", " << w.response << ' ';
+        switch (const std::uint8_t code = r.u8(offsetof(tGetCommand, Response))) {
+        case rec_ResponseOK:
+            line << w.responseOk;
+            break;
+        case rec_ResponseWrong:
+            line << w.responseWrong;
+            break;
+        case rec_ResponseRepeat:
+            line << w.responseRepeat;
+            break;
+        default:
+            line.hexByte(code) << '?';
+            break;
+        }
+    }
+    const bool extraThere = r.has(offsetof(tGetCommand, Jasnosc), 1);
+    switch (command) {
+    case cmd_getJasnosc:
+        if (extraThere)
+            describeBrightness(line, r.u8(offsetof(tGetCommand, Jasnosc)));
+        break;
+    case cmd_ProgramFlashPage:
+        if (r.has(offsetof(tProgramFlashPageConfirm, address), 4))
+            describePage(line, r.u32(offsetof(tProgramFlashPageConfirm, address)));
+        break;
+    case cmd_GetVersion:
+        if (r.has(offsetof(tGetVersion, Wersja), 4)) {
+            // The firmware reports its version times 100: 102 is 1.02.
+            const std::uint32_t version = r.u32(offsetof(tGetVersion, Wersja));
+            char number[32];
+            std::snprintf(number, sizeof number, " %u.%02u", static_cast<unsigned>(version / 100),
+                          static_cast<unsigned>(version % 100));
+            line << ", " << w.firmware << number;
+        }
+        if (extraThere)
+            line.field(w.board, r.u8(offsetof(tGetVersion, WersjaPCB)));
+        break;
+    default:
+        break;
+    }
+}
+
+// The lengths a request of each command may have.
+bool fitsRequest(std::uint8_t command, std::size_t size) {
+    switch (command) {
+    case cmd_setJasnosc:
+    case cmd_putLogo:
+        return size == cJasnoscFrameSize;
+    case cmd_putText:
+        return size >= cTextFrameFixed && size <= cTextFrameFixed + cMaxTextLength;
+    case cmd_putTextFrame:
+        return size >= cTextWindowFrameFixed && size <= cTextWindowFrameFixed + cMaxTextLength;
+    case cmd_ProgramFlashPage:
+        return size == cFlashPageFrameSize;
+    default:
+        return command >= cmd_First && command <= cmd_Last && size == cCommandFrameSize;
+    }
+}
+
+bool describeChecksum(Line& line, std::span<const std::uint8_t> frame) {
+    if (frame.size() <= cChSumHigh)
+        return false;
+    if (verifyChecksum(frame)) {
+        line << "; " << line.words().checksumOk;
+        return true;
+    }
+    const std::uint16_t crc = frameCRC(frame);
+    line << "; " << line.words().checksumBad << ": ";
+    line.hexByte(frame[cChSumLow]) << ' ';
+    line.hexByte(frame[cChSumHigh]) << ", " << line.words().expected << ' ';
+    line.hexByte(static_cast<std::uint8_t>(crc & 0xFF)) << ' ';
+    line.hexByte(static_cast<std::uint8_t>(crc >> 8));
+    return false;
+}
+
+} // namespace
+
+std::string_view commandName(std::uint8_t command) {
+    return command < cCommandNames.size() ? cCommandNames[command] : std::string_view{};
+}
+
+FrameDirection inferDirection(std::span<const std::uint8_t> frame) {
+    if (frame.size() < 2 || commandName(frame[1]).empty())
+        return FrameDirection::Unknown;
+    const auto declared = declaredFrameSize(frame);
+    const auto fits = [&](std::size_t size, FrameDirection direction) {
+        if (size == cResponseSize)
+            return direction == FrameDirection::FromController;
+        return direction == FrameDirection::ToController && fitsRequest(frame[1], size);
+    };
+    for (const FrameDirection direction :
+         {FrameDirection::FromController, FrameDirection::ToController})
+        if (fits(frame.size(), direction) || (declared && fits(*declared, direction)))
+            return direction;
+    return FrameDirection::Unknown;
+}
+
+bool appendFrameDescription(std::string& out, std::span<const std::uint8_t> frame,
+                            FrameDirection direction, const FrameWords& words) {
+    Line line(out, words);
+    if (direction == FrameDirection::Unknown)
+        direction = inferDirection(frame);
+    line << (direction == FrameDirection::ToController     ? words.toController
+             : direction == FrameDirection::FromController ? words.fromController
+                                                           : words.unknownDirection)
+         << ": ";
+    if (frame.empty()) {
+        line << words.noBytes;
+        return false;
+    }
+    const Reader r(frame);
+    if (frame[0] != cBusStart) {
+        line << words.notStart << ' ';
+        line.hexByte(frame[0]) << ' ' << words.insteadOf << ' ';
+        line.hexByte(cBusStart);
+        if (frame.size() >= 2)
+            line << ", ";
+    }
+    if (frame.size() >= 2) {
+        const std::uint8_t command = frame[1];
+        const std::string_view name = commandName(command);
+        if (name.empty()) {
+            line << words.unknownCommand << ' ';
+            line.hexByte(command);
+        } else {
+            line << name;
+            if (direction == FrameDirection::FromController)
+                describeAnswer(line, r, command);
+            else if (direction == FrameDirection::ToController)
+                describeRequest(line, r, command);
+        }
+        line << "; ";
+    }
+    const auto declared = declaredFrameSize(frame);
+    if (declared) {
+        line << "Size ";
+        line.number(static_cast<long long>(*declared));
+        if (*declared != frame.size())
+            line << ", ";
+    }
+    if (!declared || *declared != frame.size()) {
+        line << words.length << ' ';
+        line.number(static_cast<long long>(frame.size()));
+    }
+    // A frame that stops before its end has no checksum to judge.
+    const bool crLf = endsWithCrLf(frame);
+    if (!crLf && (!declared || frame.size() < *declared)) {
+        line << "; " << words.cut;
+        return false;
+    }
+    if (!crLf)
+        line << "; " << words.noCrLf;
+    return describeChecksum(line, frame);
+}
+
+void appendStrayDescription(std::string& out, std::span<const std::uint8_t> first,
+                            std::size_t count, const FrameWords& words) {
+    Line line(out, words);
+    line << words.outsideFrames << ", ";
+    line.number(static_cast<long long>(count)) << ' ' << words.bytes << ':';
+    const std::size_t shown = std::min({first.size(), count, cStrayShown});
+    for (std::size_t i = 0; i < shown; ++i) {
+        line << ' ';
+        line.hexByte(first[i]);
+    }
+    if (count > shown)
+        line << " …";
+}
+
+std::string describeStrayBytes(std::span<const std::uint8_t> bytes, const FrameWords& words) {
+    std::string out;
+    appendStrayDescription(out, bytes, bytes.size(), words);
+    return out;
+}
+
+std::string describeFrame(std::span<const std::uint8_t> frame, FrameDirection direction,
+                          const FrameWords& words) {
+    std::string out;
+    appendFrameDescription(out, frame, direction, words);
+    return out;
+}
+
+} // namespace vantrel
