@@ -73,10 +73,21 @@ void TMainForm::RecognizeIncomming() {
         return;
     // Answers read together are handled one after the other, each as if it had come alone.
     for (const Recognized& answer : separateAnswers(*recognized)) {
-        for (const std::string& line : receiveLogLines(answer))
-            log(QString::fromStdString(line));
+        logAnswer(answer);
         if (answer.checksumOk)
             dispatch(answer);
+    }
+}
+
+// A span with bytes is logged as a frame line first (its meaning under it, when shown); a span
+// lost for its length has no bytes to tell.
+void TMainForm::logAnswer(const Recognized& answer) {
+    const std::vector<std::string> lines = receiveLogLines(answer);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == 0 && !answer.span.empty())
+            logFrame(lines[i], answer.span, FrameDirection::FromController);
+        else
+            log(QString::fromStdString(lines[i]));
     }
 }
 

@@ -21,7 +21,7 @@ void TMainForm::sendFrame(Bytes frame) {
     if (!IfOpenPort())
         return;
     writeFrame(frame);
-    log(QString::fromStdString(sentLogLine(frame)));
+    logFrame(sentLogLine(frame), frame, FrameDirection::ToController);
     armAutoTimer(frame[1]);
 }
 

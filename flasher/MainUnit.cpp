@@ -40,6 +40,7 @@ TMainForm::TMainForm(QWidget* parent)
     setFontPixels({ui_->cbad}, 24, true);
     setFontPixels({ui_->lStat}, 16);
     logPane_ = new LogPane(ui_->Memo1, this);
+    logPane_->offerMeanings();
 
     Timer1_->setObjectName(QStringLiteral("Timer1"));
     Timer1_->setTimerType(Qt::PreciseTimer);
@@ -102,6 +103,14 @@ void TMainForm::FormCreate() {
 
 void TMainForm::log(const QString& line) {
     logPane_->append(line);
+}
+
+void TMainForm::logFrame(const std::string& line, std::span<const std::uint8_t> frame,
+                         FrameDirection direction) {
+    if (!logPane_->showsMeanings())
+        return log(QString::fromStdString(line));
+    logPane_->append(QString::fromStdString(line),
+                     QString::fromStdString(describeFrame(frame, direction)));
 }
 
 void TMainForm::btnClearMemoClick() {

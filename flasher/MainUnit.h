@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Codec.h"
+#include "Describe.h"
 #include "MainUnitData.h"
 #include "PageTransfer.h"
 #include "Prompter.h"
@@ -53,6 +54,10 @@ public:
 
     // Appends one whole line to the log pane; it shows with the pane's next batch.
     void log(const QString& line);
+    // Appends the line made for a frame's bytes; while the pane shows meanings, the frame's
+    // meaning goes in under it.
+    void logFrame(const std::string& line, std::span<const std::uint8_t> frame,
+                  FrameDirection direction);
 
     // Creation and the shell's own buttons (MainUnit.cpp).
     void FormCreate();
@@ -175,6 +180,7 @@ private:
     void holdReading();
     void endHold();
     void holdRanOut();
+    void logAnswer(const Recognized& answer);
     // Each answer goes from the accumulator's span straight to its handler, which fills its record.
     void dispatch(const Recognized& answer);
     template <class Record> void takeAnswer(Record& record, std::span<const std::uint8_t> answer);

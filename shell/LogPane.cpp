@@ -1,10 +1,13 @@
 #include "LogPane.h"
 
+#include "LineStamp.h"
 #include "PaneSaving.h"
 
+#include <QDateTime>
 #include <QPlainTextEdit>
 
 #include <algorithm>
+#include <utility>
 
 namespace vantrel {
 
@@ -12,17 +15,54 @@ LogPane::LogPane(QPlainTextEdit* pane, QObject* parent) : QObject(parent), pane_
     pane_->document()->setUndoRedoEnabled(false);
     batch_.setSingleShot(true);
     connect(&batch_, &QTimer::timeout, this, &LogPane::flush);
-    offerSaveToFile(pane_, this, [this] { flush(); });
+    stamps_.setCheckable(true);
+    meanings_.setCheckable(true);
+    offerSaveToFile(
+        pane_, this, [this] { flush(); },
+        [this] {
+            QList<QAction*> entries{&stamps_};
+            if (meaningsOffered_)
+                entries << &meanings_;
+            return entries;
+        });
+}
+
+void LogPane::offerMeanings() {
+    meaningsOffered_ = true;
+}
+
+QString LogPane::stampNow() {
+    // The time is taken as the line comes, also while stamps are off: the first stamped line's
+    // gap is then still the time since the line before it.
+    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
+    const qint64 previousMs = std::exchange(previousLineMs_, nowMs);
+    if (!stamps_.isChecked())
+        return {};
+    const QDateTime previous =
+        previousMs < 0 ? QDateTime() : QDateTime::fromMSecsSinceEpoch(previousMs, Qt::UTC);
+    return lineStamp(QDateTime::fromMSecsSinceEpoch(nowMs), previous);
 }
 
 void LogPane::append(const QString& line) {
+    const QString stamp = stampNow();
+    insert(stamp.isEmpty() ? line : stampedLine(stamp, line));
+}
+
+void LogPane::append(const QString& line, const QString& meaning) {
+    const QString stamp = stampNow();
+    const qsizetype lead = stamp.isEmpty() ? 0 : stamp.size() + 1;
+    insert((stamp.isEmpty() ? line : stampedLine(stamp, line)) + QLatin1Char('\n') +
+           QString(lead + cMeaningIndent, QLatin1Char(' ')) + meaning);
+}
+
+void LogPane::insert(const QString& text) {
     const auto now = LogPacing::Clock::now();
     const auto due = pacing_.lineCame(now);
     if (!due) {
-        pane_->appendPlainText(line);
+        pane_->appendPlainText(text);
         return;
     }
-    pending_.append(line);
+    pending_.append(text);
     if (!batch_.isActive())
         batch_.start(std::max(std::chrono::ceil<std::chrono::milliseconds>(*due - now),
                               std::chrono::milliseconds(0)));
@@ -43,6 +83,7 @@ void LogPane::clear() {
     batch_.stop();
     pending_.clear();
     pacing_.reset();
+    previousLineMs_ = -1;
     pane_->clear();
 }
 

@@ -24,8 +24,10 @@ void keepOnlyReading(QMenu* menu) {
 // disabled, when the pane itself would drop it.
 class SaveOffer : public QObject {
 public:
-    SaveOffer(QPlainTextEdit* pane, QObject* owner, std::function<void()> flushPending)
-        : QObject(owner), pane_(pane), flushPending_(std::move(flushPending)) {
+    SaveOffer(QPlainTextEdit* pane, QObject* owner, std::function<void()> flushPending,
+              std::function<QList<QAction*>()> entries)
+        : QObject(owner), pane_(pane), flushPending_(std::move(flushPending)),
+          entries_(std::move(entries)) {
         pane_->viewport()->installEventFilter(this);
     }
 
@@ -47,6 +49,8 @@ private:
         if (!pane_->isEnabled())
             keepOnlyReading(menu);
         menu->addSeparator();
+        if (entries_)
+            menu->addActions(entries_());
         QAction* save = menu->addAction(cSaveToFileCaption);
         connect(save, &QAction::triggered, pane_,
                 [pane = pane_, flush = flushPending_] { savePaneText(pane, flush); });
@@ -55,12 +59,14 @@ private:
 
     QPlainTextEdit* pane_;
     std::function<void()> flushPending_;
+    std::function<QList<QAction*>()> entries_;
 };
 
 } // namespace
 
-void offerSaveToFile(QPlainTextEdit* pane, QObject* owner, std::function<void()> flushPending) {
-    new SaveOffer(pane, owner, std::move(flushPending));
+void offerSaveToFile(QPlainTextEdit* pane, QObject* owner, std::function<void()> flushPending,
+                     std::function<QList<QAction*>()> entries) {
+    new SaveOffer(pane, owner, std::move(flushPending), std::move(entries));
 }
 
 void savePaneText(QPlainTextEdit* pane, const std::function<void()>& flushPending) {

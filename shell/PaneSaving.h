@@ -1,11 +1,13 @@
 // Saving a text pane to a file, offered in the pane's context menu beside the standard entries.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
+class QAction;
 class QMenu;
 class QObject;
 class QPlainTextEdit;
@@ -18,8 +20,10 @@ inline const QString cSaveToFileCaption = QStringLiteral("Zapisz do pliku...");
 // Gives pane's context menu "Zapisz do pliku...". flushPending runs before the text is read, for
 // lines still on their way into the pane. The offer lasts as long as owner. The menu comes also
 // while the pane is disabled (Demo's terminal while the port is closed): its text is still there
-// to keep.
-void offerSaveToFile(QPlainTextEdit* pane, QObject* owner, std::function<void()> flushPending = {});
+// to keep. entries gives the owner's own actions (the pane's toggles), asked each time the menu
+// opens and shown above the save, enabled also on a disabled pane; the owner keeps them.
+void offerSaveToFile(QPlainTextEdit* pane, QObject* owner, std::function<void()> flushPending = {},
+                     std::function<QList<QAction*>()> entries = {});
 
 // The save the menu runs: asks for a file, writes the pane's text, and shows one box if the
 // writing failed. Cancelling writes nothing.

@@ -1,16 +1,21 @@
 // What a steady stream of answers costs the Flasher: a child process plays the controller on a
 // pseudo-terminal and writes 16-byte answers at a fixed rate (720 a second fill a 115200 bit/s
-// line); the Flasher's window reads, logs and dispatches them on the real receive path. Prints
-// the process's CPU time over wall time from the first answer until the pane holds the lines the
-// answers give (a hex line and the handler's line each), and the lines it holds against those.
+// line); the Flasher's window reads, logs and dispatches them on the real receive path. The
+// stream is played four times in one run, into the pane as it starts (plain), with frame
+// meanings, with time stamps, and with both, the toggles chosen in the pane's context menu and
+// the pane emptied between runs. For each it prints the process's CPU time over wall time from
+// the first answer until the pane holds the lines the answers give (a hex line and the handler's
+// line each, and a meaning line when meanings are on), and the lines it holds against those.
 // The clock stops at the last line, not at a timer: a timer may end early and cut the stream.
 //
 //   bench_log [seconds=4] [answers_per_second=720]
 #include "Build.h"
 #include "GuardedApplication.h"
+#include "LogPane.h"
 #include "MainUnit.h"
 #include "PtyPair.h"
 #include "SerialPort.h"
+#include "WidgetProbe.h"
 #include "ui_MainForm.h"
 
 #include <QEventLoop>
@@ -30,18 +35,33 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The controller's side: waits for the go byte on the pipe, then keeps to the schedule.
+// The pane's views, in the order they are measured.
+struct View {
+    const char* name;
+    bool meanings;
+    bool stamps;
+};
+constexpr View cViews[] = {{"plain", false, false},
+                           {"meanings", true, false},
+                           {"stamps", false, true},
+                           {"both", true, true}};
+constexpr int cViewCount = int(std::size(cViews));
+
+// The controller's side: for each view, waits for the go byte on the pipe, then keeps to the
+// schedule.
 [[noreturn]] void playController(int masterFd, int goFd, int answers, int perSecond) {
-    char go = 0;
-    if (::read(goFd, &go, 1) != 1)
-        ::_exit(1);
     const vantrel::Bytes answer = vantrel::responseFrame(vantrel::cmd_TestConnect);
-    const auto start = Clock::now();
-    for (int i = 0; i < answers; ++i) {
-        std::this_thread::sleep_until(start +
-                                      std::chrono::microseconds(1'000'000LL * i / perSecond));
-        if (::write(masterFd, answer.data(), answer.size()) != ssize_t(answer.size()))
-            ::_exit(2);
+    for (int view = 0; view < cViewCount; ++view) {
+        char go = 0;
+        if (::read(goFd, &go, 1) != 1)
+            ::_exit(1);
+        const auto start = Clock::now();
+        for (int i = 0; i < answers; ++i) {
+            std::this_thread::sleep_until(start +
+                                          std::chrono::microseconds(1'000'000LL * i / perSecond));
+            if (::write(masterFd, answer.data(), answer.size()) != ssize_t(answer.size()))
+                ::_exit(2);
+        }
     }
     ::_exit(0);
 }
@@ -84,6 +104,42 @@ int paneLines(vantrel::TMainForm& form) {
     return text.isEmpty() ? 0 : int(text.count(QLatin1Char('\n'))) + 1;
 }
 
+// Chooses the toggle in the pane's menu as a user would, when it is not already as wanted.
+bool setToggle(vantrel::TMainForm& form, const QString& caption, bool on, bool isOn) {
+    return on == isOn || vantrel::test::chooseInContextMenu(*form.ui().Memo1, caption);
+}
+
+struct Measured {
+    double cpu = 0;
+    double wall = 0;
+    int lines = 0;
+    int expected = 0;
+};
+
+// One view: the pane emptied and set, the stream played, the cost until its last line is in.
+Measured measure(vantrel::TMainForm& form, const View& view, int goFd, int answers, int seconds) {
+    form.btnClearMemoClick();
+    vantrel::LogPane& pane = form.logPane();
+    if (!setToggle(form, vantrel::cMeaningsCaption, view.meanings, pane.showsMeanings()) ||
+        !setToggle(form, vantrel::cStampsCaption, view.stamps, pane.showsStamps())) {
+        std::fprintf(stderr, "bench_log: no toggle in the pane's menu\n");
+        std::exit(1);
+    }
+    runEventsFor(100);
+    Measured m;
+    m.expected = (view.meanings ? 3 : 2) * answers;
+    const double cpuBefore = cpuSeconds();
+    const auto wallBefore = Clock::now();
+    if (::write(goFd, "g", 1) != 1)
+        std::exit(1);
+    runUntilLines(form, m.expected, 2 * seconds * 1000 + 5000);
+    m.cpu = cpuSeconds() - cpuBefore;
+    m.wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
+    runEventsFor(200); // anything past the lines expected
+    m.lines = paneLines(form);
+    return m;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -116,24 +172,28 @@ int main(int argc, char** argv) {
     form.show();
     runEventsFor(300); // the window is laid out and painted before the clock starts
 
+    // The memory the plain pane grows by, measured over its run alone.
     const long rssBefore = maxRssKb();
-    const double cpuBefore = cpuSeconds();
-    const auto wallBefore = Clock::now();
-    if (::write(goPipe[1], "g", 1) != 1)
-        return 1;
-    runUntilLines(form, 2 * answers, 2 * seconds * 1000 + 5000);
-    const double cpu = cpuSeconds() - cpuBefore;
-    const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
-    const long rssGrowth = maxRssKb() - rssBefore;
+    Measured measured[cViewCount];
+    long rssGrowth = 0;
+    for (int v = 0; v < cViewCount; ++v) {
+        measured[v] = measure(form, cViews[v], goPipe[1], answers, seconds);
+        if (v == 0)
+            rssGrowth = maxRssKb() - rssBefore;
+    }
 
     int status = 0;
     ::waitpid(peer, &status, 0);
-    runEventsFor(200); // anything past the lines expected
-    const int lines = paneLines(form);
 
-    std::printf("log_pane answers_per_s=%d seconds=%d cpu_share=%.3f cpu_s=%.2f wall_s=%.2f "
-                "lines=%d expected_lines=%d rss_growth_kb_per_s=%.0f peer_ok=%d\n",
-                perSecond, seconds, cpu / wall, cpu, wall, lines, 2 * answers,
-                double(rssGrowth) / wall, WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::printf("log_pane answers_per_s=%d seconds=%d", perSecond, seconds);
+    for (int v = 0; v < cViewCount; ++v)
+        std::printf(" %s_cpu_share=%.3f", cViews[v].name, measured[v].cpu / measured[v].wall);
+    std::printf(" meanings_over_plain=%.2f",
+                (measured[1].cpu / measured[1].wall) / (measured[0].cpu / measured[0].wall));
+    for (int v = 0; v < cViewCount; ++v)
+        std::printf(" %s_lines=%d/%d", cViews[v].name, measured[v].lines, measured[v].expected);
+    std::printf(" plain_rss_growth_kb_per_s=%.0f peer_ok=%d\n",
+                double(rssGrowth) / measured[0].wall,
+                WIFEXITED(status) && WEXITSTATUS(status) == 0);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "ui_FormComPort.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +42,7 @@ private slots:
     void devicesAreReadAfterTheFirstPaint_data();
     void devicesAreReadAfterTheFirstPaint();
     void bothPanesSave();
+    void sentPaneStampsWhenAsked();
 
 private:
     Ui::FormComPort& ui() { return form->ui(); }
@@ -169,6 +171,32 @@ void TestDemoPortsLog::bothPanesSave() {
     QCOMPARE(QString::fromUtf8(s.readAll()),
              QStringLiteral("1B 04 0A 00 97 B5 00 00 0D 0A  wielkość: 10"));
     QVERIFY(prompts.texts("error").isEmpty());
+}
+
+// The sent frames' pane is a log pane: "Znaczniki czasu" in its menu, off at start; on, a sent
+// frame's line starts with its stamp, and the saved file keeps it.
+void TestDemoPortsLog::sentPaneStampsWhenAsked() {
+    QTemporaryDir dir;
+    test::PtyPair pty;
+    ui().ComboBoxDeviceName->addItem(pty.slavePath());
+    ui().ComboBoxDeviceName->setCurrentText(pty.slavePath());
+    click(ui().SpeedButtonOpenClose);
+    const QString trace = QStringLiteral("1B 04 0A 00 97 B5 00 00 0D 0A  wielkość: 10");
+    click(ui().btnClearScreen);
+    QVERIFY(test::chooseInContextMenu(*ui().Memo1, cStampsCaption));
+    click(ui().btnClearScreen);
+
+    const QStringList lines = test::shownLines(form->logPane(), *ui().Memo1);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], trace);
+    const QRegularExpression stamped(QStringLiteral(R"(^\d\d:\d\d:\d\d\.\d{3} \+\d+\.\d{3} )") +
+                                     QRegularExpression::escape(trace) + '$');
+    QVERIFY2(stamped.match(lines[1]).hasMatch(), qPrintable(lines[1]));
+    const QString path = dir.filePath("trace.txt");
+    save(ui().Memo1, path);
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(saved.readAll()), lines.join('\n'));
 }
 
 QTEST_MAIN(TestDemoPortsLog)

@@ -2,9 +2,11 @@
 // the log pane and the watchdog.
 #include "Build.h"
 #include "CommandLine.h"
+#include "Describe.h"
 #include "GuardedApplication.h"
 #include "LogPane.h"
 #include "MainUnit.h"
+#include "PaneSaving.h"
 #include "PtyPair.h"
 #include "SerialPort.h"
 #include "Watchdog.h"
@@ -12,6 +14,8 @@
 #include "WindowFixture.h"
 #include "ui_MainForm.h"
 
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
@@ -37,6 +41,22 @@ QString sentLine(const QByteArray& frame) {
 QString receivedLine(const QByteArray& span) {
     return QString::fromLatin1(span.toHex(' ').toUpper()) + QStringLiteral("  Wielkość: ") +
            QString::number(span.size());
+}
+
+// A stamped line's text, with the width of the stamp before it; nothing when it has no stamp.
+std::optional<std::pair<QString, qsizetype>> withoutStamp(const QString& line) {
+    static const QRegularExpression stamp(
+        QStringLiteral(R"(^\d\d:\d\d:\d\d\.\d{3} \+\d+\.\d{3} )"));
+    const QRegularExpressionMatch match = stamp.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return std::pair{line.mid(match.capturedLength()), match.capturedLength()};
+}
+
+QString meaningOf(const QByteArray& frame, FrameDirection direction) {
+    return QString::fromStdString(describeFrame(
+        std::span(reinterpret_cast<const std::uint8_t*>(frame.data()), std::size_t(frame.size())),
+        direction));
 }
 
 const QString cNoConfirmation = QStringLiteral("Brak potwierdzenia odebrania komendy do Vantrela");
@@ -70,6 +90,8 @@ private slots:
     void crLfInsideAnAnswerEndsNothing();
     void twoAnswersInOneChunkAreHandledInTurn();
     void versionAndBrightnessAnswers();
+    void logShowsMeaningsAndStampsWhenAsked_data();
+    void logShowsMeaningsAndStampsWhenAsked();
 
     void speedSwitch_data();
     void speedSwitch();
@@ -393,6 +415,74 @@ void TestLink::versionAndBrightnessAnswers() {
     QTRY_COMPARE(ui().seJasnosc->value(), 0);
     QVERIFY(ui().cbAuto->isChecked());
     QCOMPARE(logLines().last(), QString("cmd_getJasnosc"));
+}
+
+void TestLink::logShowsMeaningsAndStampsWhenAsked_data() {
+    QTest::addColumn<bool>("meanings");
+    QTest::addColumn<bool>("stamps");
+    QTest::newRow("neither") << false << false;
+    QTest::newRow("meanings") << true << false;
+    QTest::newRow("stamps") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+// A test of the link with the log's toggles chosen in its menu: the frame lines, each with the
+// meaning of its own bytes in its own direction under it when asked, and no meaning under the
+// handler's line; the stamps on every line but the meanings. The saved file holds the same.
+void TestLink::logShowsMeaningsAndStampsWhenAsked() {
+    QFETCH(bool, meanings);
+    QFETCH(bool, stamps);
+    if (meanings)
+        QVERIFY(test::chooseInContextMenu(*ui().Memo1, cMeaningsCaption));
+    if (stamps)
+        QVERIFY(test::chooseInContextMenu(*ui().Memo1, cStampsCaption));
+    openPort();
+    QTest::mouseClick(ui().btnTestConnection, Qt::LeftButton);
+    const QByteArray request = readFrame(10);
+    const QByteArray answer = wire(responseFrame(cmd_TestConnect));
+    pty->write(answer);
+    QTRY_COMPARE(form->unit().AutoTimer.cmd, 0);
+
+    struct Expected {
+        QString line;
+        std::optional<QString> meaning;
+    };
+    std::vector<Expected> expected{{sentLine(request), std::nullopt},
+                                   {receivedLine(answer), std::nullopt},
+                                   {QStringLiteral("cmd_TestConnect"), std::nullopt}};
+    if (meanings) {
+        expected[0].meaning = meaningOf(request, FrameDirection::ToController);
+        expected[1].meaning = meaningOf(answer, FrameDirection::FromController);
+        QVERIFY(expected[0].meaning->contains("cmd_TestConnect"));
+        QVERIFY(*expected[0].meaning != *expected[1].meaning);
+    }
+    form->logPane().flush();
+    const QString shown = ui().Memo1->toPlainText();
+    const QStringList lines = shown.split('\n');
+    qsizetype at = 0;
+    for (const Expected& want : expected) {
+        QVERIFY2(at < lines.size(), qPrintable(shown));
+        QString line = lines[at++];
+        qsizetype lead = 0;
+        if (stamps) {
+            const auto parts = withoutStamp(line);
+            QVERIFY2(parts, qPrintable(line));
+            std::tie(line, lead) = *parts;
+        }
+        QCOMPARE(line, want.line);
+        if (want.meaning) {
+            QVERIFY2(at < lines.size(), qPrintable(shown));
+            QCOMPARE(lines[at++], QString(lead + LogPane::cMeaningIndent, ' ') + *want.meaning);
+        }
+    }
+    QCOMPARE(at, lines.size());
+
+    QTemporaryDir dir;
+    prompts.saveAnswers.enqueue(dir.filePath("log.txt"));
+    QVERIFY(test::chooseInContextMenu(*ui().Memo1, cSaveToFileCaption));
+    QFile saved(dir.filePath("log.txt"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(saved.readAll()), shown);
 }
 
 void TestLink::speedSwitch_data() {

@@ -1,15 +1,21 @@
 // The log pane: every line, in order; a line at once while the pane is quiet, a few inserts for
-// many lines; a clear that takes the lines still waiting with it.
+// many lines; a clear that takes the lines still waiting with it. The stamps its lines get when
+// the user asks for them.
+#include "LineStamp.h"
 #include "LogPacing.h"
 #include "LogPane.h"
+#include "WidgetProbe.h"
 
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QtTest>
 
+using vantrel::lineStamp;
 using vantrel::LogPacing;
 using vantrel::LogPane;
+namespace test = vantrel::test;
 
 namespace {
 
@@ -18,6 +24,28 @@ QStringList numbered(int count, const QString& prefix = QStringLiteral("line "))
     for (int i = 0; i < count; ++i)
         lines << prefix + QString::number(i);
     return lines;
+}
+
+// A stamped line taken apart: its time of day, its gap, and the text after the stamp.
+struct Stamped {
+    QTime time;
+    int gapMs = -1;
+    QString text;
+};
+
+std::optional<Stamped> parseStamped(const QString& line) {
+    static const QRegularExpression form(
+        QStringLiteral(R"(^(\d\d:\d\d:\d\d\.\d\d\d) \+(\d+)\.(\d\d\d)(?: (.*))?$)"));
+    const QRegularExpressionMatch match = form.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return Stamped{QTime::fromString(match.captured(1), QStringLiteral("HH:mm:ss.zzz")),
+                   match.captured(2).toInt() * 1000 + match.captured(3).toInt(), match.captured(4)};
+}
+
+QStringList paneLines(LogPane& pane, QPlainTextEdit& edit) {
+    pane.flush();
+    return edit.toPlainText().split('\n');
 }
 
 } // namespace
@@ -32,6 +60,13 @@ private slots:
     void manyLinesFewInserts();
     void clearDropsWaitingLines();
     void viewFollowsTheEndOnlyFromTheEnd();
+    void stampTellsTimeOfDayAndGap_data();
+    void stampTellsTimeOfDayAndGap();
+    void stampedLineKeepsTheLine();
+    void togglesInTheMenuOffAtStart();
+    void stampsFromTheToggleOn();
+    void stampIsTakenWhenTheLineComesNotWhenItsBatchGoesIn();
+    void meaningLineSitsUnderItsLine();
 };
 
 void TestLogPane::everyLineInOrder_data() {
@@ -158,6 +193,168 @@ void TestLogPane::viewFollowsTheEndOnlyFromTheEnd() {
         pane.append(line);
     pane.flush();
     QCOMPARE(bar->value(), 10);
+}
+
+void TestLogPane::stampTellsTimeOfDayAndGap_data() {
+    QTest::addColumn<QDateTime>("previous");
+    QTest::addColumn<QDateTime>("at");
+    QTest::addColumn<QString>("stamp");
+    const QDate day(2024, 5, 6);
+    const auto local = [](QDate date, int h, int m, int s, int ms) {
+        return QDateTime(date, QTime(h, m, s, ms));
+    };
+    QTest::newRow("first line") << QDateTime() << local(day, 12, 4, 31, 207)
+                                << "12:04:31.207 +0.000";
+    QTest::newRow("12 ms") << local(day, 12, 4, 31, 195) << local(day, 12, 4, 31, 207)
+                           << "12:04:31.207 +0.012";
+    QTest::newRow("digits padded")
+        << local(day, 9, 5, 7, 2) << local(day, 9, 5, 7, 3) << "09:05:07.003 +0.001";
+    QTest::newRow("same millisecond")
+        << local(day, 9, 5, 7, 3) << local(day, 9, 5, 7, 3) << "09:05:07.003 +0.000";
+    QTest::newRow("over a minute")
+        << local(day, 12, 0, 0, 0) << local(day, 12, 1, 1, 500) << "12:01:01.500 +61.500";
+    QTest::newRow("hours") << local(day, 8, 0, 0, 0) << local(day, 11, 0, 0, 40)
+                           << "11:00:00.040 +10800.040";
+    QTest::newRow("past midnight") << local(day, 23, 59, 59, 990)
+                                   << local(day.addDays(1), 0, 0, 0, 5) << "00:00:00.005 +0.015";
+    QTest::newRow("clock set back")
+        << local(day, 12, 0, 1, 0) << local(day, 11, 59, 59, 800) << "11:59:59.800 -1.200";
+}
+
+void TestLogPane::stampTellsTimeOfDayAndGap() {
+    QFETCH(QDateTime, previous);
+    QFETCH(QDateTime, at);
+    QFETCH(QString, stamp);
+    QCOMPARE(lineStamp(at, previous), stamp);
+}
+
+void TestLogPane::stampedLineKeepsTheLine() {
+    const QString stamp = QStringLiteral("12:04:31.207 +0.012");
+    QCOMPARE(vantrel::stampedLine(stamp, QStringLiteral("1B 01  wielkość: 10")),
+             QStringLiteral("12:04:31.207 +0.012 1B 01  wielkość: 10"));
+    QCOMPARE(vantrel::stampedLine(stamp, QString()), stamp);
+}
+
+// The menu offers the stamps on every pane and the meanings where the program asks; both start
+// off, and choosing one turns it on, choosing it again off.
+void TestLogPane::togglesInTheMenuOffAtStart() {
+    QPlainTextEdit edit;
+    edit.show();
+    LogPane pane(&edit);
+    QMenu* menu = test::openContextMenu(edit);
+    QVERIFY(menu);
+    QAction* stamps = test::menuAction(*menu, vantrel::cStampsCaption);
+    QVERIFY(stamps && stamps->isCheckable() && !stamps->isChecked());
+    QVERIFY(!test::menuAction(*menu, vantrel::cMeaningsCaption));
+    menu->close();
+
+    pane.offerMeanings();
+    menu = test::openContextMenu(edit);
+    QAction* meanings = test::menuAction(*menu, vantrel::cMeaningsCaption);
+    QVERIFY(meanings && meanings->isCheckable() && !meanings->isChecked());
+    menu->close();
+    QVERIFY(!pane.showsStamps() && !pane.showsMeanings());
+
+    QVERIFY(test::chooseInContextMenu(edit, vantrel::cMeaningsCaption));
+    QVERIFY(pane.showsMeanings() && !pane.showsStamps());
+    QVERIFY(test::chooseInContextMenu(edit, vantrel::cStampsCaption));
+    QVERIFY(pane.showsStamps());
+    edit.setEnabled(false); // the toggles stay at hand on a disabled pane
+    menu = test::openContextMenu(edit);
+    QVERIFY(test::menuAction(*menu, vantrel::cStampsCaption)->isEnabled());
+    menu->close();
+    QVERIFY(test::chooseInContextMenu(edit, vantrel::cStampsCaption));
+    QVERIFY(!pane.showsStamps());
+}
+
+// Lines before the toggle keep their form; from it on each starts with its time and the gap to the
+// line before (the last plain one included), and the gap is the difference of the two times.
+// Off again, lines are as given; after a clear the first line has no line before it.
+void TestLogPane::stampsFromTheToggleOn() {
+    QPlainTextEdit edit;
+    edit.show();
+    LogPane pane(&edit);
+    pane.append("plain");
+    const QTime before = QTime::currentTime();
+    QTest::qWait(30);
+    QVERIFY(test::chooseInContextMenu(edit, vantrel::cStampsCaption));
+    pane.append("first");
+    QTest::qWait(60);
+    pane.append("second");
+    pane.append(QString());
+    const QTime after = QTime::currentTime();
+    QVERIFY(test::chooseInContextMenu(edit, vantrel::cStampsCaption));
+    pane.append("plain again");
+
+    const QStringList lines = paneLines(pane, edit);
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[0], QString("plain"));
+    QCOMPARE(lines[4], QString("plain again"));
+    const auto first = parseStamped(lines[1]);
+    const auto second = parseStamped(lines[2]);
+    const auto empty = parseStamped(lines[3]);
+    QVERIFY2(first && second && empty, qPrintable(lines.join('|')));
+    QCOMPARE(first->text, QString("first"));
+    QCOMPARE(second->text, QString("second"));
+    QCOMPARE(empty->text, QString());
+    QVERIFY(first->gapMs >= 30);
+    QVERIFY(second->gapMs >= 60);
+    QCOMPARE(first->time.msecsTo(second->time), second->gapMs);
+    QVERIFY(before <= first->time && empty->time <= after);
+
+    pane.clear();
+    QVERIFY(test::chooseInContextMenu(edit, vantrel::cStampsCaption));
+    QTest::qWait(20);
+    pane.append("after clear");
+    const auto fresh = parseStamped(paneLines(pane, edit).value(0));
+    QVERIFY(fresh);
+    QCOMPARE(fresh->gapMs, 0);
+    QCOMPARE(fresh->text, QString("after clear"));
+}
+
+// Under load a line waits for its batch; its stamp is the time it came, not the batch's.
+void TestLogPane::stampIsTakenWhenTheLineComesNotWhenItsBatchGoesIn() {
+    QPlainTextEdit edit;
+    edit.show();
+    LogPane pane(&edit);
+    QVERIFY(test::chooseInContextMenu(edit, vantrel::cStampsCaption));
+    for (int k = 0; k < LogPacing::cLinesAtOnce; ++k)
+        pane.append("at once");
+    const QTime before = QTime::currentTime();
+    pane.append("waits");
+    const QTime after = QTime::currentTime();
+    QVERIFY(!edit.toPlainText().contains("waits"));
+    QTest::qWait(int(LogPane::cBatchDelay.count()) + 40);
+    const QStringList lines = edit.toPlainText().split('\n');
+    QCOMPARE(lines.size(), LogPacing::cLinesAtOnce + 1);
+    const auto waited = parseStamped(lines.last());
+    QVERIFY(waited);
+    QCOMPARE(waited->text, QString("waits"));
+    QVERIFY2(before <= waited->time && waited->time <= after,
+             qPrintable(lines.last() + " " + after.toString("HH:mm:ss.zzz")));
+}
+
+// The meaning goes in with its line, one line further in than the line's text, plain or stamped;
+// a pane saved or read shows both.
+void TestLogPane::meaningLineSitsUnderItsLine() {
+    QPlainTextEdit edit;
+    edit.show();
+    LogPane pane(&edit);
+    pane.offerMeanings();
+    pane.append("1B 01 10 00  wielkość: 16", "cmd_TestConnect");
+    QVERIFY(test::chooseInContextMenu(edit, vantrel::cStampsCaption));
+    pane.append("1B 01 10 00  Wielkość: 16", "cmd_TestConnect OK");
+    pane.append("next");
+    const QStringList lines = paneLines(pane, edit);
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[0], QString("1B 01 10 00  wielkość: 16"));
+    QCOMPARE(lines[1], QString("    cmd_TestConnect"));
+    const auto framed = parseStamped(lines[2]);
+    QVERIFY(framed);
+    QCOMPARE(framed->text, QString("1B 01 10 00  Wielkość: 16"));
+    const qsizetype textAt = lines[2].indexOf(framed->text);
+    QCOMPARE(lines[3], QString(textAt + LogPane::cMeaningIndent, ' ') + "cmd_TestConnect OK");
+    QVERIFY(parseStamped(lines[4])); // the meaning line takes no stamp; the next line does
 }
 
 QTEST_MAIN(TestLogPane)
