@@ -70,14 +70,20 @@ void offerSaveToFile(QPlainTextEdit* pane, QObject* owner, std::function<void()>
 }
 
 void savePaneText(QPlainTextEdit* pane, const std::function<void()>& flushPending) {
+    saveTextToFile([pane, &flushPending] {
+        if (flushPending)
+            flushPending();
+        return pane->toPlainText();
+    });
+}
+
+void saveTextToFile(const std::function<QString()>& text) {
     const auto path =
         prompter().saveFile({QStringLiteral("Plik tekstowy (*.txt)|*.txt|Wszystkie pliki (*)|*"),
                              QStringLiteral("*.txt"), QStringLiteral("log.txt")});
     if (!path)
         return;
-    if (flushPending)
-        flushPending();
-    if (const auto reason = writeTextFile(*path, pane->toPlainText()))
+    if (const auto reason = writeTextFile(*path, text()))
         prompter().error(saveFailedText(*path, *reason));
 }
 

@@ -19,7 +19,9 @@
 #include "FormComPort.h"
 #include "GuardedApplication.h"
 #include "PtyPair.h"
+#include "ReceivedPane.h"
 #include "SerialPort.h"
+#include "ui_FormComPort.h"
 
 #include "Build.h"
 #include "Frames.h"
@@ -259,7 +261,13 @@ int main(int argc, char** argv) {
                     qPrintable(demoPty.slavePath()));
         return 2;
     }
-    const char* views = "hex";
+    const char* views = "plain";
+    if (!o.plain) {
+        form.ui().Memo->setView(vantrel::demo::ByteView::HexAndText);
+        form.ui().Memo->setMeanings(true);
+        form.ui().Memo->setStamps(true);
+        views = "hex+text,meanings,stamps";
+    }
 
     const auto bytes = streamBytes(std::size_t(o.seconds + o.warmup) * cBytesPerSecond);
     std::vector<int> masters{demoPty.masterFd()};
@@ -298,8 +306,7 @@ int main(int argc, char** argv) {
     const double demoRss = double(demoAfter.rssKb - demoBefore.rssKb) / 1000.0 / demoMB;
     std::printf("bench_demo_terminal seconds=%d views=%s demo_mb=%.3f demo_dropped=%lld "
                 "demo_cpu_s_per_mb=%.2f demo_rss_mb_per_mb=%.2f demo_rss_kb=%ld",
-                o.seconds, o.plain ? "plain" : views, demoMB, dropped[0], demoCpu, demoRss,
-                demoAfter.rssKb);
+                o.seconds, views, demoMB, dropped[0], demoCpu, demoRss, demoAfter.rssKb);
     if (peer.pid > 0) {
         const double peerCpu = (peerAfter.cpu - peerBefore.cpu) / peerMB;
         const double peerRss = double(peerAfter.rssKb - peerBefore.rssKb) / 1000.0 / peerMB;
