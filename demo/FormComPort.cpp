@@ -1,7 +1,7 @@
 #include "FormComPort.h"
 
 #include "LogPane.h"
-#include "PaneSaving.h"
+#include "ReceivedPane.h"
 #include "SerialPort.h"
 #include "SimulatorDisplay.h"
 #include "ui_FormComPort.h"
@@ -30,7 +30,6 @@ TFormComPort::TFormComPort(QWidget* parent)
     speedHint_->hide();
     ui_->StatusBar->addWidget(speedHint_, 1);
     ui_->Memo->installEventFilter(this);
-    offerSaveToFile(ui_->Memo, this);
 
     const auto button = [this](QAbstractButton* b, void (TFormComPort::*handler)()) {
         connect(b, &QAbstractButton::clicked, this, handler);
@@ -50,6 +49,7 @@ TFormComPort::TFormComPort(QWidget* parent)
     connect(ComPort_, &serial::SerialPort::closed, this, &TFormComPort::updateSpeedHint);
     connect(ComPort_, &serial::SerialPort::baudRateChanged, this, &TFormComPort::updateSpeedHint);
     connect(ComPort_, &serial::SerialPort::rxChar, this, &TFormComPort::ComPortRxChar);
+    connect(ui_->Memo, &ReceivedPane::drawn, this, &TFormComPort::showReadCount);
     connect(ComPort_, &serial::SerialPort::written, this, &TFormComPort::UpdateWriteCount);
     connect(ComPort_, &serial::SerialPort::lineErrors, this,
             [this](serial::LineErrors errors) { ComPortLineError(quint16(errors.toInt())); });

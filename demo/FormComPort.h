@@ -112,13 +112,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Counts received bytes; the label follows when the received pane draws them, at its pace.
     void UpdateReadCount(qint64 count);
+    void showReadCount();
     void UpdateWriteCount(qint64 count);
     // Hands bytes to the port without waiting for them to leave; a failure shows its box and the
     // bytes are dropped.
     bool writeToPort(const QByteArray& bytes);
-    // Inserts received text at the caret, on a new line when `newLine` or when the line is full.
-    void insertIntoTerminal(const QString& text, bool newLine);
     demo::TickInput tickInput() const;
     void setupSender();
     void setupLamps();

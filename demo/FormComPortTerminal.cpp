@@ -1,5 +1,5 @@
-// The terminal: device list, open and close, modem-line buttons, typed keys, received bytes as
-// hex, byte counters, port and line errors.
+// The terminal: device list, open and close, modem-line buttons, typed keys, received bytes (the
+// received pane draws them), byte counters, port and line errors.
 #include "FormComPort.h"
 
 #include "ControllerModel.h"
@@ -8,6 +8,7 @@
 #include "PortOption.h"
 #include "PortSettingsDialog.h"
 #include "Prompter.h"
+#include "ReceivedPane.h"
 #include "SerialPort.h"
 #include "SignalLamp.h"
 #include "ui_FormComPort.h"
@@ -15,19 +16,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScopeGuard>
-#include <QTextBlock>
 
 namespace vantrel {
 
 namespace {
-
-// Received bytes bring no line breaks, so one line would grow without end. Every insertion lays
-// out the whole line it lands in again, at a cost that grows with the line (a 1024-byte line took
-// milliseconds per event), so a line is broken after 32 bytes of hex, a dump's usual width; the
-// pane keeps the latest cTerminalLines lines (512 KiB of received bytes), so its memory and the
-// text it compacts now and then stay bounded.
-constexpr int cTerminalLineChars = 3 * 32;
-constexpr int cTerminalLines = 16000;
 
 std::vector<std::string> toStd(const QStringList& names) {
     std::vector<std::string> out;
@@ -47,8 +39,6 @@ QStringList deviceListLayout(const QStringList& listed) {
 } // namespace
 
 void TFormComPort::FormCreate() {
-    ui_->Memo->setMaximumBlockCount(cTerminalLines);
-    ui_->Memo->setUndoRedoEnabled(false);
     // The list follows the devices present while the program runs; it starts on its first entry
     // unless a device was chosen before the list was read.
     portList_ = new serial::PortComboFollower(ui_->ComboBoxDeviceName, ComPort_, deviceListLayout,
@@ -66,7 +56,7 @@ void TFormComPort::FormCreate() {
     ui_->ComboBoxDeviceName->setEnabled(controls.deviceListEnabled);
     ui_->SpeedButtonOpenClose->setEnabled(controls.openCloseEnabled);
     ui_->SpeedButtonConfig->setEnabled(controls.configEnabled);
-    UpdateReadCount(0);
+    showReadCount();
     UpdateWriteCount(0);
     ComPort_->setBaudRate(cBaud115200);
 }
@@ -160,14 +150,6 @@ bool TFormComPort::writeToPort(const QByteArray& bytes) {
     }
 }
 
-void TFormComPort::insertIntoTerminal(const QString& text, bool newLine) {
-    QTextCursor caret = ui_->Memo->textCursor();
-    if (newLine || caret.block().length() + text.size() > cTerminalLineChars)
-        caret.insertBlock();
-    caret.insertText(text);
-    ui_->Memo->setTextCursor(caret);
-}
-
 void TFormComPort::ComPortRxChar() {
     const QByteArray bytes = ComPort_->readAll();
     if (bytes.isEmpty())
@@ -175,10 +157,9 @@ void TFormComPort::ComPortRxChar() {
     const auto* first = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     const bool newLine =
         terminalLines_.received(demo::TerminalLines::Clock::now(), ComPort_->baudRate());
-    insertIntoTerminal(QString::fromStdString(StrToHex({first, std::size_t(bytes.size())})),
-                       newLine);
     UpdateReadCount(bytes.size());
     logReceived(bytes);
+    ui_->Memo->received({first, std::size_t(bytes.size())}, newLine);
 }
 
 void TFormComPort::ComPortLineError(std::uint16_t errors) {
@@ -218,6 +199,9 @@ bool TFormComPort::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormComPort::UpdateReadCount(qint64 count) {
     counters_.read += count;
+}
+
+void TFormComPort::showReadCount() {
     readPanel_->setText(QString::fromStdString(counters_.readText()));
 }
 

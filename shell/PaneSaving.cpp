@@ -75,6 +75,14 @@ void offerSaveToFile(QPlainTextEdit* pane, QObject* owner, std::function<void()>
 }
 
 void savePaneText(QPlainTextEdit* pane, const std::function<void()>& flushPending) {
+    saveTextToFile([pane, &flushPending] {
+        if (flushPending)
+            flushPending();
+        return pane->toPlainText();
+    });
+}
+
+void saveTextToFile(const std::function<QString()>& text) {
     const auto path = prompter().saveFile(
         {QCoreApplication::translate("vantrel::PaneSaving", "Plik tekstowy") +
              QStringLiteral(" (*.txt)|*.txt|") +
@@ -83,9 +91,7 @@ void savePaneText(QPlainTextEdit* pane, const std::function<void()>& flushPendin
          QStringLiteral("*.txt"), QStringLiteral("log.txt")});
     if (!path)
         return;
-    if (flushPending)
-        flushPending();
-    if (const auto reason = writeTextFile(*path, pane->toPlainText()))
+    if (const auto reason = writeTextFile(*path, text()))
         prompter().error(saveFailedText(*path, *reason));
 }
 

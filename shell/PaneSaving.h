@@ -33,6 +33,9 @@ void offerSaveToFile(QPlainTextEdit* pane, QObject* owner, std::function<void()>
 // writing failed. Cancelling writes nothing.
 void savePaneText(QPlainTextEdit* pane, const std::function<void()>& flushPending);
 
+// The same for a pane that makes its text on demand: text is asked once the file is chosen.
+void saveTextToFile(const std::function<QString()>& text);
+
 // Writes text as UTF-8, all or nothing: an existing file keeps its old bytes if anything fails.
 // Gives the reason when it failed.
 std::optional<QString> writeTextFile(const QString& path, const QString& text);

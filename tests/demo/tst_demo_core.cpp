@@ -3,6 +3,7 @@
 #include "Animation.h"
 #include "Build.h"
 #include "CounterFormat.h"
+#include "ReceivedLines.h"
 #include "Terminal.h"
 
 #include <QTest>
@@ -38,6 +39,7 @@ class TestDemoCore : public QObject {
     Q_OBJECT
 
 private slots:
+    void scrollBackKeepsTheLatestLines();
     void acceptedFormats_data();
     void acceptedFormats();
     void hostileFormatsAreRefused_data();
@@ -390,6 +392,30 @@ void TestDemoCore::lineErrors() {
     QCOMPARE(shown, expectedBoxes);
     QCOMPARE(lineErrorTexts(0x07FF).size(), std::size_t(11));
     QCOMPARE(lineErrorTexts(0x07FF).back(), std::string("Transmitter full"));
+}
+
+// The bound: a pane that keeps three lines holds the last three, their bytes intact, and a frame
+// whose first bytes left with an old line shows no meaning any more.
+void TestDemoCore::scrollBackKeepsTheLatestLines() {
+    ReceivedLines lines(3);
+    const Bytes frame = responseFrame(cmd_TestConnect);
+    Bytes stream(20, 0xEE); // the frame starts on the first line and ends on the second
+    for (const std::uint8_t b : frame)
+        stream.push_back(b);
+    for (std::uint8_t b = 0; stream.size() < 5 * ReceivedLines::cBytesPerLine; ++b)
+        stream.push_back(b);
+    for (std::size_t at = 0; at < stream.size(); at += 7)
+        lines.received(std::span(stream).subspan(at, std::min<std::size_t>(7, stream.size() - at)),
+                       false, std::int64_t(at));
+    QCOMPARE(lines.lineCount(), std::size_t(3));
+    for (std::size_t line = 0; line < 3; ++line) {
+        const auto from =
+            stream.begin() + std::ptrdiff_t((line + 2) * ReceivedLines::cBytesPerLine);
+        QCOMPARE(lines.lineBytes(line), Bytes(from, from + ReceivedLines::cBytesPerLine));
+    }
+    QCOMPARE(lines.lineStampMs(0), std::int64_t(63)); // the read that brought its first byte
+    QCOMPARE(lines.frameCount(), std::size_t(0));
+    QCOMPARE(lines.rowCount(true), std::size_t(3));
 }
 
 QTEST_APPLESS_MAIN(TestDemoCore)

@@ -49,7 +49,7 @@ private:
     QStringList entries() { return test::comboEntries(*ui().ComboBoxDeviceName); }
     void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     // Right-clicks the pane, chooses "Zapisz do pliku..." and answers the dialog with path.
-    void save(QPlainTextEdit* pane, const QString& path) {
+    void save(QAbstractScrollArea* pane, const QString& path) {
         prompts.saveAnswers.enqueue(path);
         QVERIFY(test::chooseInContextMenu(*pane, cSaveToFileCaption));
     }

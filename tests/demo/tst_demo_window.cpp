@@ -448,8 +448,8 @@ void TestDemoWindow::pseudoTerminal() {
     QCOMPARE(pty.read(4, 2000), QByteArray("A\x05\r\b", 4));
     QVERIFY(pty.write(QByteArray("\x06\x1b\x0a", 3)));
     QTRY_VERIFY(ui().Memo->toPlainText().contains("06 1B 0A "));
-    QCOMPARE(form->readPanel()->text(), QString("Read bytes: 3"));
-    QTest::qWait(150); // a few polls of the line
+    QTRY_COMPARE(form->readPanel()->text(), QString("Read bytes: 3")); // at the pane's pace
+    QTest::qWait(150);                                                 // a few polls of the line
     QVERIFY(prompts.shown.isEmpty());
     pty.closeMaster();
     QTRY_VERIFY(!form->ComPort().isOpen());

@@ -28,7 +28,7 @@ inline QStringList shownLines(LogPane& log, const QPlainTextEdit& pane) {
 }
 
 // Right-clicks the pane as the window system would and gives the menu that comes up.
-inline QMenu* openContextMenu(QPlainTextEdit& pane) {
+inline QMenu* openContextMenu(QAbstractScrollArea& pane) {
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), pane.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(pane.viewport(), &click);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -43,7 +43,7 @@ inline QAction* menuAction(const QMenu& menu, const QString& text) {
 
 // Opens the pane's context menu and chooses the entry; false when there is no menu or no such
 // entry.
-inline bool chooseInContextMenu(QPlainTextEdit& pane, const QString& text) {
+inline bool chooseInContextMenu(QAbstractScrollArea& pane, const QString& text) {
     QMenu* menu = openContextMenu(pane);
     QAction* action = menu ? menuAction(*menu, text) : nullptr;
     if (menu)

@@ -1,0 +1,186 @@
+#include "ReceivedLines.h"
+
+#include "Build.h"
+#include "Frames.h"
+
+#include <algorithm>
+
+namespace vantrel::demo {
+
+namespace {
+
+constexpr char cHexDigits[] = "0123456789ABCDEF";
+
+void appendHex(std::string& out, std::span<const std::uint8_t> bytes) {
+    for (const std::uint8_t b : bytes) {
+        out += cHexDigits[b >> 4];
+        out += cHexDigits[b & 0x0F];
+        out += ' ';
+    }
+}
+
+void appendText(std::string& out, std::span<const std::uint8_t> bytes) {
+    for (const std::uint8_t b : bytes)
+        out += b >= 0x20 && b < 0x7F ? char(b) : '.';
+}
+
+// A frame the scanner found that is all there: its Size is its length.
+bool isComplete(const ScannedPiece& piece) {
+    return piece.isFrame && piece.bytes.size() >= cHeaderSize &&
+           recordFrom<tHeader>(piece.bytes).Size == piece.bytes.size();
+}
+
+} // namespace
+
+std::string viewText(std::span<const std::uint8_t> bytes, ByteView view) {
+    std::string out;
+    if (view != ByteView::Text) {
+        out.reserve(3 * ReceivedLines::cBytesPerLine + 1 + bytes.size());
+        appendHex(out, bytes);
+    }
+    if (view == ByteView::HexAndText) {
+        out.resize(std::max(out.size(), 3 * ReceivedLines::cBytesPerLine), ' ');
+        out += ' ';
+    }
+    if (view != ByteView::Hex)
+        appendText(out, bytes);
+    return out;
+}
+
+void ReceivedLines::received(std::span<const std::uint8_t> bytes, bool newLine,
+                             std::int64_t stampMs, bool framesEndLines) {
+    if (bytes.empty())
+        return;
+    lineEnded_ = lineEnded_ || newLine || typing_;
+    typing_ = false;
+    for (std::span<const std::uint8_t> rest = bytes; !rest.empty();) {
+        if (lines_.empty() || lineEnded_ || total_ - lines_.back().start >= cBytesPerLine)
+            startLine(stampMs);
+        const std::size_t room = cBytesPerLine - std::size_t(total_ - lines_.back().start);
+        const std::size_t n = std::min(room, rest.size());
+        bytes_.insert(bytes_.end(), rest.begin(), rest.begin() + std::ptrdiff_t(n));
+        total_ += n;
+        rest = rest.subspan(n);
+    }
+    scanner_.feed(bytes);
+    while (const auto piece = scanner_.next()) {
+        if (!isComplete(*piece))
+            continue;
+        const std::uint64_t end = piece->offset + piece->bytes.size();
+        frames_.push_back({end, piece->bytes.size()});
+        if (framesEndLines && end == total_)
+            lineEnded_ = true;
+    }
+}
+
+void ReceivedLines::typed(std::string_view utf8, std::int64_t stampMs) {
+    for (const char c : utf8) {
+        if (!typing_) {
+            lineEnded_ = true;
+            startLine(stampMs);
+            typed_.push_back({droppedLines_ + lines_.size() - 1, {}});
+            typing_ = true;
+        }
+        if (c == '\r')
+            typing_ = false;
+        else if (std::uint8_t(c) >= 0x20 && c != 0x7F)
+            typed_.back().text += c;
+    }
+    lineEnded_ = true;
+}
+
+const std::string* ReceivedLines::typedText(std::size_t line) const {
+    const std::uint64_t number = droppedLines_ + line;
+    const auto found = std::partition_point(typed_.begin(), typed_.end(),
+                                            [number](const Typed& t) { return t.line < number; });
+    return found != typed_.end() && found->line == number ? &found->text : nullptr;
+}
+
+void ReceivedLines::startLine(std::int64_t stampMs) {
+    lines_.push_back({total_, stampMs});
+    lineEnded_ = false;
+    while (lines_.size() > keptLines_)
+        dropOldest();
+}
+
+void ReceivedLines::dropOldest() {
+    lines_.pop_front();
+    ++droppedLines_;
+    while (!typed_.empty() && typed_.front().line < droppedLines_)
+        typed_.pop_front();
+    const std::uint64_t newFirst = lines_.empty() ? total_ : lines_.front().start;
+    bytes_.erase(bytes_.begin(), bytes_.begin() + std::ptrdiff_t(newFirst - first_));
+    first_ = newFirst;
+    // A frame whose first bytes left has no meaning to show any more.
+    while (!frames_.empty() && frames_.front().end - frames_.front().length < first_)
+        frames_.pop_front();
+}
+
+std::uint64_t ReceivedLines::lineEnd(std::size_t line) const {
+    return line + 1 < lines_.size() ? lines_[line + 1].start : total_;
+}
+
+Bytes ReceivedLines::lineBytes(std::size_t line) const {
+    const auto from = bytes_.begin() + std::ptrdiff_t(lines_[line].start - first_);
+    return Bytes(from, from + std::ptrdiff_t(lineEnd(line) - lines_[line].start));
+}
+
+std::optional<std::int64_t> ReceivedLines::previousStampMs(std::size_t line) const {
+    if (line == 0)
+        return std::nullopt;
+    return lines_[line - 1].stampMs;
+}
+
+std::size_t ReceivedLines::framesBefore(std::size_t line) const {
+    const std::uint64_t start = lines_[line].start;
+    return std::size_t(std::partition_point(frames_.begin(), frames_.end(),
+                                            [start](const Frame& f) { return f.end <= start; }) -
+                       frames_.begin());
+}
+
+std::vector<Bytes> ReceivedLines::framesEndingOn(std::size_t line) const {
+    std::vector<Bytes> found;
+    const std::uint64_t end = lineEnd(line);
+    for (std::size_t f = framesBefore(line); f < frames_.size() && frames_[f].end <= end; ++f) {
+        const auto from =
+            bytes_.begin() + std::ptrdiff_t(frames_[f].end - frames_[f].length - first_);
+        found.emplace_back(from, from + std::ptrdiff_t(frames_[f].length));
+    }
+    return found;
+}
+
+std::size_t ReceivedLines::rowCount(bool meanings) const {
+    return lines_.size() + (meanings ? frames_.size() : 0);
+}
+
+ReceivedLines::Row ReceivedLines::row(std::size_t index, bool meanings) const {
+    if (!meanings || frames_.empty())
+        return {index, 0};
+    // The last line whose first row is at or before index: its first row is its number plus the
+    // meaning rows of the frames before it.
+    std::size_t low = 0;
+    std::size_t high = lines_.size();
+    while (high - low > 1) {
+        const std::size_t mid = (low + high) / 2;
+        if (mid + framesBefore(mid) <= index)
+            low = mid;
+        else
+            high = mid;
+    }
+    return {low, index - (low + framesBefore(low))};
+}
+
+void ReceivedLines::clear() {
+    *this = ReceivedLines(keptLines_);
+}
+
+std::optional<DrawPacing::Clock::time_point> DrawPacing::cameAt(Clock::time_point now) {
+    if (due_)
+        return due_;
+    if (!lastDrawn_ || now - *lastDrawn_ >= cPeriod)
+        return std::nullopt;
+    due_ = *lastDrawn_ + cPeriod;
+    return due_;
+}
+
+} // namespace vantrel::demo

@@ -1,0 +1,125 @@
+// What Demo's received pane holds and how a line of it reads. The pane keeps the bytes, not their
+// text: each line is drawn from its bytes when it comes into view, in the view chosen then, so
+// the memory of the scroll-back is about the bytes themselves, and a change of view applies to
+// everything kept.
+#pragma once
+
+#include "Codec.h"
+#include "FrameScan.h"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel::demo {
+
+// How a line of received bytes reads: hex (at start), text, or both side by side, hex first.
+enum class ByteView { Hex, Text, HexAndText };
+
+// A line's bytes as the view shows them. Hex is "1B 04 " (three characters a byte); text shows a
+// printable ASCII byte as itself and any other as '.'; both pads the hex to a full line's width
+// and puts the text after a space, so the text column lines up.
+std::string viewText(std::span<const std::uint8_t> bytes, ByteView view);
+
+// The received bytes in lines of at most cBytesPerLine, however the reads cut the stream: a line
+// is full at 32 bytes and the next byte starts the next line, and a line also starts where the
+// caller says (after a pause at a tick). The latest `keptLines` lines are kept (512 KiB of bytes
+// with the default), older ones leave from the top with their bytes. The complete frames in the
+// stream are found as the bytes come, for the meanings shown under them.
+class ReceivedLines {
+public:
+    static constexpr std::size_t cBytesPerLine = 32;
+    static constexpr std::size_t cKeptLines = 16000;
+
+    explicit ReceivedLines(std::size_t keptLines = cKeptLines) : keptLines_(keptLines) {}
+
+    // Bytes received at `stampMs` (milliseconds since the epoch); with `newLine` they start a new
+    // line. With `framesEndLines` a complete frame whose last byte is the last one received ends
+    // its line, so its meaning comes right under it.
+    void received(std::span<const std::uint8_t> bytes, bool newLine, std::int64_t stampMs,
+                  bool framesEndLines = false);
+
+    // Text the user typed into the pane, shown as typed on a line of its own (UTF-8; a carriage
+    // return ends the line, other control characters are left out). Received bytes after it start
+    // a new line.
+    void typed(std::string_view utf8, std::int64_t stampMs);
+
+    std::size_t lineCount() const { return lines_.size(); }
+    // The typed text of the line, if it is a typed line.
+    const std::string* typedText(std::size_t line) const;
+    Bytes lineBytes(std::size_t line) const;
+    std::int64_t lineStampMs(std::size_t line) const { return lines_[line].stampMs; }
+    // The stamp of the line before, if one is kept (for the gap a stamp shows).
+    std::optional<std::int64_t> previousStampMs(std::size_t line) const;
+
+    // The complete frames whose last byte lies on the line, each with all its bytes.
+    std::vector<Bytes> framesEndingOn(std::size_t line) const;
+    std::size_t frameCount() const { return frames_.size(); }
+
+    // Rows as the pane shows them: each line, and with `meanings` under it one row for each
+    // frame ending on it.
+    struct Row {
+        std::size_t line = 0;
+        std::size_t meaning = 0; // 0: the line's bytes; k: the meaning of its k-th frame
+    };
+    std::size_t rowCount(bool meanings) const;
+    Row row(std::size_t index, bool meanings) const;
+
+    void clear();
+
+private:
+    struct Line {
+        std::uint64_t start; // stream offset of its first byte
+        std::int64_t stampMs;
+    };
+    // Where a complete frame ends in the stream and how long it is, in one word.
+    struct Frame {
+        std::uint64_t end : 48;
+        std::uint64_t length : 16;
+    };
+    std::uint64_t lineEnd(std::size_t line) const;
+    std::size_t framesBefore(std::size_t line) const; // frames ending before the line's start
+    void startLine(std::int64_t stampMs);
+    struct Typed {
+        std::uint64_t line; // the line's number counted from the first line ever
+        std::string text;
+    };
+    void dropOldest();
+
+    std::size_t keptLines_;
+    std::deque<std::uint8_t> bytes_; // from stream offset first_ on
+    std::uint64_t first_ = 0;
+    std::uint64_t total_ = 0;
+    std::deque<Line> lines_;
+    std::deque<Frame> frames_;
+    std::deque<Typed> typed_;
+    std::uint64_t droppedLines_ = 0;
+    bool typing_ = false; // the last line is a typed one still open
+    FrameScanner scanner_;
+    bool lineEnded_ = false;
+};
+
+// When the pane draws what came: at once when it drew nothing for a period, otherwise once at the
+// end of the period, so that a stream read a hundred times a second is drawn twenty times.
+class DrawPacing {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds cPeriod{50};
+
+    // Something new came at `now`: nothing when it is drawn at once, else when to draw.
+    std::optional<Clock::time_point> cameAt(Clock::time_point now);
+    // Drawn at `now`.
+    void drew(Clock::time_point now) { lastDrawn_ = now, due_.reset(); }
+
+private:
+    std::optional<Clock::time_point> lastDrawn_;
+    std::optional<Clock::time_point> due_;
+};
+
+} // namespace vantrel::demo
