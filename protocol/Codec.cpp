@@ -88,4 +88,20 @@ std::u16string decodeDeviceText(std::span<const std::uint8_t> bytes) {
     return text;
 }
 
+bool requestSizeFits(std::uint8_t command, std::size_t size) {
+    switch (command) {
+    case cmd_setJasnosc:
+    case cmd_putLogo:
+        return size == cJasnoscFrameSize;
+    case cmd_putText:
+        return size >= cTextFrameFixed && size <= cTextFrameFixed + cMaxTextLength;
+    case cmd_putTextFrame:
+        return size >= cTextWindowFrameFixed && size <= cTextWindowFrameFixed + cMaxTextLength;
+    case cmd_ProgramFlashPage:
+        return size == cFlashPageFrameSize;
+    default:
+        return size == cCommandFrameSize;
+    }
+}
+
 } // namespace vantrel

@@ -58,6 +58,10 @@ bool verifyChecksum(std::span<const std::uint8_t> frame);
 // read from the frame's first bytes. Nothing while they are too few to hold the field.
 std::optional<std::size_t> declaredFrameSize(std::span<const std::uint8_t> frameStart);
 
+// Whether a request of this command may be this long: the fixed size of its frame, or within the
+// text frames' range; every other code has the plain command frame's size.
+bool requestSizeFits(std::uint8_t command, std::size_t size);
+
 // Two upper-case hex digits and a blank per byte.
 std::string StrToHex(std::span<const std::uint8_t> str);
 

@@ -257,23 +257,6 @@ void describeAnswer(Line& line, const Reader& r, std::uint8_t command) {
     }
 }
 
-// The lengths a request of each command may have.
-bool fitsRequest(std::uint8_t command, std::size_t size) {
-    switch (command) {
-    case cmd_setJasnosc:
-    case cmd_putLogo:
-        return size == cJasnoscFrameSize;
-    case cmd_putText:
-        return size >= cTextFrameFixed && size <= cTextFrameFixed + cMaxTextLength;
-    case cmd_putTextFrame:
-        return size >= cTextWindowFrameFixed && size <= cTextWindowFrameFixed + cMaxTextLength;
-    case cmd_ProgramFlashPage:
-        return size == cFlashPageFrameSize;
-    default:
-        return command >= cmd_First && command <= cmd_Last && size == cCommandFrameSize;
-    }
-}
-
 bool describeChecksum(Line& line, std::span<const std::uint8_t> frame) {
     if (frame.size() <= cChSumHigh)
         return false;
@@ -303,7 +286,7 @@ FrameDirection inferDirection(std::span<const std::uint8_t> frame) {
     const auto fits = [&](std::size_t size, FrameDirection direction) {
         if (size == cResponseSize)
             return direction == FrameDirection::FromController;
-        return direction == FrameDirection::ToController && fitsRequest(frame[1], size);
+        return direction == FrameDirection::ToController && requestSizeFits(frame[1], size);
     };
     for (const FrameDirection direction :
          {FrameDirection::FromController, FrameDirection::ToController})

@@ -1,6 +1,7 @@
 #include "ControllerModel.h"
 
 #include "Build.h"
+#include "Codec.h"
 #include "Frames.h"
 
 #include <algorithm>
@@ -10,23 +11,6 @@
 namespace vantrel::sim {
 
 namespace {
-
-// Whether a frame of this code may have this length; anything else is answered as rejected.
-bool lengthFits(std::uint8_t code, std::size_t size) {
-    switch (code) {
-    case cmd_setJasnosc:
-    case cmd_putLogo:
-        return size == cJasnoscFrameSize;
-    case cmd_putText:
-        return size >= cTextFrameFixed && size <= cTextFrameFixed + cMaxTextLength;
-    case cmd_putTextFrame:
-        return size >= cTextWindowFrameFixed && size <= cTextWindowFrameFixed + cMaxTextLength;
-    case cmd_ProgramFlashPage:
-        return size == cFlashPageFrameSize;
-    default:
-        return size == cCommandFrameSize;
-    }
-}
 
 Bytes accepted(std::uint8_t code) {
     return responseFrame(code);
@@ -154,7 +138,7 @@ void ControllerModel::handleFrame(const Bytes& frame, std::vector<Emission>& out
 
 ControllerModel::Outcome ControllerModel::carryOut(const Bytes& frame) {
     const std::uint8_t code = frame[1];
-    if (!lengthFits(code, frame.size()))
+    if (!requestSizeFits(code, frame.size()))
         return {rejected(code), speed_};
     switch (code) {
     case cmd_TestConnect:
