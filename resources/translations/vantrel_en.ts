@@ -52,34 +52,6 @@
         <translation>Clear Screen</translation>
     </message>
     <message>
-        <source>RX</source>
-        <translation>RX</translation>
-    </message>
-    <message>
-        <source>TX</source>
-        <translation>TX</translation>
-    </message>
-    <message>
-        <source>CTS</source>
-        <translation>CTS</translation>
-    </message>
-    <message>
-        <source>DSR</source>
-        <translation>DSR</translation>
-    </message>
-    <message>
-        <source>Ring</source>
-        <translation>Ring</translation>
-    </message>
-    <message>
-        <source>RLSD</source>
-        <translation>RLSD</translation>
-    </message>
-    <message>
-        <source>BREAK</source>
-        <translation>BREAK</translation>
-    </message>
-    <message>
         <source>Przykładowy tekst statyczny</source>
         <translation>Sample static text</translation>
     </message>
@@ -94,6 +66,42 @@
     <message>
         <source>Pos Y:</source>
         <translation>Pos Y:</translation>
+    </message>
+    <message>
+        <source>Wyślij plik...</source>
+        <translation>Send file...</translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Zapisuj odebrane...</source>
+        <translation>Save received...</translation>
+    </message>
+    <message>
+        <source>Dopisuj</source>
+        <translation>Append</translation>
+    </message>
+    <message>
+        <source>Wyślij:</source>
+        <translation>Send:</translation>
+    </message>
+    <message>
+        <source>1B 01 0A 00 ... albo tekst; Enter wysyła, strzałki przywołują wysłane</source>
+        <translation>1B 01 0A 00 ... or text; Enter sends, arrows recall what was sent</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Tekst</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Uzupełnij Size i CRC</source>
+        <translation>Fill in Size and CRC</translation>
     </message>
 </context>
 <context>
@@ -327,6 +335,161 @@
     </message>
 </context>
 <context>
+    <name>vantrel::FrameWords</name>
+    <message>
+        <source>PC→sterownik</source>
+        <translation>PC→controller</translation>
+    </message>
+    <message>
+        <source>sterownik→PC</source>
+        <translation>controller→PC</translation>
+    </message>
+    <message>
+        <source>kierunek ?</source>
+        <translation>direction ?</translation>
+    </message>
+    <message>
+        <source>brak bajtów</source>
+        <translation>no bytes</translation>
+    </message>
+    <message>
+        <source>początek</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>zamiast</source>
+        <translation>instead of</translation>
+    </message>
+    <message>
+        <source>nieznane polecenie</source>
+        <translation>unknown command</translation>
+    </message>
+    <message>
+        <source>ucięta</source>
+        <translation>cut short</translation>
+    </message>
+    <message>
+        <source>długość</source>
+        <translation>length</translation>
+    </message>
+    <message>
+        <source>brak CR LF na końcu</source>
+        <translation>no CR LF at the end</translation>
+    </message>
+    <message>
+        <source>CRC OK</source>
+        <translation>CRC OK</translation>
+    </message>
+    <message>
+        <source>CRC złe</source>
+        <translation>CRC bad</translation>
+    </message>
+    <message>
+        <source>powinno być</source>
+        <translation>should be</translation>
+    </message>
+    <message>
+        <source>odpowiedź</source>
+        <translation>answer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>jasność</source>
+        <translation>brightness</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>grafika</source>
+        <translation>graphics</translation>
+    </message>
+    <message>
+        <source>tekst</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>czcionka</source>
+        <translation>font</translation>
+    </message>
+    <message>
+        <source>kolor</source>
+        <translation>colour</translation>
+    </message>
+    <message>
+        <source>tło</source>
+        <translation>background</translation>
+    </message>
+    <message>
+        <source>okno</source>
+        <translation>window</translation>
+    </message>
+    <message>
+        <source>lewo</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>góra</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>szerokość</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>wysokość</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>kroki</source>
+        <translation>steps</translation>
+    </message>
+    <message>
+        <source>strona</source>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>adres</source>
+        <translation>address</translation>
+    </message>
+    <message>
+        <source>firmware</source>
+        <translation>firmware</translation>
+    </message>
+    <message>
+        <source>płytka</source>
+        <translation>board</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>poza ramkami</source>
+        <translation>outside frames</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::GuardedApplication</name>
     <message>
         <source>Nieznany błąd</source>
@@ -342,6 +505,17 @@
     <message>
         <source>--lang: nieznany język „%1”; do wyboru: pl, en</source>
         <translation>--lang: unknown language &quot;%1&quot;; choose pl or en</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::LogPane</name>
+    <message>
+        <source>Znaczniki czasu</source>
+        <translation>Time stamps</translation>
+    </message>
+    <message>
+        <source>Pokaż znaczenie ramek</source>
+        <translation>Show the frames' meaning</translation>
     </message>
 </context>
 <context>
@@ -364,10 +538,69 @@
     </message>
 </context>
 <context>
+    <name>vantrel::ReceivedPane</name>
+    <message>
+        <source>Widok: hex</source>
+        <translation>View: hex</translation>
+    </message>
+    <message>
+        <source>Widok: tekst</source>
+        <translation>View: text</translation>
+    </message>
+    <message>
+        <source>Widok: hex i tekst</source>
+        <translation>View: hex and text</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::TFormComPort</name>
     <message>
         <source>Counter format refused: %1.</source>
         <translation>Counter format refused: %1.</translation>
+    </message>
+    <message>
+        <source>Czcionka %1 %2</source>
+        <translation>Font %1 %2</translation>
+    </message>
+    <message>
+        <source>Wszystkie pliki</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Zatrzymaj zapis</source>
+        <translation>Stop saving</translation>
+    </message>
+    <message>
+        <source>Zapisuj odebrane...</source>
+        <translation>Save received...</translation>
+    </message>
+    <message>
+        <source>Nie można wysłać %1: to nie jest zwykły plik.</source>
+        <translation>Cannot send %1: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: %2</source>
+        <translation>Cannot open the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Plik %1: %2 B.</source>
+        <translation>File %1: %2 B.</translation>
+    </message>
+    <message>
+        <source>Odczyt pliku %1 nie powiódł się: %2</source>
+        <translation>Reading the file %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>odebrane.bin</source>
+        <translation>received.bin</translation>
+    </message>
+    <message>
+        <source>Nie można zapisywać do pliku %1: %2</source>
+        <translation>Cannot write to the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Zapis do pliku %1 nie powiódł się: %2</source>
+        <translation>Writing to the file %1 failed: %2</translation>
     </message>
 </context>
 <context>
@@ -458,6 +691,129 @@
     <message>
         <source>Dyn. Tekst %1</source>
         <translation>Dyn. Text %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::demo</name>
+    <message>
+        <source>FPS jest: %1</source>
+        <translation>FPS: %1</translation>
+    </message>
+    <message>
+        <source>Pos X:</source>
+        <translation>Pos X:</translation>
+    </message>
+    <message>
+        <source>the number is wider than the text can be (199 characters)</source>
+        <translation>the number is wider than the text can be (199 characters)</translation>
+    </message>
+    <message>
+        <source>a lone % at the end; write %% for a percent sign</source>
+        <translation>a lone % at the end; write %% for a percent sign</translation>
+    </message>
+    <message>
+        <source>only a whole-number conversion such as %d or %.3d is allowed here</source>
+        <translation>only a whole-number conversion such as %d or %.3d is allowed here</translation>
+    </message>
+    <message>
+        <source>only one number fits in the text; remove the second %</source>
+        <translation>only one number fits in the text; remove the second %</translation>
+    </message>
+    <message>
+        <source>the text would be longer than 199 characters</source>
+        <translation>the text would be longer than 199 characters</translation>
+    </message>
+    <message>
+        <source>Kolumna %1: cyfra %2 bez pary (bajt to dwie cyfry); nic nie wysłano.</source>
+        <translation>Column %1: digit %2 without its pair (a byte is two digits); nothing sent.</translation>
+    </message>
+    <message>
+        <source>Kolumna %1: %2 nie jest cyfrą szesnastkową; nic nie wysłano.</source>
+        <translation>Column %1: %2 is not a hex digit; nothing sent.</translation>
+    </message>
+    <message>
+        <source>Size i CRC: ramka potrzebuje %1 bajtów nagłówka, w linii jest %2; nic nie wysłano.</source>
+        <translation>Size and CRC: a frame needs %1 bytes of header, the line has %2; nothing sent.</translation>
+    </message>
+    <message>
+        <source>Size i CRC: ramka ma %1 bajtów, a Size liczy najwyżej %2; nic nie wysłano.</source>
+        <translation>Size and CRC: the frame has %1 bytes, and Size counts at most %2; nothing sent.</translation>
+    </message>
+    <message>
+        <source>Plik wysłany: %1 B.</source>
+        <translation>File sent: %1 B.</translation>
+    </message>
+    <message>
+        <source>Wysyłanie pliku przerwane: wysłano %1 z %2 B.</source>
+        <translation>File sending stopped: %1 of %2 B sent.</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Error %1: %2</translation>
+    </message>
+    <message>
+        <source>SIM listens at %1 bit/s, the port sends at %2: choose %1 in &quot;Config ...&quot;</source>
+        <translation>SIM listens at %1 bit/s, the port sends at %2: choose %1 in &quot;Config ...&quot;</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Read bytes: %1</source>
+        <translation>Read bytes: %1</translation>
+    </message>
+    <message>
+        <source>Write bytes: %1</source>
+        <translation>Write bytes: %1</translation>
+    </message>
+    <message>
+        <source>Break detected</source>
+        <translation>Break detected</translation>
+    </message>
+    <message>
+        <source>Device not selected</source>
+        <translation>Device not selected</translation>
+    </message>
+    <message>
+        <source>Frame error</source>
+        <translation>Frame error</translation>
+    </message>
+    <message>
+        <source>IO error</source>
+        <translation>IO error</translation>
+    </message>
+    <message>
+        <source>Mode error</source>
+        <translation>Mode error</translation>
+    </message>
+    <message>
+        <source>Out of paper</source>
+        <translation>Out of paper</translation>
+    </message>
+    <message>
+        <source>Overrun error</source>
+        <translation>Overrun error</translation>
+    </message>
+    <message>
+        <source>Device timeout</source>
+        <translation>Device timeout</translation>
+    </message>
+    <message>
+        <source>Receiver overflow</source>
+        <translation>Receiver overflow</translation>
+    </message>
+    <message>
+        <source>Parity error</source>
+        <translation>Parity error</translation>
+    </message>
+    <message>
+        <source>Transmitter full</source>
+        <translation>Transmitter full</translation>
     </message>
 </context>
 <context>
