@@ -515,7 +515,7 @@
     </message>
     <message>
         <source>Pokaż znaczenie ramek</source>
-        <translation>Show the frames' meaning</translation>
+        <translation>Show the frames&apos; meaning</translation>
     </message>
 </context>
 <context>
@@ -691,6 +691,67 @@
     <message>
         <source>Dyn. Tekst %1</source>
         <translation>Dyn. Text %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::decode</name>
+    <message>
+        <source>Użycie: vantrel-decode [PLIK...]
+Czyta linie szesnastkowe z plików (albo ze standardowego wejścia, także dla &quot;-&quot;): zapisany log
+Flashera lub Demo, log vantrel-sim, zrzut z dowolnego terminala, z końcówką &quot; wielkość: N&quot; lub
+bez niej. Znajduje w nich ramki (także rozcięte między liniami) i wypisuje każdą w jednej linii:
+kierunek, polecenie, jego pola, Size wobec prawdziwej długości i sumę kontrolną (przy złej
+także wartość, jaka powinna być). Bajty między ramkami dostają linię &quot;poza ramkami&quot;.
+
+Opcje:
+  --lang pl|en  język komunikatów: pl albo en (domyślnie język systemu)
+  --help        ten tekst
+  --            dalej same nazwy plików
+
+Kody wyjścia:
+  0  każda ramka ma dobrą sumę kontrolną
+  1  co najmniej jedna ramka ma złą sumę kontrolną albo jest ucięta
+  2  błędne wywołanie
+  3  plik nieczytelny
+</source>
+        <translation>Usage: vantrel-decode [FILE...]
+Reads hex lines from files (or from standard input, also for &quot;-&quot;): a saved Flasher or Demo
+log, a vantrel-sim log, a dump from any terminal, with or without the &quot; wielkość: N&quot; ending.
+Finds the frames in them (also those split across lines) and prints each on one line:
+direction, command, its fields, Size against the real length and the checksum (when it is
+bad, also the value it should have). Bytes between frames get an &quot;outside frames&quot; line.
+
+Options:
+  --lang pl|en  language of the messages: pl or en (default: the system's language)
+  --help        this text
+  --            only file names from here on
+
+Exit codes:
+  0  every frame has a good checksum
+  1  at least one frame has a bad checksum or is cut short
+  2  wrong invocation
+  3  unreadable file
+</translation>
+    </message>
+    <message>
+        <source>Użyj --help, aby zobaczyć opcje.</source>
+        <translation>Use --help to see the options.</translation>
+    </message>
+    <message>
+        <source>--lang potrzebuje wartości</source>
+        <translation>--lang needs a value</translation>
+    </message>
+    <message>
+        <source>nieznana opcja &apos;%1&apos;</source>
+        <translation>unknown option '%1'</translation>
+    </message>
+    <message>
+        <source>nie można czytać &apos;%1&apos;: %2</source>
+        <translation>cannot read '%1': %2</translation>
+    </message>
+    <message>
+        <source>błąd odczytu &apos;%1&apos;</source>
+        <translation>read error on '%1'</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1290,228 @@ A second Ctrl-C ends at once.
     <message>
         <source>Symulator Vantrel: wyświetlacz 128 x 32</source>
         <translation>Vantrel simulator: 128 x 32 display</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::sim</name>
+    <message>
+        <source>--link %1: %2; remove it or choose another path</source>
+        <translation>--link %1: %2; remove it or choose another path</translation>
+    </message>
+    <message>
+        <source>exists and is not a link</source>
+        <translation>exists and is not a link</translation>
+    </message>
+    <message>
+        <source>is a link to %1, not to a terminal</source>
+        <translation>is a link to %1, not to a terminal</translation>
+    </message>
+    <message>
+        <source>is a link to %1, a terminal in use</source>
+        <translation>is a link to %1, a terminal in use</translation>
+    </message>
+    <message>
+        <source>cannot be replaced: %1</source>
+        <translation>cannot be replaced: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made: %1</source>
+        <translation>cannot be made: %1</translation>
+    </message>
+    <message>
+        <source>--flash-out %1: cannot write: %2</source>
+        <translation>--flash-out %1: cannot write: %2</translation>
+    </message>
+    <message>
+        <source>it exists and is not a regular file; remove it or choose another path</source>
+        <translation>it exists and is not a regular file; remove it or choose another path</translation>
+    </message>
+    <message>
+        <source>its folder takes no new file: %1</source>
+        <translation>its folder takes no new file: %1</translation>
+    </message>
+    <message>
+        <source>-- %1 log lines dropped: the log&apos;s reader fell behind</source>
+        <translation>-- %1 log lines dropped: the log's reader fell behind</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Użyj --help, aby zobaczyć opcje.</source>
+        <translation>Use --help to see the options.</translation>
+    </message>
+    <message>
+        <source>-- line closed</source>
+        <translation>-- line closed</translation>
+    </message>
+    <message>
+        <source>-- bad checksum, not answered</source>
+        <translation>-- bad checksum, not answered</translation>
+    </message>
+    <message>
+        <source>-- not answered</source>
+        <translation>-- not answered</translation>
+    </message>
+    <message>
+        <source>-- %1 bytes of noise dropped</source>
+        <translation>-- %1 bytes of noise dropped</translation>
+    </message>
+    <message>
+        <source>-- %1 bytes of an unfinished frame dropped after a pause</source>
+        <translation>-- %1 bytes of an unfinished frame dropped after a pause</translation>
+    </message>
+    <message>
+        <source>-- %1 bytes ignored: PC at %2 bit/s, controller at %3 bit/s</source>
+        <translation>-- %1 bytes ignored: PC at %2 bit/s, controller at %3 bit/s</translation>
+    </message>
+    <message>
+        <source>bad number &apos;%1&apos;</source>
+        <translation>bad number '%1'</translation>
+    </message>
+    <message>
+        <source>bad chance &apos;%1&apos; (0 to 1)</source>
+        <translation>bad chance '%1' (0 to 1)</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 needs %2</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 or %3</source>
+        <translation>%1 needs %2 or %3</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unknown option '%1'</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 character times at the line&apos;s speed
+(%2 us at 9600 bit/s, %3 us at 115200)</source>
+        <translation>%1 character times at the line's speed
+(%2 us at 9600 bit/s, %3 us at 115200)</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-sim [options]
+Serves a simulated Vantrel controller on a pseudo-terminal until SIGTERM or SIGINT.
+Prints the terminal&apos;s path as its first line, then each frame it handles as hex followed by
+its meaning on the same line (as vantrel-decode tells it):
+&quot;&lt;&lt;&quot; a frame received, &quot;&gt;&gt;&quot; the answer sent, &quot;--&quot; what became of a frame without one, and of
+bytes that went into no frame: noise, frames cut short, bytes sent at the wrong speed.
+Noise takes no line time: the next answer comes as soon as its own request is through.
+A pause inside a frame of more than %1 drops what has come of it, and the controller waits
+for a new start byte.
+Values go as &quot;--opt value&quot; or &quot;--opt=value&quot;.
+</source>
+        <translation>Usage: vantrel-sim [options]
+Serves a simulated Vantrel controller on a pseudo-terminal until SIGTERM or SIGINT.
+Prints the terminal's path as its first line, then each frame it handles as hex followed by
+its meaning on the same line (as vantrel-decode tells it):
+&quot;&lt;&lt;&quot; a frame received, &quot;&gt;&gt;&quot; the answer sent, &quot;--&quot; what became of a frame without one, and of
+bytes that went into no frame: noise, frames cut short, bytes sent at the wrong speed.
+Noise takes no line time: the next answer comes as soon as its own request is through.
+A pause inside a frame of more than %1 drops what has come of it, and the controller waits
+for a new start byte.
+Values go as &quot;--opt value&quot; or &quot;--opt=value&quot;.
+</translation>
+    </message>
+    <message>
+        <source>
+Line and device:
+  --link PATH          also make PATH a symbolic link to the terminal; PATH must not exist, or
+                       be a link left by a simulator that has ended. On exit the link is
+                       removed if it still points at the terminal
+  --flash-out FILE     on exit, write the flash memory (4096 pages of 256 bytes) to FILE, as a
+                       new file in its folder renamed over it; FILE must not exist or be a
+                       regular file, and its folder must take a file, or the simulator does
+                       not start
+  --no-pace            take and send bytes at once instead of at the line&apos;s speed
+  --any-speed          hear what the PC sends at any speed; by default bytes sent at another
+                       speed than the controller&apos;s are ignored (and logged), as on a real line
+  --strict-speed       the default; accepted for scripts written before it was
+  --firmware N         firmware version x 100 in the version answer (default 102)
+  --board N            board version in the version answer (default 1)
+  --brightness N       brightness at power-on, 0 (automatic) to 15 (default 0)
+  --turnaround-ms N    time from the end of a request to the start of its answer (default 0)
+  --quiet              log only the terminal&apos;s path (and &quot;-- line closed&quot;)
+</source>
+        <translation>
+Line and device:
+  --link PATH          also make PATH a symbolic link to the terminal; PATH must not exist, or
+                       be a link left by a simulator that has ended. On exit the link is
+                       removed if it still points at the terminal
+  --flash-out FILE     on exit, write the flash memory (4096 pages of 256 bytes) to FILE, as a
+                       new file in its folder renamed over it; FILE must not exist or be a
+                       regular file, and its folder must take a file, or the simulator does
+                       not start
+  --no-pace            take and send bytes at once instead of at the line's speed
+  --any-speed          hear what the PC sends at any speed; by default bytes sent at another
+                       speed than the controller's are ignored (and logged), as on a real line
+  --strict-speed       the default; accepted for scripts written before it was
+  --firmware N         firmware version x 100 in the version answer (default 102)
+  --board N            board version in the version answer (default 1)
+  --brightness N       brightness at power-on, 0 (automatic) to 15 (default 0)
+  --turnaround-ms N    time from the end of a request to the start of its answer (default 0)
+  --quiet              log only the terminal's path (and &quot;-- line closed&quot;)
+</translation>
+    </message>
+    <message>
+        <source>
+Faults, numbered by answer from 1; X-every N strikes every Nth answer, X-chance P strikes
+each answer with chance P drawn from the seed; both may be given. A rule and the value it
+needs go together: one without the other is refused.
+  --seed N             seed of every drawn fault (default 0)
+  --drop-every N, --drop-chance P          the answer is not sent
+  --drop-at N,M,...                        the answers numbered N, M, ... are not sent
+  --corrupt-every N, --corrupt-chance P    the answer&apos;s checksum is wrong
+  --delay-every N, --delay-chance P        the answer starts --delay-ms N later
+  --split-every N, --split-chance P        the answer is cut at --split-at A,B,... and the
+                                           pieces go --split-gap-ms N apart (default 0)
+  --noise-every N, --noise-chance P        --noise-bytes N (1 to %1) bytes of noise go
+                                           before the answer
+  --stop-after N       after N frames the controller hangs: no effect, no answer
+  --close-after N      after answering N frames the line is closed and the program ends
+</source>
+        <translation>
+Faults, numbered by answer from 1; X-every N strikes every Nth answer, X-chance P strikes
+each answer with chance P drawn from the seed; both may be given. A rule and the value it
+needs go together: one without the other is refused.
+  --seed N             seed of every drawn fault (default 0)
+  --drop-every N, --drop-chance P          the answer is not sent
+  --drop-at N,M,...                        the answers numbered N, M, ... are not sent
+  --corrupt-every N, --corrupt-chance P    the answer's checksum is wrong
+  --delay-every N, --delay-chance P        the answer starts --delay-ms N later
+  --split-every N, --split-chance P        the answer is cut at --split-at A,B,... and the
+                                           pieces go --split-gap-ms N apart (default 0)
+  --noise-every N, --noise-chance P        --noise-bytes N (1 to %1) bytes of noise go
+                                           before the answer
+  --stop-after N       after N frames the controller hangs: no effect, no answer
+  --close-after N      after answering N frames the line is closed and the program ends
+</translation>
+    </message>
+    <message>
+        <source>  --lang pl|en         language of the help and the messages (default: the system&apos;s)
+  --help               this text
+</source>
+        <translation>  --lang pl|en         language of the help and the messages (default: the system's)
+  --help               this text
+</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::sim::DisplayView</name>
+    <message>
+        <source>SIM display</source>
+        <translation>SIM display</translation>
     </message>
 </context>
 <context>
