@@ -1,6 +1,11 @@
 // vantrel-decode: reads hex lines (a saved Flasher or Demo log, vantrel-sim's log, a terminal's
 // dump) and prints each frame found in them in words, one a line.
+#include "Language.h"
 #include "LogDecoder.h"
+#include "ProgramLanguage.h"
+#include "Translate.h"
+
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+using namespace vantrel;
 using namespace vantrel::decode;
 
 namespace {
@@ -18,7 +24,8 @@ enum ExitCode { Done = 0, ChecksumFailed = 1, Usage = 2, Unreadable = 3 };
 constexpr std::size_t cReadBlock = 1 << 20;
 constexpr std::size_t cWriteBlock = 1 << 16;
 
-const char* const cUsage = R"(Użycie: vantrel-decode [PLIK...]
+std::string usage() {
+    return translate("vantrel::decode", R"(Użycie: vantrel-decode [PLIK...]
 Czyta linie szesnastkowe z plików (albo ze standardowego wejścia, także dla "-"): zapisany log
 Flashera lub Demo, log vantrel-sim, zrzut z dowolnego terminala, z końcówką " wielkość: N" lub
 bez niej. Znajduje w nich ramki (także rozcięte między liniami) i wypisuje każdą w jednej linii:
@@ -26,18 +33,21 @@ kierunek, polecenie, jego pola, Size wobec prawdziwej długości i sumę kontrol
 także wartość, jaka powinna być). Bajty między ramkami dostają linię "poza ramkami".
 
 Opcje:
-  --help    ten tekst
-  --        dalej same nazwy plików
+  --lang pl|en  język komunikatów: pl albo en (domyślnie język systemu)
+  --help        ten tekst
+  --            dalej same nazwy plików
 
 Kody wyjścia:
   0  każda ramka ma dobrą sumę kontrolną
   1  co najmniej jedna ramka ma złą sumę kontrolną albo jest ucięta
   2  błędne wywołanie
   3  plik nieczytelny
-)";
+)");
+}
 
 int usageError(const std::string& message) {
-    std::fprintf(stderr, "vantrel-decode: %s\nUżyj --help, aby zobaczyć opcje.\n", message.c_str());
+    std::fprintf(stderr, "vantrel-decode: %s\n%s\n", message.c_str(),
+                 translate("vantrel::decode", "Użyj --help, aby zobaczyć opcje.").c_str());
     return Usage;
 }
 
@@ -91,18 +101,32 @@ bool decodeFile(std::FILE* file, LogDecoder& decoder, Output& output) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The language comes first: the help, the refusals and the frames' words speak it.
+    QCoreApplication app(argc, argv);
+    installLanguage(app, programLanguage(argc, argv));
     std::vector<std::string> files;
     bool optionsOver = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (!optionsOver && (arg == "--help" || arg == "-h")) {
-            std::fputs(cUsage, stdout);
+            std::fputs(usage().c_str(), stdout);
             return Done;
         }
-        if (!optionsOver && arg == "--") {
+        if (!optionsOver && (arg == "--lang" || arg.starts_with("--lang="))) {
+            // Installed above; here the value is checked, and is no file name.
+            if (arg == "--lang" && i + 1 == argc)
+                return usageError(translate("vantrel::decode", "--lang potrzebuje wartości"));
+            const std::string value = arg == "--lang" ? argv[++i] : arg.substr(7);
+            if (!languageNamed(value))
+                return usageError(
+                    withValues(translate("vantrel::Language",
+                                         "--lang: nieznany język „%1”; do wyboru: pl, en"),
+                               {value}));
+        } else if (!optionsOver && arg == "--") {
             optionsOver = true;
         } else if (!optionsOver && arg.size() > 1 && arg.front() == '-') {
-            return usageError("nieznana opcja '" + arg + "'");
+            return usageError(
+                withValues(translate("vantrel::decode", "nieznana opcja '%1'"), {arg}));
         } else {
             files.push_back(arg);
         }
@@ -122,8 +146,10 @@ int main(int argc, char** argv) {
             const int error = errno;
             output.flush();
             std::fflush(stdout);
-            std::fprintf(stderr, "vantrel-decode: nie można czytać '%s': %s\n", name.c_str(),
-                         std::strerror(error));
+            std::fprintf(stderr, "vantrel-decode: %s\n",
+                         withValues(translate("vantrel::decode", "nie można czytać '%1': %2"),
+                                    {name, std::strerror(error)})
+                             .c_str());
             unreadable = true;
             continue;
         }
@@ -136,7 +162,9 @@ int main(int argc, char** argv) {
         if (!read) {
             output.flush();
             std::fflush(stdout);
-            std::fprintf(stderr, "vantrel-decode: błąd odczytu '%s'\n", name.c_str());
+            std::fprintf(
+                stderr, "vantrel-decode: %s\n",
+                withValues(translate("vantrel::decode", "błąd odczytu '%1'"), {name}).c_str());
             unreadable = true;
         }
     }

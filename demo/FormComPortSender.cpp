@@ -9,15 +9,16 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace vantrel {
 
 namespace {
 
-const QStringList cFonts = {
-    "Czcionka 8x8 1",   "Czcionka 8x8 2",   "Czcionka 8x8 3",   "Czcionka 8x8 4",
-    "Czcionka 8x8 5",   "Czcionka 8x8 6",   "Czcionka 8x8 7",   "Czcionka 8x8 8",
-    "Czcionka 16x16 1", "Czcionka 16x16 2", "Czcionka 16x16 3", "Czcionka 16x16 4",
-    "Czcionka 32x32 1", "Czcionka 32x32 2", "Czcionka 64x64 1", "Czcionka 64x64 2"};
+// The controller's fonts by size, and how many of each size: "Czcionka 8x8 1" ... "Czcionka 64x64
+// 2".
+constexpr std::pair<const char*, int> cFontSizes[] = {
+    {"8x8", 8}, {"16x16", 4}, {"32x32", 2}, {"64x64", 2}};
 constexpr int cFirstInterval = 40;
 constexpr int cRateDisplayMs = 1000;
 constexpr int cLastRate = 60;
@@ -40,7 +41,9 @@ void TFormComPort::setupSender() {
         ui_->cbAnimatingReal->addItem(QString::number(rate));
     ui_->cbAnimatingReal->setCurrentIndex(-1);
     ui_->cbAnimatingReal->setEditText(QStringLiteral("25"));
-    ui_->cbst->addItems(cFonts);
+    for (const auto& [size, count] : cFontSizes)
+        for (int n = 1; n <= count; ++n)
+            ui_->cbst->addItem(tr("Czcionka %1 %2").arg(QLatin1String(size)).arg(n));
     ui_->cbst->setCurrentIndex(0);
     for (int digits = 1; digits <= cLongestPrecision; ++digits)
         ui_->cbFormat->addItem(QStringLiteral("%.%1d").arg(digits));

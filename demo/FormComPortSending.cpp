@@ -18,7 +18,9 @@ namespace vantrel {
 
 namespace {
 
-const QString cAnyFile = QStringLiteral("Wszystkie pliki (*)|*");
+QString anyFile() {
+    return TFormComPort::tr("Wszystkie pliki") + QStringLiteral(" (*)|*");
+}
 
 QByteArray asBytes(const Bytes& bytes) {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
@@ -113,7 +115,7 @@ void TFormComPort::sendLineKey(bool up) {
 }
 
 void TFormComPort::sendFileClick() {
-    const auto path = prompter().openFile({cAnyFile, {}, {}});
+    const auto path = prompter().openFile({anyFile(), {}, {}});
     if (!path || !ComPort_->isOpen())
         return;
     // Only a file whose length is known: a FIFO or a device would never end.
@@ -181,7 +183,7 @@ void TFormComPort::receiveLogClick() {
         return;
     }
     const bool append = ui_->cbReceiveLogAppend->isChecked();
-    SaveFileRequest request{cAnyFile, {}, QStringLiteral("odebrane.bin")};
+    SaveFileRequest request{anyFile(), {}, tr("odebrane.bin")};
     request.askBeforeReplacing = !append;
     const auto path = prompter().saveFile(request);
     auto file = path ? std::make_unique<QFile>(*path) : nullptr;

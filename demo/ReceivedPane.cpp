@@ -30,9 +30,10 @@ QString fromStd(const std::string& text) {
 } // namespace
 
 ReceivedPane::ReceivedPane(QWidget* parent)
-    : QAbstractScrollArea(parent), hex_(cHexViewCaption), text_(cTextViewCaption),
-      both_(cBothViewCaption), meanings_(cMeaningsCaption), stamps_(cStampsCaption),
-      save_(cSaveToFileCaption) {
+    : QAbstractScrollArea(parent), hex_(tr(cHexViewText)), text_(tr(cTextViewText)),
+      both_(tr(cBothViewText)), meanings_(captionOf(cMeaningsText)),
+      stamps_(captionOf(cStampsText)),
+      save_(QCoreApplication::translate("vantrel::PaneSaving", cSaveToFileText)) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(true);
     viewport()->setBackgroundRole(QPalette::Base);

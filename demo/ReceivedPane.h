@@ -15,9 +15,14 @@
 
 namespace vantrel {
 
-inline const QString cHexViewCaption = QStringLiteral("Widok: hex");
-inline const QString cTextViewCaption = QStringLiteral("Widok: tekst");
-inline const QString cBothViewCaption = QStringLiteral("Widok: hex i tekst");
+// The views' menu entries as written; the menu shows them in the program's language.
+inline constexpr char cHexViewText[] = QT_TRANSLATE_NOOP("vantrel::ReceivedPane", "Widok: hex");
+inline constexpr char cTextViewText[] = QT_TRANSLATE_NOOP("vantrel::ReceivedPane", "Widok: tekst");
+inline constexpr char cBothViewText[] =
+    QT_TRANSLATE_NOOP("vantrel::ReceivedPane", "Widok: hex i tekst");
+inline const QString cHexViewCaption = QString::fromUtf8(cHexViewText);
+inline const QString cTextViewCaption = QString::fromUtf8(cTextViewText);
+inline const QString cBothViewCaption = QString::fromUtf8(cBothViewText);
 
 class ReceivedPane : public QAbstractScrollArea {
     Q_OBJECT

@@ -8,11 +8,17 @@ namespace vantrel {
 namespace {
 
 std::atomic<TranslateFunction> installed{nullptr};
+std::atomic<std::uint64_t> version{0};
 
 } // namespace
 
 void setTranslateFunction(TranslateFunction function) {
     installed.store(function);
+    ++version;
+}
+
+std::uint64_t translationVersion() {
+    return version.load();
 }
 
 std::string translate(const char* context, const char* source) {

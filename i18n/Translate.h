@@ -3,9 +3,14 @@
 // Polish original. lupdate finds these calls as it finds Qt's own translate().
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+
+// Marks a text of a table as translatable where it is written; whoever shows it passes it through
+// translate(context, text). lupdate knows it (scripts/update-translations.sh names it).
+#define VANTREL_TRANSLATE_NOOP(context, text) text
 
 namespace vantrel {
 
@@ -14,6 +19,10 @@ using TranslateFunction = std::string (*)(const char* context, const char* sourc
 
 // Installs the function every translate() goes through; nullptr gives the texts as written.
 void setTranslateFunction(TranslateFunction function);
+
+// Changes whenever a translate function is installed or removed: code that keeps texts it
+// translated makes them again when this has changed.
+std::uint64_t translationVersion();
 
 // The text in the program's language. context and source are string literals, as lupdate reads
 // them from the code.

@@ -8,10 +8,60 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdio>
+#include <deque>
+#include <mutex>
 
 namespace vantrel {
 
 namespace {
+
+// Every word of the table, for its translation as a whole.
+constexpr std::array cEveryWord = {&FrameWords::toController,
+                                   &FrameWords::fromController,
+                                   &FrameWords::unknownDirection,
+                                   &FrameWords::noBytes,
+                                   &FrameWords::notStart,
+                                   &FrameWords::insteadOf,
+                                   &FrameWords::unknownCommand,
+                                   &FrameWords::cut,
+                                   &FrameWords::length,
+                                   &FrameWords::noCrLf,
+                                   &FrameWords::checksumOk,
+                                   &FrameWords::checksumBad,
+                                   &FrameWords::expected,
+                                   &FrameWords::response,
+                                   &FrameWords::responseOk,
+                                   &FrameWords::responseWrong,
+                                   &FrameWords::responseRepeat,
+                                   &FrameWords::brightness,
+                                   &FrameWords::automatic,
+                                   &FrameWords::graphic,
+                                   &FrameWords::text,
+                                   &FrameWords::x,
+                                   &FrameWords::y,
+                                   &FrameWords::font,
+                                   &FrameWords::colour,
+                                   &FrameWords::background,
+                                   &FrameWords::window,
+                                   &FrameWords::left,
+                                   &FrameWords::top,
+                                   &FrameWords::width,
+                                   &FrameWords::height,
+                                   &FrameWords::steps,
+                                   &FrameWords::page,
+                                   &FrameWords::address,
+                                   &FrameWords::firmware,
+                                   &FrameWords::board,
+                                   &FrameWords::bytes,
+                                   &FrameWords::outsideFrames};
+static_assert(sizeof(FrameWords) == cEveryWord.size() * sizeof(std::string_view),
+              "a word added to FrameWords is listed in cEveryWord too");
+
+// A translated table and the texts its words point into.
+struct TranslatedWords {
+    std::array<std::string, cEveryWord.size()> texts;
+    FrameWords words;
+};
 
 constexpr std::array<std::string_view, cmd_Last + 1> cCommandNames = {
     "",
@@ -378,6 +428,27 @@ std::string describeFrame(std::span<const std::uint8_t> frame, FrameDirection di
     std::string out;
     appendFrameDescription(out, frame, direction, words);
     return out;
+}
+
+const FrameWords& frameWords() {
+    const std::uint64_t version = translationVersion();
+    if (version == 0) // no language installed: the words as written
+        return cFrameWords;
+    static std::mutex mutex;
+    // Kept for good: a reference handed out stays valid after the language changes.
+    static std::deque<TranslatedWords> made;
+    static std::uint64_t madeFor = 0;
+    const std::lock_guard lock(mutex);
+    if (made.empty() || madeFor != version) {
+        TranslatedWords& table = made.emplace_back();
+        for (std::size_t k = 0; k < cEveryWord.size(); ++k) {
+            // The words as written are literals, so each view ends where its text does.
+            table.texts[k] = translate("vantrel::FrameWords", (cFrameWords.*cEveryWord[k]).data());
+            table.words.*cEveryWord[k] = table.texts[k];
+        }
+        madeFor = version;
+    }
+    return made.back().words;
 }
 
 } // namespace vantrel

@@ -13,8 +13,10 @@ done
 [ -n "$lupdate" ] || { echo "update-translations: lupdate not found (qt6-l10n-tools)" >&2; exit 1; }
 
 # The folders whose code holds texts the user reads.
-sources=(protocol link update content raster sim serial shell i18n flasher flash demo resources)
+sources=(protocol link update content raster sim serial shell i18n flasher flash demo decode resources)
 ts=("$@")
 ((${#ts[@]})) || ts=(resources/translations/*.ts)
 
-"$lupdate" -silent -locations none -no-ui-lines -extensions cpp,h,ui "${sources[@]}" -ts "${ts[@]}"
+# VANTREL_TRANSLATE_NOOP (i18n/Translate.h) marks the texts of plain code's tables.
+"$lupdate" -silent -locations none -no-ui-lines -extensions cpp,h,ui \
+  -tr-function-alias QT_TRANSLATE_NOOP+=VANTREL_TRANSLATE_NOOP "${sources[@]}" -ts "${ts[@]}"

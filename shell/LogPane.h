@@ -8,6 +8,7 @@
 #include "LogPacing.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -18,8 +19,18 @@ class QPlainTextEdit;
 
 namespace vantrel {
 
-inline const QString cStampsCaption = QStringLiteral("Znaczniki czasu");
-inline const QString cMeaningsCaption = QStringLiteral("Pokaż znaczenie ramek");
+// The menu entries' texts as written (what the default language shows); the menus show them in
+// the program's language (captionOf).
+inline constexpr char cStampsText[] = QT_TRANSLATE_NOOP("vantrel::LogPane", "Znaczniki czasu");
+inline constexpr char cMeaningsText[] =
+    QT_TRANSLATE_NOOP("vantrel::LogPane", "Pokaż znaczenie ramek");
+inline const QString cStampsCaption = QString::fromUtf8(cStampsText);
+inline const QString cMeaningsCaption = QString::fromUtf8(cMeaningsText);
+
+// One of the texts above in the program's language.
+inline QString captionOf(const char* text) {
+    return QCoreApplication::translate("vantrel::LogPane", text);
+}
 
 class LogPane : public QObject {
     Q_OBJECT
@@ -58,8 +69,8 @@ private:
     LogPacing pacing_;
     QStringList pending_;
     QTimer batch_;
-    QAction stamps_{cStampsCaption};
-    QAction meanings_{cMeaningsCaption};
+    QAction stamps_{captionOf(cStampsText)};
+    QAction meanings_{captionOf(cMeaningsText)};
     bool meaningsOffered_ = false;
     qint64 previousLineMs_ = -1; // when the line before was appended, ms since the epoch
 };

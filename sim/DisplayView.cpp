@@ -7,7 +7,7 @@
 namespace vantrel::sim {
 
 DisplayView::DisplayView(QWidget* parent) : QWidget(parent), image_(renderDisplay({})) {
-    setWindowTitle(QStringLiteral("SIM display"));
+    setWindowTitle(tr("SIM display"));
     setMinimumSize(cDisplayWidth, cDisplayHeight);
     animation_.setTimerType(Qt::PreciseTimer);
     animation_.setInterval(cAnimationTick);

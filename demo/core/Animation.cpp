@@ -1,6 +1,7 @@
 #include "Animation.h"
 
 #include "Build.h"
+#include "Translate.h"
 
 #include <limits>
 #include <utility>
@@ -65,11 +66,11 @@ std::string traceLine(std::span<const std::uint8_t> frame) {
 }
 
 std::string rateCaption(std::int32_t ticks) {
-    return "FPS jest: " + std::to_string(ticks);
+    return withValues(translate("vantrel::demo", "FPS jest: %1"), {std::to_string(ticks)});
 }
 
 std::string posXCaption(std::int32_t posX) {
-    return "Pos X:" + std::to_string(posX);
+    return translate("vantrel::demo", "Pos X:") + std::to_string(posX);
 }
 
 } // namespace vantrel::demo

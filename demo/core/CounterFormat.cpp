@@ -1,6 +1,7 @@
 #include "CounterFormat.h"
 
 #include "Frames.h"
+#include "Translate.h"
 
 #include <cstdio>
 #include <limits>
@@ -37,7 +38,8 @@ bool readNumber(std::u16string_view format, std::size_t& i, std::string& spec) {
 
 std::variant<Conversion, FormatProblem> readConversion(std::u16string_view format,
                                                        std::size_t start) {
-    const FormatProblem tooLong{"the number is wider than the text can be (199 characters)"};
+    const FormatProblem tooLong{
+        translate("vantrel::demo", "the number is wider than the text can be (199 characters)")};
     Conversion c;
     c.spec = "%";
     std::size_t i = start + 1;
@@ -52,9 +54,11 @@ std::variant<Conversion, FormatProblem> readConversion(std::u16string_view forma
             return tooLong;
     }
     if (i >= format.size())
-        return FormatProblem{"a lone % at the end; write %% for a percent sign"};
+        return FormatProblem{
+            translate("vantrel::demo", "a lone % at the end; write %% for a percent sign")};
     if (cConversions.find(format[i]) == std::u16string_view::npos)
-        return FormatProblem{"only a whole-number conversion such as %d or %.3d is allowed here"};
+        return FormatProblem{translate(
+            "vantrel::demo", "only a whole-number conversion such as %d or %.3d is allowed here")};
     c.spec += static_cast<char>(format[i]);
     c.end = i + 1;
     return c;
@@ -84,7 +88,8 @@ std::variant<std::u16string, FormatProblem> expand(std::u16string_view format, s
             i += 2;
         } else {
             if (converted)
-                return FormatProblem{"only one number fits in the text; remove the second %"};
+                return FormatProblem{translate(
+                    "vantrel::demo", "only one number fits in the text; remove the second %")};
             auto conversion = readConversion(format, i);
             if (auto* problem = std::get_if<FormatProblem>(&conversion))
                 return *problem;
@@ -94,7 +99,8 @@ std::variant<std::u16string, FormatProblem> expand(std::u16string_view format, s
             i = c.end;
         }
         if (out.size() > cMaxTextLength)
-            return FormatProblem{"the text would be longer than 199 characters"};
+            return FormatProblem{
+                translate("vantrel::demo", "the text would be longer than 199 characters")};
     }
     return out;
 }

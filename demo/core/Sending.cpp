@@ -2,6 +2,7 @@
 
 #include "Frames.h"
 #include "Terminal.h"
+#include "Translate.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,8 +11,6 @@
 namespace vantrel::demo {
 
 namespace {
-
-constexpr std::string_view cNothingSent = "; nic nie wysłano.";
 
 bool isBlank(char16_t unit) {
     return unit == u' ' || unit == u'\t';
@@ -51,8 +50,9 @@ std::string shown(char16_t unit) {
     return "'" + text + "'";
 }
 
-std::string column(std::size_t index) {
-    return "Kolumna " + std::to_string(index + 1) + ": ";
+// Columns count from 1, as the user reads them.
+std::string columnNumber(std::size_t index) {
+    return std::to_string(index + 1);
 }
 
 } // namespace
@@ -66,8 +66,10 @@ LineToSend parseHexLine(std::u16string_view line) {
         if (end || isBlank(line[i])) {
             if (halfAt) {
                 out.bytes.clear();
-                out.problem = column(*halfAt) + "cyfra " + shown(line[*halfAt]) +
-                              " bez pary (bajt to dwie cyfry)" + std::string(cNothingSent);
+                out.problem = withValues(translate("vantrel::demo",
+                                                   "Kolumna %1: cyfra %2 bez pary (bajt to dwie "
+                                                   "cyfry); nic nie wysłano."),
+                                         {columnNumber(*halfAt), shown(line[*halfAt])});
                 return out;
             }
             continue;
@@ -75,8 +77,10 @@ LineToSend parseHexLine(std::u16string_view line) {
         const auto digit = hexDigit(line[i]);
         if (!digit) {
             out.bytes.clear();
-            out.problem = column(i) + shown(line[i]) + " nie jest cyfrą szesnastkową" +
-                          std::string(cNothingSent);
+            out.problem = withValues(
+                translate("vantrel::demo",
+                          "Kolumna %1: %2 nie jest cyfrą szesnastkową; nic nie wysłano."),
+                {columnNumber(i), shown(line[i])});
             return out;
         }
         if (halfAt) {
@@ -103,15 +107,16 @@ LineToSend withSizeAndChecksum(Bytes frame) {
     constexpr std::size_t sizeAt = offsetof(tHeader, Size);
     constexpr std::size_t mostCounted = std::numeric_limits<SizeField>::max();
     if (frame.size() < sizeof(tHeader))
-        return {{},
-                "Size i CRC: ramka potrzebuje " + std::to_string(sizeof(tHeader)) +
-                    " bajtów nagłówka, w linii jest " + std::to_string(frame.size()) +
-                    std::string(cNothingSent)};
+        return {
+            {},
+            withValues(translate("vantrel::demo", "Size i CRC: ramka potrzebuje %1 bajtów "
+                                                  "nagłówka, w linii jest %2; nic nie wysłano."),
+                       {std::to_string(sizeof(tHeader)), std::to_string(frame.size())})};
     if (frame.size() > mostCounted)
         return {{},
-                "Size i CRC: ramka ma " + std::to_string(frame.size()) +
-                    " bajtów, a Size liczy najwyżej " + std::to_string(mostCounted) +
-                    std::string(cNothingSent)};
+                withValues(translate("vantrel::demo", "Size i CRC: ramka ma %1 bajtów, a Size "
+                                                      "liczy najwyżej %2; nic nie wysłano."),
+                           {std::to_string(frame.size()), std::to_string(mostCounted)})};
     const auto size = static_cast<SizeField>(frame.size());
     for (std::size_t k = 0; k < sizeof(SizeField); ++k) // low byte first
         frame[sizeAt + k] = static_cast<std::uint8_t>(size >> (8 * k));
@@ -223,12 +228,12 @@ int FileSend::permilleLeft(std::int64_t onTheirWay) const {
 }
 
 std::string fileSentText(std::int64_t total) {
-    return "Plik wysłany: " + std::to_string(total) + " B.";
+    return withValues(translate("vantrel::demo", "Plik wysłany: %1 B."), {std::to_string(total)});
 }
 
 std::string fileStoppedText(std::int64_t handed, std::int64_t total) {
-    return "Wysyłanie pliku przerwane: wysłano " + std::to_string(handed) + " z " +
-           std::to_string(total) + " B.";
+    return withValues(translate("vantrel::demo", "Wysyłanie pliku przerwane: wysłano %1 z %2 B."),
+                      {std::to_string(handed), std::to_string(total)});
 }
 
 } // namespace vantrel::demo

@@ -1,5 +1,7 @@
 #include "Terminal.h"
 
+#include "Translate.h"
+
 #include <algorithm>
 #include <array>
 
@@ -24,27 +26,36 @@ std::string devicePath(std::string_view name, std::string_view simName) {
 }
 
 std::string portErrorText(int code, std::string_view text) {
-    return "Error " + std::to_string(code) + ": " + std::string(text);
+    return withValues(translate("vantrel::demo", "Error %1: %2"), {std::to_string(code), text});
 }
 
 std::string simulatorSpeedHint(std::int64_t portBaud, std::int64_t controllerBaud) {
     if (portBaud == controllerBaud)
         return {};
     const std::string wanted = std::to_string(controllerBaud);
-    return "SIM listens at " + wanted + " bit/s, the port sends at " + std::to_string(portBaud) +
-           ": choose " + wanted + " in \"Config ...\"";
+    return withValues(translate("vantrel::demo", "SIM listens at %1 bit/s, the port sends at %2: "
+                                                 "choose %1 in \"Config ...\""),
+                      {wanted, std::to_string(portBaud)});
 }
 
 PortControls portControls(PortState state) {
     switch (state) {
     case PortState::NoDevice:
-        return {"Open", false, false, false, false, false};
+        return {translate("vantrel::demo", "Open"), false, false, false, false, false};
     case PortState::Closed:
-        return {"Open", true, true, false, false, true};
+        return {translate("vantrel::demo", "Open"), true, true, false, false, true};
     case PortState::Open:
-        return {"Close", true, false, true, true, true};
+        return {translate("vantrel::demo", "Close"), true, false, true, true, true};
     }
     return {};
+}
+
+std::string ByteCounters::readText() const {
+    return withValues(translate("vantrel::demo", "Read bytes: %1"), {std::to_string(read)});
+}
+
+std::string ByteCounters::writtenText() const {
+    return withValues(translate("vantrel::demo", "Write bytes: %1"), {std::to_string(written)});
 }
 
 void TerminalLines::tick() {
@@ -87,13 +98,21 @@ std::uint16_t lineErrorsBetween(const DriverErrorCounts& before, const DriverErr
 
 std::vector<std::string> lineErrorTexts(std::uint16_t errors) {
     static constexpr std::array<const char*, 11> texts = {
-        "Break detected",    "Device not selected", "Frame error",     "IO error",
-        "Mode error",        "Out of paper",        "Overrun error",   "Device timeout",
-        "Receiver overflow", "Parity error",        "Transmitter full"};
+        VANTREL_TRANSLATE_NOOP("vantrel::demo", "Break detected"),
+        VANTREL_TRANSLATE_NOOP("vantrel::demo", "Device not selected"),
+        VANTREL_TRANSLATE_NOOP("vantrel::demo", "Frame error"),
+        VANTREL_TRANSLATE_NOOP("vantrel::demo", "IO error"),
+        VANTREL_TRANSLATE_NOOP("vantrel::demo", "Mode error"),
+        VANTREL_TRANSLATE_NOOP("vantrel::demo", "Out of paper"),
+        VANTREL_TRANSLATE_NOOP("vantrel::demo", "Overrun error"),
+        VANTREL_TRANSLATE_NOOP("vantrel::demo", "Device timeout"),
+        VANTREL_TRANSLATE_NOOP("vantrel::demo", "Receiver overflow"),
+        VANTREL_TRANSLATE_NOOP("vantrel::demo", "Parity error"),
+        VANTREL_TRANSLATE_NOOP("vantrel::demo", "Transmitter full")};
     std::vector<std::string> shown;
     for (std::size_t k = 0; k < texts.size(); ++k)
         if (errors & (1U << k))
-            shown.emplace_back(texts[k]);
+            shown.push_back(translate("vantrel::demo", texts[k]));
     return shown;
 }
 

@@ -36,8 +36,8 @@ PortControls portControls(PortState state);
 struct ByteCounters {
     std::int64_t read = 0;
     std::int64_t written = 0;
-    std::string readText() const { return "Read bytes: " + std::to_string(read); }
-    std::string writtenText() const { return "Write bytes: " + std::to_string(written); }
+    std::string readText() const;
+    std::string writtenText() const;
 };
 
 // The box of a port failure: the system's code and its text for it (code 0 and the port's own

@@ -52,34 +52,6 @@
         <translation>Clear Screen</translation>
     </message>
     <message>
-        <source>RX</source>
-        <translation>RX</translation>
-    </message>
-    <message>
-        <source>TX</source>
-        <translation>TX</translation>
-    </message>
-    <message>
-        <source>CTS</source>
-        <translation>CTS</translation>
-    </message>
-    <message>
-        <source>DSR</source>
-        <translation>DSR</translation>
-    </message>
-    <message>
-        <source>Ring</source>
-        <translation>Ring</translation>
-    </message>
-    <message>
-        <source>RLSD</source>
-        <translation>RLSD</translation>
-    </message>
-    <message>
-        <source>BREAK</source>
-        <translation>BREAK</translation>
-    </message>
-    <message>
         <source>Przykładowy tekst statyczny</source>
         <translation>Sample static text</translation>
     </message>
@@ -94,6 +66,42 @@
     <message>
         <source>Pos Y:</source>
         <translation>Pos Y:</translation>
+    </message>
+    <message>
+        <source>Wyślij plik...</source>
+        <translation>Send file...</translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Zapisuj odebrane...</source>
+        <translation>Save received...</translation>
+    </message>
+    <message>
+        <source>Dopisuj</source>
+        <translation>Append</translation>
+    </message>
+    <message>
+        <source>Wyślij:</source>
+        <translation>Send:</translation>
+    </message>
+    <message>
+        <source>1B 01 0A 00 ... albo tekst; Enter wysyła, strzałki przywołują wysłane</source>
+        <translation>1B 01 0A 00 ... or text; Enter sends, arrows recall what was sent</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Tekst</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Uzupełnij Size i CRC</source>
+        <translation>Fill in Size and CRC</translation>
     </message>
 </context>
 <context>
@@ -327,6 +335,161 @@
     </message>
 </context>
 <context>
+    <name>vantrel::FrameWords</name>
+    <message>
+        <source>PC→sterownik</source>
+        <translation>PC→controller</translation>
+    </message>
+    <message>
+        <source>sterownik→PC</source>
+        <translation>controller→PC</translation>
+    </message>
+    <message>
+        <source>kierunek ?</source>
+        <translation>direction ?</translation>
+    </message>
+    <message>
+        <source>brak bajtów</source>
+        <translation>no bytes</translation>
+    </message>
+    <message>
+        <source>początek</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>zamiast</source>
+        <translation>instead of</translation>
+    </message>
+    <message>
+        <source>nieznane polecenie</source>
+        <translation>unknown command</translation>
+    </message>
+    <message>
+        <source>ucięta</source>
+        <translation>cut short</translation>
+    </message>
+    <message>
+        <source>długość</source>
+        <translation>length</translation>
+    </message>
+    <message>
+        <source>brak CR LF na końcu</source>
+        <translation>no CR LF at the end</translation>
+    </message>
+    <message>
+        <source>CRC OK</source>
+        <translation>CRC OK</translation>
+    </message>
+    <message>
+        <source>CRC złe</source>
+        <translation>CRC bad</translation>
+    </message>
+    <message>
+        <source>powinno być</source>
+        <translation>should be</translation>
+    </message>
+    <message>
+        <source>odpowiedź</source>
+        <translation>answer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>jasność</source>
+        <translation>brightness</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>grafika</source>
+        <translation>graphics</translation>
+    </message>
+    <message>
+        <source>tekst</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>czcionka</source>
+        <translation>font</translation>
+    </message>
+    <message>
+        <source>kolor</source>
+        <translation>colour</translation>
+    </message>
+    <message>
+        <source>tło</source>
+        <translation>background</translation>
+    </message>
+    <message>
+        <source>okno</source>
+        <translation>window</translation>
+    </message>
+    <message>
+        <source>lewo</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>góra</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>szerokość</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>wysokość</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>kroki</source>
+        <translation>steps</translation>
+    </message>
+    <message>
+        <source>strona</source>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>adres</source>
+        <translation>address</translation>
+    </message>
+    <message>
+        <source>firmware</source>
+        <translation>firmware</translation>
+    </message>
+    <message>
+        <source>płytka</source>
+        <translation>board</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>poza ramkami</source>
+        <translation>outside frames</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::GuardedApplication</name>
     <message>
         <source>Nieznany błąd</source>
@@ -342,6 +505,17 @@
     <message>
         <source>--lang: nieznany język „%1”; do wyboru: pl, en</source>
         <translation>--lang: unknown language &quot;%1&quot;; choose pl or en</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::LogPane</name>
+    <message>
+        <source>Znaczniki czasu</source>
+        <translation>Time stamps</translation>
+    </message>
+    <message>
+        <source>Pokaż znaczenie ramek</source>
+        <translation>Show the frames&apos; meaning</translation>
     </message>
 </context>
 <context>
@@ -364,10 +538,69 @@
     </message>
 </context>
 <context>
+    <name>vantrel::ReceivedPane</name>
+    <message>
+        <source>Widok: hex</source>
+        <translation>View: hex</translation>
+    </message>
+    <message>
+        <source>Widok: tekst</source>
+        <translation>View: text</translation>
+    </message>
+    <message>
+        <source>Widok: hex i tekst</source>
+        <translation>View: hex and text</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::TFormComPort</name>
     <message>
         <source>Counter format refused: %1.</source>
         <translation>Counter format refused: %1.</translation>
+    </message>
+    <message>
+        <source>Czcionka %1 %2</source>
+        <translation>Font %1 %2</translation>
+    </message>
+    <message>
+        <source>Wszystkie pliki</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Zatrzymaj zapis</source>
+        <translation>Stop saving</translation>
+    </message>
+    <message>
+        <source>Zapisuj odebrane...</source>
+        <translation>Save received...</translation>
+    </message>
+    <message>
+        <source>Nie można wysłać %1: to nie jest zwykły plik.</source>
+        <translation>Cannot send %1: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: %2</source>
+        <translation>Cannot open the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Plik %1: %2 B.</source>
+        <translation>File %1: %2 B.</translation>
+    </message>
+    <message>
+        <source>Odczyt pliku %1 nie powiódł się: %2</source>
+        <translation>Reading the file %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>odebrane.bin</source>
+        <translation>received.bin</translation>
+    </message>
+    <message>
+        <source>Nie można zapisywać do pliku %1: %2</source>
+        <translation>Cannot write to the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Zapis do pliku %1 nie powiódł się: %2</source>
+        <translation>Writing to the file %1 failed: %2</translation>
     </message>
 </context>
 <context>
@@ -458,6 +691,190 @@
     <message>
         <source>Dyn. Tekst %1</source>
         <translation>Dyn. Text %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::decode</name>
+    <message>
+        <source>Użycie: vantrel-decode [PLIK...]
+Czyta linie szesnastkowe z plików (albo ze standardowego wejścia, także dla &quot;-&quot;): zapisany log
+Flashera lub Demo, log vantrel-sim, zrzut z dowolnego terminala, z końcówką &quot; wielkość: N&quot; lub
+bez niej. Znajduje w nich ramki (także rozcięte między liniami) i wypisuje każdą w jednej linii:
+kierunek, polecenie, jego pola, Size wobec prawdziwej długości i sumę kontrolną (przy złej
+także wartość, jaka powinna być). Bajty między ramkami dostają linię &quot;poza ramkami&quot;.
+
+Opcje:
+  --lang pl|en  język komunikatów: pl albo en (domyślnie język systemu)
+  --help        ten tekst
+  --            dalej same nazwy plików
+
+Kody wyjścia:
+  0  każda ramka ma dobrą sumę kontrolną
+  1  co najmniej jedna ramka ma złą sumę kontrolną albo jest ucięta
+  2  błędne wywołanie
+  3  plik nieczytelny
+</source>
+        <translation>Usage: vantrel-decode [FILE...]
+Reads hex lines from files (or from standard input, also for &quot;-&quot;): a saved Flasher or Demo
+log, a vantrel-sim log, a dump from any terminal, with or without the &quot; wielkość: N&quot; ending.
+Finds the frames in them (also those split across lines) and prints each on one line:
+direction, command, its fields, Size against the real length and the checksum (when it is
+bad, also the value it should have). Bytes between frames get an &quot;outside frames&quot; line.
+
+Options:
+  --lang pl|en  language of the messages: pl or en (default: the system's language)
+  --help        this text
+  --            only file names from here on
+
+Exit codes:
+  0  every frame has a good checksum
+  1  at least one frame has a bad checksum or is cut short
+  2  wrong invocation
+  3  unreadable file
+</translation>
+    </message>
+    <message>
+        <source>Użyj --help, aby zobaczyć opcje.</source>
+        <translation>Use --help to see the options.</translation>
+    </message>
+    <message>
+        <source>--lang potrzebuje wartości</source>
+        <translation>--lang needs a value</translation>
+    </message>
+    <message>
+        <source>nieznana opcja &apos;%1&apos;</source>
+        <translation>unknown option '%1'</translation>
+    </message>
+    <message>
+        <source>nie można czytać &apos;%1&apos;: %2</source>
+        <translation>cannot read '%1': %2</translation>
+    </message>
+    <message>
+        <source>błąd odczytu &apos;%1&apos;</source>
+        <translation>read error on '%1'</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::demo</name>
+    <message>
+        <source>FPS jest: %1</source>
+        <translation>FPS: %1</translation>
+    </message>
+    <message>
+        <source>Pos X:</source>
+        <translation>Pos X:</translation>
+    </message>
+    <message>
+        <source>the number is wider than the text can be (199 characters)</source>
+        <translation>the number is wider than the text can be (199 characters)</translation>
+    </message>
+    <message>
+        <source>a lone % at the end; write %% for a percent sign</source>
+        <translation>a lone % at the end; write %% for a percent sign</translation>
+    </message>
+    <message>
+        <source>only a whole-number conversion such as %d or %.3d is allowed here</source>
+        <translation>only a whole-number conversion such as %d or %.3d is allowed here</translation>
+    </message>
+    <message>
+        <source>only one number fits in the text; remove the second %</source>
+        <translation>only one number fits in the text; remove the second %</translation>
+    </message>
+    <message>
+        <source>the text would be longer than 199 characters</source>
+        <translation>the text would be longer than 199 characters</translation>
+    </message>
+    <message>
+        <source>Kolumna %1: cyfra %2 bez pary (bajt to dwie cyfry); nic nie wysłano.</source>
+        <translation>Column %1: digit %2 without its pair (a byte is two digits); nothing sent.</translation>
+    </message>
+    <message>
+        <source>Kolumna %1: %2 nie jest cyfrą szesnastkową; nic nie wysłano.</source>
+        <translation>Column %1: %2 is not a hex digit; nothing sent.</translation>
+    </message>
+    <message>
+        <source>Size i CRC: ramka potrzebuje %1 bajtów nagłówka, w linii jest %2; nic nie wysłano.</source>
+        <translation>Size and CRC: a frame needs %1 bytes of header, the line has %2; nothing sent.</translation>
+    </message>
+    <message>
+        <source>Size i CRC: ramka ma %1 bajtów, a Size liczy najwyżej %2; nic nie wysłano.</source>
+        <translation>Size and CRC: the frame has %1 bytes, and Size counts at most %2; nothing sent.</translation>
+    </message>
+    <message>
+        <source>Plik wysłany: %1 B.</source>
+        <translation>File sent: %1 B.</translation>
+    </message>
+    <message>
+        <source>Wysyłanie pliku przerwane: wysłano %1 z %2 B.</source>
+        <translation>File sending stopped: %1 of %2 B sent.</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Error %1: %2</translation>
+    </message>
+    <message>
+        <source>SIM listens at %1 bit/s, the port sends at %2: choose %1 in &quot;Config ...&quot;</source>
+        <translation>SIM listens at %1 bit/s, the port sends at %2: choose %1 in &quot;Config ...&quot;</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Read bytes: %1</source>
+        <translation>Read bytes: %1</translation>
+    </message>
+    <message>
+        <source>Write bytes: %1</source>
+        <translation>Write bytes: %1</translation>
+    </message>
+    <message>
+        <source>Break detected</source>
+        <translation>Break detected</translation>
+    </message>
+    <message>
+        <source>Device not selected</source>
+        <translation>Device not selected</translation>
+    </message>
+    <message>
+        <source>Frame error</source>
+        <translation>Frame error</translation>
+    </message>
+    <message>
+        <source>IO error</source>
+        <translation>IO error</translation>
+    </message>
+    <message>
+        <source>Mode error</source>
+        <translation>Mode error</translation>
+    </message>
+    <message>
+        <source>Out of paper</source>
+        <translation>Out of paper</translation>
+    </message>
+    <message>
+        <source>Overrun error</source>
+        <translation>Overrun error</translation>
+    </message>
+    <message>
+        <source>Device timeout</source>
+        <translation>Device timeout</translation>
+    </message>
+    <message>
+        <source>Receiver overflow</source>
+        <translation>Receiver overflow</translation>
+    </message>
+    <message>
+        <source>Parity error</source>
+        <translation>Parity error</translation>
+    </message>
+    <message>
+        <source>Transmitter full</source>
+        <translation>Transmitter full</translation>
     </message>
 </context>
 <context>
@@ -873,6 +1290,228 @@ A second Ctrl-C ends at once.
     <message>
         <source>Symulator Vantrel: wyświetlacz 128 x 32</source>
         <translation>Vantrel simulator: 128 x 32 display</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::sim</name>
+    <message>
+        <source>--link %1: %2; remove it or choose another path</source>
+        <translation>--link %1: %2; remove it or choose another path</translation>
+    </message>
+    <message>
+        <source>exists and is not a link</source>
+        <translation>exists and is not a link</translation>
+    </message>
+    <message>
+        <source>is a link to %1, not to a terminal</source>
+        <translation>is a link to %1, not to a terminal</translation>
+    </message>
+    <message>
+        <source>is a link to %1, a terminal in use</source>
+        <translation>is a link to %1, a terminal in use</translation>
+    </message>
+    <message>
+        <source>cannot be replaced: %1</source>
+        <translation>cannot be replaced: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made: %1</source>
+        <translation>cannot be made: %1</translation>
+    </message>
+    <message>
+        <source>--flash-out %1: cannot write: %2</source>
+        <translation>--flash-out %1: cannot write: %2</translation>
+    </message>
+    <message>
+        <source>it exists and is not a regular file; remove it or choose another path</source>
+        <translation>it exists and is not a regular file; remove it or choose another path</translation>
+    </message>
+    <message>
+        <source>its folder takes no new file: %1</source>
+        <translation>its folder takes no new file: %1</translation>
+    </message>
+    <message>
+        <source>-- %1 log lines dropped: the log&apos;s reader fell behind</source>
+        <translation>-- %1 log lines dropped: the log's reader fell behind</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Użyj --help, aby zobaczyć opcje.</source>
+        <translation>Use --help to see the options.</translation>
+    </message>
+    <message>
+        <source>-- line closed</source>
+        <translation>-- line closed</translation>
+    </message>
+    <message>
+        <source>-- bad checksum, not answered</source>
+        <translation>-- bad checksum, not answered</translation>
+    </message>
+    <message>
+        <source>-- not answered</source>
+        <translation>-- not answered</translation>
+    </message>
+    <message>
+        <source>-- %1 bytes of noise dropped</source>
+        <translation>-- %1 bytes of noise dropped</translation>
+    </message>
+    <message>
+        <source>-- %1 bytes of an unfinished frame dropped after a pause</source>
+        <translation>-- %1 bytes of an unfinished frame dropped after a pause</translation>
+    </message>
+    <message>
+        <source>-- %1 bytes ignored: PC at %2 bit/s, controller at %3 bit/s</source>
+        <translation>-- %1 bytes ignored: PC at %2 bit/s, controller at %3 bit/s</translation>
+    </message>
+    <message>
+        <source>bad number &apos;%1&apos;</source>
+        <translation>bad number '%1'</translation>
+    </message>
+    <message>
+        <source>bad chance &apos;%1&apos; (0 to 1)</source>
+        <translation>bad chance '%1' (0 to 1)</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 needs %2</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 or %3</source>
+        <translation>%1 needs %2 or %3</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unknown option '%1'</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 character times at the line&apos;s speed
+(%2 us at 9600 bit/s, %3 us at 115200)</source>
+        <translation>%1 character times at the line's speed
+(%2 us at 9600 bit/s, %3 us at 115200)</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-sim [options]
+Serves a simulated Vantrel controller on a pseudo-terminal until SIGTERM or SIGINT.
+Prints the terminal&apos;s path as its first line, then each frame it handles as hex followed by
+its meaning on the same line (as vantrel-decode tells it):
+&quot;&lt;&lt;&quot; a frame received, &quot;&gt;&gt;&quot; the answer sent, &quot;--&quot; what became of a frame without one, and of
+bytes that went into no frame: noise, frames cut short, bytes sent at the wrong speed.
+Noise takes no line time: the next answer comes as soon as its own request is through.
+A pause inside a frame of more than %1 drops what has come of it, and the controller waits
+for a new start byte.
+Values go as &quot;--opt value&quot; or &quot;--opt=value&quot;.
+</source>
+        <translation>Usage: vantrel-sim [options]
+Serves a simulated Vantrel controller on a pseudo-terminal until SIGTERM or SIGINT.
+Prints the terminal's path as its first line, then each frame it handles as hex followed by
+its meaning on the same line (as vantrel-decode tells it):
+&quot;&lt;&lt;&quot; a frame received, &quot;&gt;&gt;&quot; the answer sent, &quot;--&quot; what became of a frame without one, and of
+bytes that went into no frame: noise, frames cut short, bytes sent at the wrong speed.
+Noise takes no line time: the next answer comes as soon as its own request is through.
+A pause inside a frame of more than %1 drops what has come of it, and the controller waits
+for a new start byte.
+Values go as &quot;--opt value&quot; or &quot;--opt=value&quot;.
+</translation>
+    </message>
+    <message>
+        <source>
+Line and device:
+  --link PATH          also make PATH a symbolic link to the terminal; PATH must not exist, or
+                       be a link left by a simulator that has ended. On exit the link is
+                       removed if it still points at the terminal
+  --flash-out FILE     on exit, write the flash memory (4096 pages of 256 bytes) to FILE, as a
+                       new file in its folder renamed over it; FILE must not exist or be a
+                       regular file, and its folder must take a file, or the simulator does
+                       not start
+  --no-pace            take and send bytes at once instead of at the line&apos;s speed
+  --any-speed          hear what the PC sends at any speed; by default bytes sent at another
+                       speed than the controller&apos;s are ignored (and logged), as on a real line
+  --strict-speed       the default; accepted for scripts written before it was
+  --firmware N         firmware version x 100 in the version answer (default 102)
+  --board N            board version in the version answer (default 1)
+  --brightness N       brightness at power-on, 0 (automatic) to 15 (default 0)
+  --turnaround-ms N    time from the end of a request to the start of its answer (default 0)
+  --quiet              log only the terminal&apos;s path (and &quot;-- line closed&quot;)
+</source>
+        <translation>
+Line and device:
+  --link PATH          also make PATH a symbolic link to the terminal; PATH must not exist, or
+                       be a link left by a simulator that has ended. On exit the link is
+                       removed if it still points at the terminal
+  --flash-out FILE     on exit, write the flash memory (4096 pages of 256 bytes) to FILE, as a
+                       new file in its folder renamed over it; FILE must not exist or be a
+                       regular file, and its folder must take a file, or the simulator does
+                       not start
+  --no-pace            take and send bytes at once instead of at the line's speed
+  --any-speed          hear what the PC sends at any speed; by default bytes sent at another
+                       speed than the controller's are ignored (and logged), as on a real line
+  --strict-speed       the default; accepted for scripts written before it was
+  --firmware N         firmware version x 100 in the version answer (default 102)
+  --board N            board version in the version answer (default 1)
+  --brightness N       brightness at power-on, 0 (automatic) to 15 (default 0)
+  --turnaround-ms N    time from the end of a request to the start of its answer (default 0)
+  --quiet              log only the terminal's path (and &quot;-- line closed&quot;)
+</translation>
+    </message>
+    <message>
+        <source>
+Faults, numbered by answer from 1; X-every N strikes every Nth answer, X-chance P strikes
+each answer with chance P drawn from the seed; both may be given. A rule and the value it
+needs go together: one without the other is refused.
+  --seed N             seed of every drawn fault (default 0)
+  --drop-every N, --drop-chance P          the answer is not sent
+  --drop-at N,M,...                        the answers numbered N, M, ... are not sent
+  --corrupt-every N, --corrupt-chance P    the answer&apos;s checksum is wrong
+  --delay-every N, --delay-chance P        the answer starts --delay-ms N later
+  --split-every N, --split-chance P        the answer is cut at --split-at A,B,... and the
+                                           pieces go --split-gap-ms N apart (default 0)
+  --noise-every N, --noise-chance P        --noise-bytes N (1 to %1) bytes of noise go
+                                           before the answer
+  --stop-after N       after N frames the controller hangs: no effect, no answer
+  --close-after N      after answering N frames the line is closed and the program ends
+</source>
+        <translation>
+Faults, numbered by answer from 1; X-every N strikes every Nth answer, X-chance P strikes
+each answer with chance P drawn from the seed; both may be given. A rule and the value it
+needs go together: one without the other is refused.
+  --seed N             seed of every drawn fault (default 0)
+  --drop-every N, --drop-chance P          the answer is not sent
+  --drop-at N,M,...                        the answers numbered N, M, ... are not sent
+  --corrupt-every N, --corrupt-chance P    the answer's checksum is wrong
+  --delay-every N, --delay-chance P        the answer starts --delay-ms N later
+  --split-every N, --split-chance P        the answer is cut at --split-at A,B,... and the
+                                           pieces go --split-gap-ms N apart (default 0)
+  --noise-every N, --noise-chance P        --noise-bytes N (1 to %1) bytes of noise go
+                                           before the answer
+  --stop-after N       after N frames the controller hangs: no effect, no answer
+  --close-after N      after answering N frames the line is closed and the program ends
+</translation>
+    </message>
+    <message>
+        <source>  --lang pl|en         language of the help and the messages (default: the system&apos;s)
+  --help               this text
+</source>
+        <translation>  --lang pl|en         language of the help and the messages (default: the system's)
+  --help               this text
+</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::sim::DisplayView</name>
+    <message>
+        <source>SIM display</source>
+        <translation>SIM display</translation>
     </message>
 </context>
 <context>

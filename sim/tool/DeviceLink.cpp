@@ -1,5 +1,7 @@
 #include "DeviceLink.h"
 
+#include "Translate.h"
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -35,7 +37,8 @@ bool exists(const std::string& target) {
 }
 
 [[noreturn]] void refuse(const std::string& path, const std::string& why) {
-    throw std::runtime_error("--link " + path + ": " + why + "; remove it or choose another path");
+    throw std::runtime_error(withValues(
+        translate("vantrel::sim", "--link %1: %2; remove it or choose another path"), {path, why}));
 }
 
 } // namespace
@@ -47,17 +50,23 @@ DeviceLink::DeviceLink(std::string path, std::string terminal)
     if (fs::exists(status)) {
         const auto target = linkTarget(path_);
         if (!target)
-            refuse(path_, "exists and is not a link");
+            refuse(path_, translate("vantrel::sim", "exists and is not a link"));
         if (*target != terminal_ && !isTerminal(*target))
-            refuse(path_, "is a link to " + *target + ", not to a terminal");
+            refuse(path_,
+                   withValues(translate("vantrel::sim", "is a link to %1, not to a terminal"),
+                              {*target}));
         if (*target != terminal_ && exists(*target))
-            refuse(path_, "is a link to " + *target + ", a terminal in use");
+            refuse(path_,
+                   withValues(translate("vantrel::sim", "is a link to %1, a terminal in use"),
+                              {*target}));
         if (unlink(path_.c_str()) != 0 && errno != ENOENT)
-            refuse(path_, std::string("cannot be replaced: ") + std::strerror(errno));
+            refuse(path_, withValues(translate("vantrel::sim", "cannot be replaced: %1"),
+                                     {std::strerror(errno)}));
     }
     // Fails rather than replaces when another process took the path in the meantime.
     if (symlink(terminal_.c_str(), path_.c_str()) != 0)
-        refuse(path_, std::string("cannot be made: ") + std::strerror(errno));
+        refuse(path_,
+               withValues(translate("vantrel::sim", "cannot be made: %1"), {std::strerror(errno)}));
 }
 
 DeviceLink::~DeviceLink() {

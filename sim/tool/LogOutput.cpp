@@ -1,5 +1,7 @@
 #include "LogOutput.h"
 
+#include "Translate.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -58,8 +60,10 @@ void LogOutput::flush() {
 void LogOutput::noteDropped() {
     if (droppedLines_ == 0)
         return;
-    pending_ = "-- " + std::to_string(droppedLines_) +
-               " log lines dropped: the log's reader fell behind\n";
+    pending_ = withValues(translate("vantrel::sim",
+                                    "-- %1 log lines dropped: the log's reader fell behind"),
+                          {std::to_string(droppedLines_)}) +
+               '\n';
     droppedLines_ = 0;
 }
 

@@ -1,6 +1,7 @@
 #include "PtyServer.h"
 
 #include "Describe.h"
+#include "Translate.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -118,7 +119,7 @@ void PtyServer::serve(const volatile std::sig_atomic_t& stop, const sigset_t& wa
         if (model_.lineClosed() && sendLine_.idle() && unwritten_.empty()) {
             awaitPickUp(stop);
             tellIgnored();
-            log("-- line closed\n");
+            log(translate("vantrel::sim", "-- line closed") + '\n');
             closeLine();
             return;
         }
@@ -196,11 +197,11 @@ void PtyServer::logFrame(const HandledFrame& frame) {
     tellIgnored();
     std::string lines = framedLine("<< ", frame.request, FrameDirection::ToController);
     if (!frame.checksumOk)
-        lines += "-- bad checksum, not answered\n";
+        lines += translate("vantrel::sim", "-- bad checksum, not answered") + '\n';
     else if (frame.answered)
         lines += framedLine(">> ", frame.answer, FrameDirection::FromController);
     else
-        lines += "-- not answered\n";
+        lines += translate("vantrel::sim", "-- not answered") + '\n';
     log(lines);
 }
 
@@ -225,14 +226,19 @@ void PtyServer::tellIgnored() {
     const std::string count = std::to_string(run.count);
     switch (run.why) {
     case IgnoredBytes::Why::Noise:
-        log("-- " + count + " bytes of noise dropped\n");
+        log(withValues(translate("vantrel::sim", "-- %1 bytes of noise dropped"), {count}) + '\n');
         break;
     case IgnoredBytes::Why::Unfinished:
-        log("-- " + count + " bytes of an unfinished frame dropped after a pause\n");
+        log(withValues(translate("vantrel::sim",
+                                 "-- %1 bytes of an unfinished frame dropped after a pause"),
+                       {count}) +
+            '\n');
         break;
     case IgnoredBytes::Why::WrongSpeed:
-        log("-- " + count + " bytes ignored: PC at " + std::to_string(run.pcBaud) +
-            " bit/s, controller at " + std::to_string(run.lineBaud) + " bit/s\n");
+        log(withValues(translate("vantrel::sim",
+                                 "-- %1 bytes ignored: PC at %2 bit/s, controller at %3 bit/s"),
+                       {count, std::to_string(run.pcBaud), std::to_string(run.lineBaud)}) +
+            '\n');
         break;
     }
 }

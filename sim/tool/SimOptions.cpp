@@ -1,6 +1,8 @@
 #include "SimOptions.h"
 
+#include "Language.h"
 #include "LineClock.h"
+#include "Translate.h"
 
 #include <charconv>
 #include <functional>
@@ -18,11 +20,16 @@ struct BadValue : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A value refused with a message of its own, the option's name in it.
+struct Refused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 template <class Number> Number number(const std::string& text, Number low, Number high) {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high)
-        throw BadValue("bad number '" + text + "'");
+        throw BadValue(withValues(translate("vantrel::sim", "bad number '%1'"), {text}));
     return value;
 }
 
@@ -39,7 +46,7 @@ double chance(const std::string& text) {
         used = 0;
     }
     if (used != text.size() || !(value >= 0.0 && value <= 1.0))
-        throw BadValue("bad chance '" + text + "' (0 to 1)");
+        throw BadValue(withValues(translate("vantrel::sim", "bad chance '%1' (0 to 1)"), {text}));
     return value;
 }
 
@@ -75,6 +82,14 @@ void addRule(std::map<std::string, Setter>& options, const std::string& name,
 const std::map<std::string, Setter>& valueOptions() {
     static const std::map<std::string, Setter> options = [] {
         std::map<std::string, Setter> o;
+        // The language is installed before the parse (main); here the value is only checked.
+        o["--lang"] = [](SimOptions&, const std::string& v) {
+            if (!languageNamed(v))
+                throw Refused(
+                    withValues(translate("vantrel::Language",
+                                         "--lang: nieznany język „%1”; do wyboru: pl, en"),
+                               {v}));
+        };
         o["--link"] = [](SimOptions& s, const std::string& v) { s.linkPath = v; };
         o["--flash-out"] = [](SimOptions& s, const std::string& v) { s.flashOut = v; };
         o["--firmware"] = [](SimOptions& s, const std::string& v) { s.model.version = count(v); };
@@ -159,14 +174,17 @@ std::optional<std::string> companionMissing(const std::set<std::string>& given) 
         const std::string chance = "--" + f.fault + "-chance";
         const bool ruled = given.contains(every) || given.contains(chance);
         if (ruled && !given.contains(f.needed))
-            return (given.contains(every) ? every : chance) + " needs " + f.needed;
+            return withValues(translate("vantrel::sim", "%1 needs %2"),
+                              {given.contains(every) ? every : chance, f.needed});
         if (ruled)
             continue;
         for (const std::string& companion : f.optional)
             if (given.contains(companion))
-                return companion + " needs " + every + " or " + chance;
+                return withValues(translate("vantrel::sim", "%1 needs %2 or %3"),
+                                  {companion, every, chance});
         if (given.contains(f.needed))
-            return f.needed + " needs " + every + " or " + chance;
+            return withValues(translate("vantrel::sim", "%1 needs %2 or %3"),
+                              {f.needed, every, chance});
     }
     return std::nullopt;
 }
@@ -188,19 +206,22 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
         given.insert(arg);
         if (const auto flag = flagOptions().find(arg); flag != flagOptions().end()) {
             if (attached)
-                return UsageError{arg + " takes no value"};
+                return UsageError{
+                    withValues(translate("vantrel::sim", "%1 takes no value"), {arg})};
             flag->second(options);
             continue;
         }
         const auto option = valueOptions().find(arg);
         if (option == valueOptions().end())
-            return UsageError{"unknown option '" + arg + "'"};
+            return UsageError{withValues(translate("vantrel::sim", "unknown option '%1'"), {arg})};
         if (!attached && i + 1 == args.size())
-            return UsageError{arg + " needs a value"};
+            return UsageError{withValues(translate("vantrel::sim", "%1 needs a value"), {arg})};
         try {
             option->second(options, attached ? *attached : args[++i]);
         } catch (const BadValue& e) {
             return UsageError{arg + ": " + e.what()};
+        } catch (const Refused& e) {
+            return UsageError{e.what()};
         }
     }
     if (const auto missing = companionMissing(given))
@@ -215,25 +236,28 @@ std::string resyncGapText() {
         const auto gap = lineTime(cResyncGapCharacters, baud);
         return std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(gap).count());
     };
-    return std::to_string(cResyncGapCharacters) + " character times at the line's speed\n(" +
-           micros(cBaud9600) + " us at 9600 bit/s, " + micros(cBaud115200) + " us at 115200)";
+    return withValues(
+        translate("vantrel::sim", "%1 character times at the line's speed\n"
+                                  "(%2 us at 9600 bit/s, %3 us at 115200)"),
+        {std::to_string(cResyncGapCharacters), micros(cBaud9600), micros(cBaud115200)});
 }
 
 } // namespace
 
 std::string simUsage() {
-    return R"(Usage: vantrel-sim [options]
+    return withValues(translate("vantrel::sim", R"(Usage: vantrel-sim [options]
 Serves a simulated Vantrel controller on a pseudo-terminal until SIGTERM or SIGINT.
 Prints the terminal's path as its first line, then each frame it handles as hex followed by
 its meaning on the same line (as vantrel-decode tells it):
 "<<" a frame received, ">>" the answer sent, "--" what became of a frame without one, and of
 bytes that went into no frame: noise, frames cut short, bytes sent at the wrong speed.
 Noise takes no line time: the next answer comes as soon as its own request is through.
-A pause inside a frame of more than )" +
-           resyncGapText() + R"( drops what has come of it, and the controller waits
+A pause inside a frame of more than %1 drops what has come of it, and the controller waits
 for a new start byte.
 Values go as "--opt value" or "--opt=value".
-
+)"),
+                      {resyncGapText()}) +
+           translate("vantrel::sim", R"(
 Line and device:
   --link PATH          also make PATH a symbolic link to the terminal; PATH must not exist, or
                        be a link left by a simulator that has ended. On exit the link is
@@ -251,7 +275,8 @@ Line and device:
   --brightness N       brightness at power-on, 0 (automatic) to 15 (default 0)
   --turnaround-ms N    time from the end of a request to the start of its answer (default 0)
   --quiet              log only the terminal's path (and "-- line closed")
-
+)") +
+           withValues(translate("vantrel::sim", R"(
 Faults, numbered by answer from 1; X-every N strikes every Nth answer, X-chance P strikes
 each answer with chance P drawn from the seed; both may be given. A rule and the value it
 needs go together: one without the other is refused.
@@ -262,13 +287,17 @@ needs go together: one without the other is refused.
   --delay-every N, --delay-chance P        the answer starts --delay-ms N later
   --split-every N, --split-chance P        the answer is cut at --split-at A,B,... and the
                                            pieces go --split-gap-ms N apart (default 0)
-  --noise-every N, --noise-chance P        --noise-bytes N (1 to )" +
-           std::to_string(cMaxNoiseBytes) + R"() bytes of noise go
+  --noise-every N, --noise-chance P        --noise-bytes N (1 to %1) bytes of noise go
                                            before the answer
   --stop-after N       after N frames the controller hangs: no effect, no answer
   --close-after N      after answering N frames the line is closed and the program ends
+)"),
+                      {std::to_string(cMaxNoiseBytes)}) +
+           translate(
+               "vantrel::sim",
+               R"(  --lang pl|en         language of the help and the messages (default: the system's)
   --help               this text
-)";
+)");
 }
 
 } // namespace vantrel::sim

@@ -2,8 +2,12 @@
 #include "DeviceLink.h"
 #include "FlashFile.h"
 #include "LogOutput.h"
+#include "ProgramLanguage.h"
 #include "PtyServer.h"
 #include "SimOptions.h"
+#include "Translate.h"
+
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <csignal>
@@ -63,8 +67,10 @@ int run(const SimOptions& options) {
     server.serve(stopRequested, waitMask);
     log.drain(cLogDrainAtExit);
     if (flashOut && !flashOut->write(server.model().flash())) {
-        std::cerr << "vantrel-sim: cannot write " << options.flashOut << ": "
-                  << std::strerror(errno) << '\n';
+        std::cerr << "vantrel-sim: "
+                  << vantrel::withValues(vantrel::translate("vantrel::sim", "cannot write %1: %2"),
+                                         {options.flashOut, std::strerror(errno)})
+                  << '\n';
         return 1;
     }
     return 0;
@@ -73,13 +79,17 @@ int run(const SimOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The language comes first: the help and the refusals of the command line speak it too.
+    QCoreApplication app(argc, argv);
+    vantrel::installLanguage(app, vantrel::programLanguage(argc, argv));
     const auto parsed = parseSimOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (std::holds_alternative<HelpRequested>(parsed)) {
         std::cout << simUsage();
         return 0;
     }
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        std::cerr << "vantrel-sim: " << error->message << "\nUżyj --help, aby zobaczyć opcje.\n";
+        std::cerr << "vantrel-sim: " << error->message << '\n'
+                  << vantrel::translate("vantrel::sim", "Użyj --help, aby zobaczyć opcje.") << '\n';
         return 2;
     }
     try {

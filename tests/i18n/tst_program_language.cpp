@@ -1,13 +1,16 @@
 // The programs in either language: a few of their texts looked up in Polish and in English, the
 // windows under English with no Polish caption left, and the default a C system gets: Polish,
 // word for word.
+#include "Build.h"
 #include "CommandLine.h"
+#include "Describe.h"
 #include "FormComPort.h"
 #include "Information.h"
 #include "MainUnit.h"
 #include "ProgramLanguage.h"
 #include "Translate.h"
 #include "WindowFixture.h"
+#include "ui_FormComPort.h"
 #include "ui_MainForm.h"
 
 #include <QAbstractButton>
@@ -17,6 +20,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTemporaryFile>
 #include <QTranslator>
 #include <QtTest>
 
@@ -145,6 +149,12 @@ private slots:
     void flasherTexts();
     void flashTexts_data();
     void flashTexts();
+    void demoTexts_data();
+    void demoTexts();
+    void decoderWords_data();
+    void decoderWords();
+    void commandTexts_data();
+    void commandTexts();
     void flasherWindowHasNoPolishCaption();
     void demoWindowHasNoPolishCaption();
     void helpFollowsTheSystem_data();
@@ -228,6 +238,131 @@ void TestProgramLanguage::flashTexts() {
     QFETCH(int, code);
     QFETCH(QString, said);
     const Run run = runProgram(QStringLiteral(VANTREL_FLASH_PATH), arguments, "C.UTF-8");
+    QCOMPARE(run.code, code);
+    QVERIFY2((run.out + run.err).contains(said), qPrintable(run.out + run.err));
+}
+
+void TestProgramLanguage::demoTexts_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("box"); // the start of it: the rest is the system's
+    QTest::addColumn<QString>("saveAs");
+    QTest::addColumn<QString>("help");
+    QTest::addColumn<QString>("core");
+    // English first: the Polish row then shows that nothing of it stays behind.
+    QTest::newRow("English") << Language::English << "Send file..."
+                             << "Cannot write to the file "
+                             << "received.bin"
+                             << "Program language: pl or en"
+                             << "File sent: 5 B.";
+    QTest::newRow("Polish") << Language::Polish << "Wyślij plik..."
+                            << "Nie można zapisywać do pliku "
+                            << "odebrane.bin"
+                            << "Język programu: pl albo en"
+                            << "Plik wysłany: 5 B.";
+}
+
+// Demo's window, a box with the file it offers, its help and a core's text in the language.
+void TestProgramLanguage::demoTexts() {
+    QFETCH(Language, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, box);
+    QFETCH(QString, saveAs);
+    QFETCH(QString, help);
+    QFETCH(QString, core);
+    QVERIFY(installLanguage(*qApp, language));
+    test::WindowFixture<TFormComPort> demo;
+    demo.openWindow();
+    QCOMPARE(demo.form->ui().btnSendFile->text(), caption);
+
+    demo.prompts.saveAnswers.enqueue(QDir::tempPath()); // a folder: no file to write to
+    demo.form->ui().btnReceiveLog->click();
+    QCOMPARE(demo.prompts.saveRequests.size(), 1);
+    QCOMPARE(demo.prompts.saveRequests[0].fileName, saveAs);
+    const QStringList errors = demo.prompts.texts("error");
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].startsWith(box + QDir::tempPath()), qPrintable(errors[0]));
+    demo.closeWindow();
+
+    const Run run =
+        runProgram(QStringLiteral(VANTREL_DEMO_PATH),
+                   {"--lang", QString::fromLatin1(languageCode(language)), "--help"}, "C.UTF-8");
+    QCOMPARE(run.code, 0);
+    QVERIFY2(run.out.contains(help), qPrintable(run.out));
+    QCOMPARE(QString::fromStdString(demo::fileSentText(5)), core);
+}
+
+void TestProgramLanguage::decoderWords_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("meaning");
+    QTest::newRow("English") << Language::English
+                             << "PC→controller: cmd_Restart; Size 10; CRC bad: 00 00, should be "
+                                "1F EF";
+    QTest::newRow("Polish") << Language::Polish
+                            << "PC→sterownik: cmd_Restart; Size 10; CRC złe: 00 00, powinno być "
+                               "1F EF";
+}
+
+// The meaning lines of Flasher, Demo and the tools speak the language installed; the command
+// name, the field name Size and the hex stay as they are.
+void TestProgramLanguage::decoderWords() {
+    QFETCH(Language, language);
+    QFETCH(QString, meaning);
+    QVERIFY(installLanguage(*qApp, language));
+    QCOMPARE(QString::fromStdString(describeFrame(commandFrame(cmd_Restart))), meaning);
+}
+
+void TestProgramLanguage::commandTexts_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments"); // "HEX" stands for a file of one frame's hex
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("said"); // on stdout or stderr
+    const QString sim = QStringLiteral(VANTREL_SIM_PATH);
+    const QString decode = QStringLiteral(VANTREL_DECODE_PATH);
+    // vantrel-sim's texts are written in English: its Polish is the text as written.
+    for (const char* lang : {"pl", "en"})
+        QTest::addRow("vantrel-sim help line, %s", lang)
+            << sim << QStringList{"--lang", lang, "--help"} << 0
+            << "\n  --lang pl|en         language of the help and the messages (default: the "
+               "system's)\n";
+    QTest::newRow("vantrel-sim refusal, pl")
+        << sim << QStringList{"--lang=pl", "--seed", "x"} << 2
+        << "vantrel-sim: --seed: bad number 'x'\nUżyj --help, aby zobaczyć opcje.\n";
+    QTest::newRow("vantrel-sim refusal, en")
+        << sim << QStringList{"--lang=en", "--seed", "x"} << 2
+        << "vantrel-sim: --seed: bad number 'x'\nUse --help to see the options.\n";
+    QTest::newRow("vantrel-sim language refused")
+        << sim << QStringList{"--lang", "de"} << 2
+        << "vantrel-sim: --lang: nieznany język „de”; do wyboru: pl, en\n"
+           "Użyj --help, aby zobaczyć opcje.\n";
+    QTest::newRow("vantrel-decode help line, pl")
+        << decode << QStringList{"--lang", "pl", "--help"} << 0 << "\n  --help        ten tekst\n";
+    QTest::newRow("vantrel-decode help line, en")
+        << decode << QStringList{"--lang", "en", "--help"} << 0 << "\n  --help        this text\n";
+    QTest::newRow("vantrel-decode language refused")
+        << decode << QStringList{"--lang=de", "HEX"} << 2
+        << "vantrel-decode: --lang: nieznany język „de”; do wyboru: pl, en\n"
+           "Użyj --help, aby zobaczyć opcje.\n";
+    QTest::newRow("vantrel-decode meaning, pl")
+        << decode << QStringList{"--lang", "pl", "HEX"} << 1
+        << "PC→sterownik: cmd_TestConnect; Size 10, długość 8; CRC złe: 1F EF, powinno być 6E 02\n";
+    QTest::newRow("vantrel-decode meaning, en")
+        << decode << QStringList{"--lang=en", "HEX"} << 1
+        << "PC→controller: cmd_TestConnect; Size 10, length 8; CRC bad: 1F EF, should be 6E 02\n";
+}
+
+// On a C system, so that only --lang can make the programs speak English.
+void TestProgramLanguage::commandTexts() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, said);
+    QTemporaryFile hex;
+    QVERIFY(hex.open());
+    hex.write("1B 01 0A 00 1F EF 0D 0A\n"); // eight bytes of a frame whose Size says 10
+    hex.close();
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^HEX$")), hex.fileName());
+    const Run run = runProgram(program, arguments, "C.UTF-8");
     QCOMPARE(run.code, code);
     QVERIFY2((run.out + run.err).contains(said), qPrintable(run.out + run.err));
 }
