@@ -4,6 +4,7 @@
 #include "Frames.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vantrel::demo {
 
@@ -54,9 +55,9 @@ void ReceivedLines::received(std::span<const std::uint8_t> bytes, bool newLine,
     lineEnded_ = lineEnded_ || newLine || typing_;
     typing_ = false;
     for (std::span<const std::uint8_t> rest = bytes; !rest.empty();) {
-        if (lines_.empty() || lineEnded_ || total_ - lines_.back().start >= cBytesPerLine)
+        if (lines_.empty() || lineEnded_ || total_ - lineStart(lines_.size() - 1) >= cBytesPerLine)
             startLine(stampMs);
-        const std::size_t room = cBytesPerLine - std::size_t(total_ - lines_.back().start);
+        const std::size_t room = cBytesPerLine - std::size_t(total_ - lineStart(lines_.size() - 1));
         const std::size_t n = std::min(room, rest.size());
         bytes_.insert(bytes_.end(), rest.begin(), rest.begin() + std::ptrdiff_t(n));
         total_ += n;
@@ -97,7 +98,9 @@ const std::string* ReceivedLines::typedText(std::size_t line) const {
 }
 
 void ReceivedLines::startLine(std::int64_t stampMs) {
-    lines_.push_back({total_, stampMs});
+    if (stamps_.empty() || stamps_.back().ms != stampMs)
+        stamps_.push_back({droppedLines_ + lines_.size(), stampMs});
+    lines_.push_back(Line(total_));
     lineEnded_ = false;
     while (lines_.size() > keptLines_)
         dropOldest();
@@ -108,7 +111,9 @@ void ReceivedLines::dropOldest() {
     ++droppedLines_;
     while (!typed_.empty() && typed_.front().line < droppedLines_)
         typed_.pop_front();
-    const std::uint64_t newFirst = lines_.empty() ? total_ : lines_.front().start;
+    while (stamps_.size() > 1 && stamps_[1].line <= droppedLines_)
+        stamps_.pop_front();
+    const std::uint64_t newFirst = lines_.empty() ? total_ : lineStart(0);
     bytes_.erase(bytes_.begin(), bytes_.begin() + std::ptrdiff_t(newFirst - first_));
     first_ = newFirst;
     // A frame whose first bytes left has no meaning to show any more.
@@ -117,22 +122,30 @@ void ReceivedLines::dropOldest() {
 }
 
 std::uint64_t ReceivedLines::lineEnd(std::size_t line) const {
-    return line + 1 < lines_.size() ? lines_[line + 1].start : total_;
+    return line + 1 < lines_.size() ? lineStart(line + 1) : total_;
 }
 
 Bytes ReceivedLines::lineBytes(std::size_t line) const {
-    const auto from = bytes_.begin() + std::ptrdiff_t(lines_[line].start - first_);
-    return Bytes(from, from + std::ptrdiff_t(lineEnd(line) - lines_[line].start));
+    const std::uint64_t start = lineStart(line);
+    const auto from = bytes_.begin() + std::ptrdiff_t(start - first_);
+    return Bytes(from, from + std::ptrdiff_t(lineEnd(line) - start));
+}
+
+std::int64_t ReceivedLines::lineStampMs(std::size_t line) const {
+    const std::uint64_t number = droppedLines_ + line;
+    const auto after = std::partition_point(stamps_.begin(), stamps_.end(),
+                                            [number](const Stamp& s) { return s.line <= number; });
+    return std::prev(after)->ms;
 }
 
 std::optional<std::int64_t> ReceivedLines::previousStampMs(std::size_t line) const {
     if (line == 0)
         return std::nullopt;
-    return lines_[line - 1].stampMs;
+    return lineStampMs(line - 1);
 }
 
 std::size_t ReceivedLines::framesBefore(std::size_t line) const {
-    const std::uint64_t start = lines_[line].start;
+    const std::uint64_t start = lineStart(line);
     return std::size_t(std::partition_point(frames_.begin(), frames_.end(),
                                             [start](const Frame& f) { return f.end <= start; }) -
                        frames_.begin());

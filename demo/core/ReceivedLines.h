@@ -54,7 +54,7 @@ public:
     // The typed text of the line, if it is a typed line.
     const std::string* typedText(std::size_t line) const;
     Bytes lineBytes(std::size_t line) const;
-    std::int64_t lineStampMs(std::size_t line) const { return lines_[line].stampMs; }
+    std::int64_t lineStampMs(std::size_t line) const;
     // The stamp of the line before, if one is kept (for the gap a stamp shows).
     std::optional<std::int64_t> previousStampMs(std::size_t line) const;
 
@@ -74,10 +74,17 @@ public:
     void clear();
 
 private:
-    struct Line {
-        std::uint64_t start; // stream offset of its first byte
-        std::int64_t stampMs;
+    // A line is where it starts: the stream offset of its first byte, kept in 32 bits (the kept
+    // bytes span far less than 4 GiB, so the offset follows from first_). Its stamp is that of the
+    // latest entry in stamps_ at or before it: the lines one read brings share one entry.
+    using Line = std::uint32_t;
+    struct Stamp {
+        std::uint64_t line; // the line's number counted from the first line ever
+        std::int64_t ms;
     };
+    std::uint64_t lineStart(std::size_t line) const {
+        return first_ + std::uint32_t(lines_[line] - std::uint32_t(first_));
+    }
     // Where a complete frame ends in the stream and how long it is, in one word.
     struct Frame {
         std::uint64_t end : 48;
@@ -97,6 +104,7 @@ private:
     std::uint64_t first_ = 0;
     std::uint64_t total_ = 0;
     std::deque<Line> lines_;
+    std::deque<Stamp> stamps_;
     std::deque<Frame> frames_;
     std::deque<Typed> typed_;
     std::uint64_t droppedLines_ = 0;
