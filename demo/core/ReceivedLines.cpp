@@ -4,6 +4,7 @@
 #include "Frames.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace vantrel::demo {
@@ -65,10 +66,11 @@ void ReceivedLines::received(std::span<const std::uint8_t> bytes, bool newLine,
     }
     scanner_.feed(bytes);
     while (const auto piece = scanner_.next()) {
-        if (!isComplete(*piece))
+        // (a read longer than the scroll-back may take a frame's first bytes with it at once)
+        if (!isComplete(*piece) || piece->offset < first_)
             continue;
         const std::uint64_t end = piece->offset + piece->bytes.size();
-        frames_.push_back({end, piece->bytes.size()});
+        frames_.push_back(Frame(piece->offset));
         if (framesEndLines && end == total_)
             lineEnded_ = true;
     }
@@ -114,11 +116,18 @@ void ReceivedLines::dropOldest() {
     while (stamps_.size() > 1 && stamps_[1].line <= droppedLines_)
         stamps_.pop_front();
     const std::uint64_t newFirst = lines_.empty() ? total_ : lineStart(0);
+    // A frame whose first bytes leave has no meaning to show any more.
+    while (!frames_.empty() && frameStart(0) < newFirst)
+        frames_.pop_front();
     bytes_.erase(bytes_.begin(), bytes_.begin() + std::ptrdiff_t(newFirst - first_));
     first_ = newFirst;
-    // A frame whose first bytes left has no meaning to show any more.
-    while (!frames_.empty() && frames_.front().end - frames_.front().length < first_)
-        frames_.pop_front();
+}
+
+std::size_t ReceivedLines::frameLength(std::size_t frame) const {
+    std::array<std::uint8_t, cHeaderSize> header;
+    std::copy_n(bytes_.begin() + std::ptrdiff_t(frameStart(frame) - first_), header.size(),
+                header.begin());
+    return recordFrom<tHeader>(header).Size;
 }
 
 std::uint64_t ReceivedLines::lineEnd(std::size_t line) const {
@@ -146,18 +155,24 @@ std::optional<std::int64_t> ReceivedLines::previousStampMs(std::size_t line) con
 
 std::size_t ReceivedLines::framesBefore(std::size_t line) const {
     const std::uint64_t start = lineStart(line);
-    return std::size_t(std::partition_point(frames_.begin(), frames_.end(),
-                                            [start](const Frame& f) { return f.end <= start; }) -
-                       frames_.begin());
+    std::size_t low = 0;
+    std::size_t high = frames_.size();
+    while (low < high) {
+        const std::size_t mid = (low + high) / 2;
+        if (frameEnd(mid) <= start)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
 }
 
 std::vector<Bytes> ReceivedLines::framesEndingOn(std::size_t line) const {
     std::vector<Bytes> found;
     const std::uint64_t end = lineEnd(line);
-    for (std::size_t f = framesBefore(line); f < frames_.size() && frames_[f].end <= end; ++f) {
-        const auto from =
-            bytes_.begin() + std::ptrdiff_t(frames_[f].end - frames_[f].length - first_);
-        found.emplace_back(from, from + std::ptrdiff_t(frames_[f].length));
+    for (std::size_t f = framesBefore(line); f < frames_.size() && frameEnd(f) <= end; ++f) {
+        const auto from = bytes_.begin() + std::ptrdiff_t(frameStart(f) - first_);
+        found.emplace_back(from, from + std::ptrdiff_t(frameLength(f)));
     }
     return found;
 }

@@ -82,14 +82,19 @@ private:
         std::uint64_t line; // the line's number counted from the first line ever
         std::int64_t ms;
     };
-    std::uint64_t lineStart(std::size_t line) const {
-        return first_ + std::uint32_t(lines_[line] - std::uint32_t(first_));
+    // A stream offset at or after first_ from its low 32 bits.
+    std::uint64_t kept(std::uint32_t low) const {
+        return first_ + std::uint32_t(low - std::uint32_t(first_));
     }
-    // Where a complete frame ends in the stream and how long it is, in one word.
-    struct Frame {
-        std::uint64_t end : 48;
-        std::uint64_t length : 16;
-    };
+    std::uint64_t lineStart(std::size_t line) const { return kept(lines_[line]); }
+    // A complete frame is where it starts, kept as a line's start is; its length is the Size in
+    // its header, which is there as long as the frame is.
+    using Frame = std::uint32_t;
+    std::uint64_t frameStart(std::size_t frame) const { return kept(frames_[frame]); }
+    std::size_t frameLength(std::size_t frame) const;
+    std::uint64_t frameEnd(std::size_t frame) const {
+        return frameStart(frame) + frameLength(frame);
+    }
     std::uint64_t lineEnd(std::size_t line) const;
     std::size_t framesBefore(std::size_t line) const; // frames ending before the line's start
     void startLine(std::int64_t stampMs);

@@ -429,6 +429,12 @@ void TestDemoCore::scrollBackKeepsTheLatestLines() {
     QCOMPARE(lines.lineStampMs(2), std::int64_t(9));
     QCOMPARE(lines.previousStampMs(2), std::optional<std::int64_t>(5));
     QCOMPARE(lines.lineBytes(1), Bytes(stream.begin() + 96, stream.begin() + 128));
+
+    // One read longer than the scroll-back takes the frame's first bytes with it at once.
+    lines.clear();
+    lines.received(stream, false, 11);
+    QCOMPARE(lines.frameCount(), std::size_t(0));
+    QCOMPARE(lines.rowCount(true), std::size_t(3));
 }
 
 QTEST_APPLESS_MAIN(TestDemoCore)
