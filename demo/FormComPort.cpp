@@ -21,8 +21,10 @@ TFormComPort::TFormComPort(QWidget* parent)
     Timer2_ = new QTimer(this);
     readPanel_ = new QLabel(this);
     writePanel_ = new QLabel(this);
-    readPanel_->setFixedWidth(300);
-    writePanel_->setFixedWidth(150);
+    // Fixed sizes: the counts change many times a second while a stream comes, and a label that
+    // may change its size asks the whole window to lay itself out again with each new text.
+    readPanel_->setFixedSize(300, readPanel_->sizeHint().height());
+    writePanel_->setFixedSize(150, writePanel_->sizeHint().height());
     ui_->StatusBar->addWidget(readPanel_);
     ui_->StatusBar->addWidget(writePanel_);
     speedHint_ = new QLabel(this);

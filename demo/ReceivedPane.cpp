@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 
@@ -27,6 +28,68 @@ QString fromStd(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// A scroll bar that repaints only when what it shows changes. A stream grows the range with every
+// draw, but once the handle is at its smallest and at the bottom it stays where it is, and
+// repainting the bar each time cost more than drawing the rows.
+class SteadyScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    // Looked at once the range and the value are both set (following the end moves the value
+    // after the range), and only a bar that would look different is repainted.
+    void sliderChange(SliderChange change) override {
+        if (change == SliderOrientationChange) {
+            QScrollBar::sliderChange(change);
+            return;
+        }
+        if (lookPending_)
+            return;
+        lookPending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                lookPending_ = false;
+                if (look() != shown_)
+                    update();
+            },
+            Qt::QueuedConnection);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        shown_ = look();
+        QScrollBar::paintEvent(event);
+    }
+
+private:
+    // What the bar draws that the range and value decide: the handle, and the arrows that are
+    // greyed at either end.
+    struct Look {
+        QRect handle;
+        bool atMinimum = false;
+        bool atMaximum = false;
+        bool operator==(const Look&) const = default;
+    };
+    Look look() const {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                        this),
+                value() == minimum(), value() == maximum()};
+    }
+
+    Look shown_;
+    bool lookPending_ = false;
+};
+
+// Sets a bar's range without telling the scroll area, unless the bar comes or goes with it: on
+// each change of a range the area lays its bars out again and repaints both, which a stream
+// would make it do with every draw.
+void setRangeQuietly(QScrollBar* bar, int maximum) {
+    const bool neededBefore = bar->maximum() > bar->minimum();
+    const QSignalBlocker quiet(neededBefore == (maximum > 0) ? bar : nullptr);
+    bar->setRange(0, maximum);
+}
+
 } // namespace
 
 ReceivedPane::ReceivedPane(QWidget* parent)
@@ -35,6 +98,8 @@ ReceivedPane::ReceivedPane(QWidget* parent)
       stamps_(captionOf(cStampsText)),
       save_(QCoreApplication::translate("vantrel::PaneSaving", cSaveToFileText)) {
     setFocusPolicy(Qt::StrongFocus);
+    setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new SteadyScrollBar(Qt::Horizontal, this));
     viewport()->setAutoFillBackground(true);
     viewport()->setBackgroundRole(QPalette::Base);
     // The menu comes also while the pane is disabled (the port closed): its text is still there
@@ -134,7 +199,7 @@ int ReceivedPane::rowsInView() const {
 void ReceivedPane::updateScrollBars() {
     QScrollBar* bar = verticalScrollBar();
     const bool following = bar->value() == bar->maximum();
-    bar->setRange(0, std::max(0, int(rowCount()) - rowsInView()));
+    setRangeQuietly(bar, std::max(0, int(rowCount()) - rowsInView()));
     bar->setPageStep(rowsInView());
     if (following)
         bar->setValue(bar->maximum());
@@ -143,7 +208,7 @@ void ReceivedPane::updateScrollBars() {
         int(demo::viewText(std::vector<std::uint8_t>(demo::ReceivedLines::cBytesPerLine), view_)
                 .size());
     const int widest = std::max(widestChars_, byteLineChars) * charWidth_ + 2 * charWidth_;
-    horizontalScrollBar()->setRange(0, std::max(0, widest - viewport()->width()));
+    setRangeQuietly(horizontalScrollBar(), std::max(0, widest - viewport()->width()));
     horizontalScrollBar()->setPageStep(viewport()->width());
 }
 

@@ -8,7 +8,9 @@
 // own process, opened on its pseudo-terminal through the LD_PRELOAD shim built from ptyshim.c
 // (a pty has no udev entry and no modem lines, which GtkTerm will not accept otherwise). Both
 // processes' CPU time and resident memory come from /proc before and after the measured part of
-// the stream, after a warm-up that fills the font caches.
+// the stream, after a warm-up that fills the font caches. Demo's heap in use (the main arena,
+// where the pane's lines are kept) is printed beside its resident memory: pages that freed
+// blocks leave behind make the resident figure wander by a few hundred kB from run to run.
 //
 // Needs a display (run under Xvfb). Without gtkterm on the PATH or the shim's source the peer is
 // skipped with a line that says so, and Demo's figures are printed alone.
@@ -43,6 +45,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <random>
 #include <signal.h>
 #include <string>
@@ -285,12 +288,14 @@ int main(int argc, char** argv) {
     if (::write(go[1], "g", 1) != 1)
         return 2;
     runEventsFor(o.warmup * 1000);
+    const std::size_t heapBefore = mallinfo2().uordblks;
     const Usage demoBefore = usageOf(::getpid());
     const Usage peerBefore = peer.pid > 0 ? usageOf(peer.pid) : Usage{};
     const qint64 readBefore = form.counters().read;
     runEventsFor(o.seconds * 1000);
     runEventsFor(300); // the last chunk through both
     const Usage demoAfter = usageOf(::getpid());
+    const std::size_t heapAfter = mallinfo2().uordblks;
     const Usage peerAfter = peer.pid > 0 ? usageOf(peer.pid) : Usage{};
     const double demoMB = double(form.counters().read - readBefore) / cMB;
 
@@ -304,9 +309,11 @@ int main(int argc, char** argv) {
 
     const double demoCpu = (demoAfter.cpu - demoBefore.cpu) / demoMB;
     const double demoRss = double(demoAfter.rssKb - demoBefore.rssKb) / 1000.0 / demoMB;
+    const double demoHeap = (double(heapAfter) - double(heapBefore)) / cMB / demoMB;
     std::printf("bench_demo_terminal seconds=%d views=%s demo_mb=%.3f demo_dropped=%lld "
-                "demo_cpu_s_per_mb=%.2f demo_rss_mb_per_mb=%.2f demo_rss_kb=%ld",
-                o.seconds, views, demoMB, dropped[0], demoCpu, demoRss, demoAfter.rssKb);
+                "demo_cpu_s_per_mb=%.2f demo_rss_mb_per_mb=%.2f demo_heap_mb_per_mb=%.2f "
+                "demo_rss_kb=%ld",
+                o.seconds, views, demoMB, dropped[0], demoCpu, demoRss, demoHeap, demoAfter.rssKb);
     if (peer.pid > 0) {
         const double peerCpu = (peerAfter.cpu - peerBefore.cpu) / peerMB;
         const double peerRss = double(peerAfter.rssKb - peerBefore.rssKb) / 1000.0 / peerMB;

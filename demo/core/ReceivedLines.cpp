@@ -4,6 +4,8 @@
 #include "Frames.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace vantrel::demo {
 
@@ -54,9 +56,9 @@ void ReceivedLines::received(std::span<const std::uint8_t> bytes, bool newLine,
     lineEnded_ = lineEnded_ || newLine || typing_;
     typing_ = false;
     for (std::span<const std::uint8_t> rest = bytes; !rest.empty();) {
-        if (lines_.empty() || lineEnded_ || total_ - lines_.back().start >= cBytesPerLine)
+        if (lines_.empty() || lineEnded_ || total_ - lineStart(lines_.size() - 1) >= cBytesPerLine)
             startLine(stampMs);
-        const std::size_t room = cBytesPerLine - std::size_t(total_ - lines_.back().start);
+        const std::size_t room = cBytesPerLine - std::size_t(total_ - lineStart(lines_.size() - 1));
         const std::size_t n = std::min(room, rest.size());
         bytes_.insert(bytes_.end(), rest.begin(), rest.begin() + std::ptrdiff_t(n));
         total_ += n;
@@ -64,10 +66,11 @@ void ReceivedLines::received(std::span<const std::uint8_t> bytes, bool newLine,
     }
     scanner_.feed(bytes);
     while (const auto piece = scanner_.next()) {
-        if (!isComplete(*piece))
+        // (a read longer than the scroll-back may take a frame's first bytes with it at once)
+        if (!isComplete(*piece) || piece->offset < first_)
             continue;
         const std::uint64_t end = piece->offset + piece->bytes.size();
-        frames_.push_back({end, piece->bytes.size()});
+        frames_.push_back(Frame(piece->offset));
         if (framesEndLines && end == total_)
             lineEnded_ = true;
     }
@@ -97,7 +100,9 @@ const std::string* ReceivedLines::typedText(std::size_t line) const {
 }
 
 void ReceivedLines::startLine(std::int64_t stampMs) {
-    lines_.push_back({total_, stampMs});
+    if (stamps_.empty() || stamps_.back().ms != stampMs)
+        stamps_.push_back({droppedLines_ + lines_.size(), stampMs});
+    lines_.push_back(Line(total_));
     lineEnded_ = false;
     while (lines_.size() > keptLines_)
         dropOldest();
@@ -108,43 +113,66 @@ void ReceivedLines::dropOldest() {
     ++droppedLines_;
     while (!typed_.empty() && typed_.front().line < droppedLines_)
         typed_.pop_front();
-    const std::uint64_t newFirst = lines_.empty() ? total_ : lines_.front().start;
+    while (stamps_.size() > 1 && stamps_[1].line <= droppedLines_)
+        stamps_.pop_front();
+    const std::uint64_t newFirst = lines_.empty() ? total_ : lineStart(0);
+    // A frame whose first bytes leave has no meaning to show any more.
+    while (!frames_.empty() && frameStart(0) < newFirst)
+        frames_.pop_front();
     bytes_.erase(bytes_.begin(), bytes_.begin() + std::ptrdiff_t(newFirst - first_));
     first_ = newFirst;
-    // A frame whose first bytes left has no meaning to show any more.
-    while (!frames_.empty() && frames_.front().end - frames_.front().length < first_)
-        frames_.pop_front();
+}
+
+std::size_t ReceivedLines::frameLength(std::size_t frame) const {
+    std::array<std::uint8_t, cHeaderSize> header;
+    std::copy_n(bytes_.begin() + std::ptrdiff_t(frameStart(frame) - first_), header.size(),
+                header.begin());
+    return recordFrom<tHeader>(header).Size;
 }
 
 std::uint64_t ReceivedLines::lineEnd(std::size_t line) const {
-    return line + 1 < lines_.size() ? lines_[line + 1].start : total_;
+    return line + 1 < lines_.size() ? lineStart(line + 1) : total_;
 }
 
 Bytes ReceivedLines::lineBytes(std::size_t line) const {
-    const auto from = bytes_.begin() + std::ptrdiff_t(lines_[line].start - first_);
-    return Bytes(from, from + std::ptrdiff_t(lineEnd(line) - lines_[line].start));
+    const std::uint64_t start = lineStart(line);
+    const auto from = bytes_.begin() + std::ptrdiff_t(start - first_);
+    return Bytes(from, from + std::ptrdiff_t(lineEnd(line) - start));
+}
+
+std::int64_t ReceivedLines::lineStampMs(std::size_t line) const {
+    const std::uint64_t number = droppedLines_ + line;
+    const auto after = std::partition_point(stamps_.begin(), stamps_.end(),
+                                            [number](const Stamp& s) { return s.line <= number; });
+    return std::prev(after)->ms;
 }
 
 std::optional<std::int64_t> ReceivedLines::previousStampMs(std::size_t line) const {
     if (line == 0)
         return std::nullopt;
-    return lines_[line - 1].stampMs;
+    return lineStampMs(line - 1);
 }
 
 std::size_t ReceivedLines::framesBefore(std::size_t line) const {
-    const std::uint64_t start = lines_[line].start;
-    return std::size_t(std::partition_point(frames_.begin(), frames_.end(),
-                                            [start](const Frame& f) { return f.end <= start; }) -
-                       frames_.begin());
+    const std::uint64_t start = lineStart(line);
+    std::size_t low = 0;
+    std::size_t high = frames_.size();
+    while (low < high) {
+        const std::size_t mid = (low + high) / 2;
+        if (frameEnd(mid) <= start)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
 }
 
 std::vector<Bytes> ReceivedLines::framesEndingOn(std::size_t line) const {
     std::vector<Bytes> found;
     const std::uint64_t end = lineEnd(line);
-    for (std::size_t f = framesBefore(line); f < frames_.size() && frames_[f].end <= end; ++f) {
-        const auto from =
-            bytes_.begin() + std::ptrdiff_t(frames_[f].end - frames_[f].length - first_);
-        found.emplace_back(from, from + std::ptrdiff_t(frames_[f].length));
+    for (std::size_t f = framesBefore(line); f < frames_.size() && frameEnd(f) <= end; ++f) {
+        const auto from = bytes_.begin() + std::ptrdiff_t(frameStart(f) - first_);
+        found.emplace_back(from, from + std::ptrdiff_t(frameLength(f)));
     }
     return found;
 }

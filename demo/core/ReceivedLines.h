@@ -54,7 +54,7 @@ public:
     // The typed text of the line, if it is a typed line.
     const std::string* typedText(std::size_t line) const;
     Bytes lineBytes(std::size_t line) const;
-    std::int64_t lineStampMs(std::size_t line) const { return lines_[line].stampMs; }
+    std::int64_t lineStampMs(std::size_t line) const;
     // The stamp of the line before, if one is kept (for the gap a stamp shows).
     std::optional<std::int64_t> previousStampMs(std::size_t line) const;
 
@@ -74,15 +74,27 @@ public:
     void clear();
 
 private:
-    struct Line {
-        std::uint64_t start; // stream offset of its first byte
-        std::int64_t stampMs;
+    // A line is where it starts: the stream offset of its first byte, kept in 32 bits (the kept
+    // bytes span far less than 4 GiB, so the offset follows from first_). Its stamp is that of the
+    // latest entry in stamps_ at or before it: the lines one read brings share one entry.
+    using Line = std::uint32_t;
+    struct Stamp {
+        std::uint64_t line; // the line's number counted from the first line ever
+        std::int64_t ms;
     };
-    // Where a complete frame ends in the stream and how long it is, in one word.
-    struct Frame {
-        std::uint64_t end : 48;
-        std::uint64_t length : 16;
-    };
+    // A stream offset at or after first_ from its low 32 bits.
+    std::uint64_t kept(std::uint32_t low) const {
+        return first_ + std::uint32_t(low - std::uint32_t(first_));
+    }
+    std::uint64_t lineStart(std::size_t line) const { return kept(lines_[line]); }
+    // A complete frame is where it starts, kept as a line's start is; its length is the Size in
+    // its header, which is there as long as the frame is.
+    using Frame = std::uint32_t;
+    std::uint64_t frameStart(std::size_t frame) const { return kept(frames_[frame]); }
+    std::size_t frameLength(std::size_t frame) const;
+    std::uint64_t frameEnd(std::size_t frame) const {
+        return frameStart(frame) + frameLength(frame);
+    }
     std::uint64_t lineEnd(std::size_t line) const;
     std::size_t framesBefore(std::size_t line) const; // frames ending before the line's start
     void startLine(std::int64_t stampMs);
@@ -97,6 +109,7 @@ private:
     std::uint64_t first_ = 0;
     std::uint64_t total_ = 0;
     std::deque<Line> lines_;
+    std::deque<Stamp> stamps_;
     std::deque<Frame> frames_;
     std::deque<Typed> typed_;
     std::uint64_t droppedLines_ = 0;

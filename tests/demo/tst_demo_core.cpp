@@ -414,6 +414,25 @@ void TestDemoCore::scrollBackKeepsTheLatestLines() {
         QCOMPARE(lines.lineBytes(line), Bytes(from, from + ReceivedLines::cBytesPerLine));
     }
     QCOMPARE(lines.lineStampMs(0), std::int64_t(63)); // the read that brought its first byte
+    QCOMPARE(lines.lineStampMs(2), std::int64_t(126));
+    QCOMPARE(lines.previousStampMs(1), std::optional<std::int64_t>(63));
+    QCOMPARE(lines.frameCount(), std::size_t(0));
+    QCOMPARE(lines.rowCount(true), std::size_t(3));
+
+    // The lines of one read share its stamp, also once the read's first line has left.
+    lines.clear();
+    lines.received(std::span(stream).first(100), false, 5);       // 32 + 32 + 32 + 4
+    lines.received(std::span(stream).subspan(100, 40), false, 9); // the 4 become 32, then 12
+    QCOMPARE(lines.lineCount(), std::size_t(3));
+    QCOMPARE(lines.lineStampMs(0), std::int64_t(5));
+    QCOMPARE(lines.lineStampMs(1), std::int64_t(5));
+    QCOMPARE(lines.lineStampMs(2), std::int64_t(9));
+    QCOMPARE(lines.previousStampMs(2), std::optional<std::int64_t>(5));
+    QCOMPARE(lines.lineBytes(1), Bytes(stream.begin() + 96, stream.begin() + 128));
+
+    // One read longer than the scroll-back takes the frame's first bytes with it at once.
+    lines.clear();
+    lines.received(stream, false, 11);
     QCOMPARE(lines.frameCount(), std::size_t(0));
     QCOMPARE(lines.rowCount(true), std::size_t(3));
 }

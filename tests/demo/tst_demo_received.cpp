@@ -15,6 +15,7 @@
 #include "ui_FormComPort.h"
 
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,6 +26,23 @@ namespace {
 QByteArray bytesOf(const Bytes& bytes) {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
+
+// Counts the events of one type that reach the watched objects.
+class EventCount : public QObject {
+public:
+    explicit EventCount(QEvent::Type type) : type_(type) {}
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_)
+            ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+};
 
 QByteArray counting(int count) {
     QByteArray bytes;
@@ -45,6 +63,7 @@ private slots:
     void views();
     void meaningUnderACompleteFrameOnly();
     void stampsWhenAsked();
+    void aStreamRepaintsTheRowsAlone();
 
 private:
     Ui::FormComPort& ui() { return form->ui(); }
@@ -165,6 +184,46 @@ void TestDemoReceived::stampsWhenAsked() {
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(saved.readAll()), lines.join('\n'));
+}
+
+// While a stream comes, the pane redraws its rows and the count under it, and nothing else: the
+// scroll bars, whose handle stays at the bottom at its smallest, are not repainted, and the
+// window is not laid out again for each new count. Moving the handle still repaints the bar.
+void TestDemoReceived::aStreamRepaintsTheRowsAlone() {
+    QVERIFY(choose(cBothViewCaption)); // rows wider than the pane: both bars show
+    QByteArray stream;
+    for (int i = 0; i < 40; ++i)
+        stream += counting(256);
+    for (int at = 0; at < stream.size(); at += 1024) {
+        QVERIFY(pty->write(stream.mid(at, 1024)));
+        QTRY_COMPARE(form->counters().read, at + 1024);
+    }
+    QScrollBar* bar = pane().verticalScrollBar();
+    QTRY_VERIFY(bar->isVisible() && pane().horizontalScrollBar()->isVisible());
+    QTRY_COMPARE(bar->value(), bar->maximum());
+    QTest::qWait(100); // what the first rows set off is done
+
+    EventCount barPaints(QEvent::Paint);
+    bar->installEventFilter(&barPaints);
+    pane().horizontalScrollBar()->installEventFilter(&barPaints);
+    EventCount rowPaints(QEvent::Paint);
+    pane().viewport()->installEventFilter(&rowPaints);
+    EventCount layouts(QEvent::LayoutRequest);
+    form->installEventFilter(&layouts);
+    const int before = bar->maximum();
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(pty->write(counting(256)));
+        QTRY_COMPARE(form->counters().read, stream.size() + (i + 1) * 256);
+        QTRY_VERIFY(rowPaints.count > i);
+    }
+    QTest::qWait(100);
+    QCOMPARE(bar->maximum(), before + 5 * 8);
+    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(barPaints.count, 0);
+    QCOMPARE(layouts.count, 0);
+
+    bar->setValue(0);
+    QTRY_VERIFY(barPaints.count > 0);
 }
 
 QTEST_MAIN(TestDemoReceived)
