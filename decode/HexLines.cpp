@@ -6,25 +6,12 @@ namespace vantrel::decode {
 
 namespace {
 
-// The value of a hex digit, or -1.
-constexpr std::array<std::int8_t, 256> cDigitValue = [] {
-    std::array<std::int8_t, 256> table{};
-    table.fill(-1);
-    for (int c = '0'; c <= '9'; ++c)
-        table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - '0');
-    for (int c = 'a'; c <= 'f'; ++c) {
-        table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'a' + 10);
-        table[static_cast<std::size_t>(c - 'a' + 'A')] = static_cast<std::int8_t>(c - 'a' + 10);
-    }
-    return table;
-}();
-
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
 }
 
 int digit(char c) {
-    return cDigitValue[static_cast<unsigned char>(c)];
+    return cHexDigitValue[static_cast<unsigned char>(c)];
 }
 
 // A token before the bytes that may be passed over: vantrel-sim's "<<" and ">>", a label

@@ -41,6 +41,19 @@ std::optional<std::size_t> declaredFrameSize(std::span<const std::uint8_t> frame
     return frameStart[sizeAt] | static_cast<std::size_t>(frameStart[sizeAt + 1]) << 8;
 }
 
+void appendUtf8(std::string& out, char16_t unit) {
+    if (unit < 0x80) {
+        out.push_back(static_cast<char>(unit));
+    } else if (unit < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (unit >> 6)));
+        out.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (unit >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((unit >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
+    }
+}
+
 std::string StrToHex(std::span<const std::uint8_t> str) {
     static constexpr char digits[] = "0123456789ABCDEF";
     std::string trace;

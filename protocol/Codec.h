@@ -65,6 +65,27 @@ bool requestSizeFits(std::uint8_t command, std::size_t size);
 // Two upper-case hex digits and a blank per byte.
 std::string StrToHex(std::span<const std::uint8_t> str);
 
+// The value of each byte as a hex digit (either case), or -1: read hex back by table.
+inline constexpr std::array<std::int8_t, 256> cHexDigitValue = [] {
+    std::array<std::int8_t, 256> table{};
+    table.fill(-1);
+    for (int c = 0; c < 10; ++c)
+        table[static_cast<std::size_t>('0' + c)] = static_cast<std::int8_t>(c);
+    for (int c = 0; c < 6; ++c) {
+        table[static_cast<std::size_t>('a' + c)] = static_cast<std::int8_t>(10 + c);
+        table[static_cast<std::size_t>('A' + c)] = static_cast<std::int8_t>(10 + c);
+    }
+    return table;
+}();
+
+// The value of a hex digit, or -1 for any other character.
+constexpr int hexDigitValue(char32_t unit) {
+    return unit < cHexDigitValue.size() ? cHexDigitValue[unit] : -1;
+}
+
+// Appends one UTF-16 code unit that is not half of a surrogate pair as UTF-8.
+void appendUtf8(std::string& out, char16_t unit);
+
 // The device text code: the 18 Polish letters have places of their own, paired by index.
 inline constexpr std::array<char16_t, 18> plchars = {
     u'\u0104', u'\u0106', u'\u0118', u'\u0141', u'\u00D3', u'\u0143',

@@ -142,15 +142,8 @@ public:
             unit == u'\\') {
             *this << "\\x";
             hexByte(static_cast<std::uint8_t>(unit));
-        } else if (unit < 0x80) {
-            out_.push_back(static_cast<char>(unit));
-        } else if (unit < 0x800) {
-            out_.push_back(static_cast<char>(0xC0 | (unit >> 6)));
-            out_.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
         } else {
-            out_.push_back(static_cast<char>(0xE0 | (unit >> 12)));
-            out_.push_back(static_cast<char>(0x80 | ((unit >> 6) & 0x3F)));
-            out_.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
+            appendUtf8(out_, unit);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "Sending.h"
 
+#include "Codec.h"
 #include "Frames.h"
 #include "Terminal.h"
 #include "Translate.h"
@@ -17,13 +18,8 @@ bool isBlank(char16_t unit) {
 }
 
 std::optional<std::uint8_t> hexDigit(char16_t unit) {
-    if (unit >= u'0' && unit <= u'9')
-        return std::uint8_t(unit - u'0');
-    if (unit >= u'a' && unit <= u'f')
-        return std::uint8_t(unit - u'a' + 10);
-    if (unit >= u'A' && unit <= u'F')
-        return std::uint8_t(unit - u'A' + 10);
-    return std::nullopt;
+    const int value = hexDigitValue(unit);
+    return value < 0 ? std::nullopt : std::optional<std::uint8_t>(std::uint8_t(value));
 }
 
 // One UTF-16 unit as the user sees it in a message: the character in UTF-8, or its number where it
@@ -36,18 +32,9 @@ std::string shown(char16_t unit) {
             code.push_back(digits[(unit >> shift) & 0xF]);
         return code;
     }
-    std::string text;
-    if (unit < 0x80) {
-        text.push_back(char(unit));
-    } else if (unit < 0x800) {
-        text.push_back(char(0xC0 | (unit >> 6)));
-        text.push_back(char(0x80 | (unit & 0x3F)));
-    } else {
-        text.push_back(char(0xE0 | (unit >> 12)));
-        text.push_back(char(0x80 | ((unit >> 6) & 0x3F)));
-        text.push_back(char(0x80 | (unit & 0x3F)));
-    }
-    return "'" + text + "'";
+    std::string text = "'";
+    appendUtf8(text, unit);
+    return text + "'";
 }
 
 // Columns count from 1, as the user reads them.
