@@ -8,6 +8,11 @@ foreach(app com.vantrel.Flasher com.vantrel.Demo)
   install(FILES ${vantrel_desktop_dir}/${app}.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endforeach()
+# A manual page for every installed program, with the examples a newcomer needs.
+if(UNIX)
+  file(GLOB vantrel_manuals ${PROJECT_SOURCE_DIR}/resources/man/*.1)
+  install(FILES ${vantrel_manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
 
 set(CPACK_PACKAGE_NAME vantrel-tools)
 set(CPACK_PACKAGE_VENDOR "Vantrel")

@@ -41,6 +41,7 @@ foreach(window ${vantrel_windows})
   endif()
 endforeach()
 vantrel_check_commands("${bindir}")
+vantrel_check_manuals("${root}/usr/share/man")
 
 set(share "${root}/usr/share")
 file(GLOB entries "${share}/applications/*.desktop")
