@@ -270,8 +270,8 @@ void TestMainForm::arguments_data() {
     QTest::newRow("help") << QStringList{"--help"} << "" << true << "";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << "" << false << "Unknown option";
     QTest::newRow("port without its path") << QStringList{"--port"} << "" << false << "Missing";
-    QTest::newRow("empty port") << QStringList{"--port="} << "" << false << "--port needs";
-    QTest::newRow("stray argument") << QStringList{"COM3"} << "" << false << "Unexpected";
+    QTest::newRow("empty port") << QStringList{"--port="} << "" << false << "--port wymaga";
+    QTest::newRow("stray argument") << QStringList{"COM3"} << "" << false << "Nieoczekiwany";
 }
 
 void TestMainForm::arguments() {

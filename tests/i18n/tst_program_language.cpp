@@ -327,7 +327,7 @@ void TestProgramLanguage::commandTexts_data() {
                "system's)\n";
     QTest::newRow("vantrel-sim refusal, pl")
         << sim << QStringList{"--lang=pl", "--seed", "x"} << 2
-        << "vantrel-sim: --seed: bad number 'x'\nUżyj --help, aby zobaczyć opcje.\n";
+        << "vantrel-sim: --seed: zła liczba 'x'\nUżyj --help, aby zobaczyć opcje.\n";
     QTest::newRow("vantrel-sim refusal, en")
         << sim << QStringList{"--lang=en", "--seed", "x"} << 2
         << "vantrel-sim: --seed: bad number 'x'\nUse --help to see the options.\n";
