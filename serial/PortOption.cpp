@@ -29,7 +29,9 @@ struct PortParser {
 
     explicit PortParser(const QString& description) {
         parser.setApplicationDescription(description);
-        parser.addHelpOption();
+        // Our own help option: Qt's says its line in English whatever the language.
+        parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                            QObject::tr("Wyświetla ten opis opcji.")));
         parser.addOption(port);
         parser.addOption(language);
     }

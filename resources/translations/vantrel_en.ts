@@ -337,6 +337,10 @@
         <source>Nie można otworzyć portu %1: %2</source>
         <translation>Cannot open port %1: %2</translation>
     </message>
+    <message>
+        <source>Wyświetla ten opis opcji.</source>
+        <translation>Displays this description of the options.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::FrameWords</name>

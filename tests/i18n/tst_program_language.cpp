@@ -248,17 +248,24 @@ void TestProgramLanguage::demoTexts_data() {
     QTest::addColumn<QString>("box"); // the start of it: the folder and why follow
     QTest::addColumn<QString>("saveAs");
     QTest::addColumn<QString>("help");
+    QTest::addColumn<QStringList>("helpLines"); // every line of --help in that language
     QTest::addColumn<QString>("core");
     // English first: the Polish row then shows that nothing of it stays behind.
     QTest::newRow("English") << Language::English << "Send file..."
                              << "Cannot write to "
                              << "received.bin"
                              << "Program language: pl or en"
+                             << QStringList{"Serial terminal that streams text", "-h, --help",
+                                            "Displays this description of the options.",
+                                            "Adds the serial device PATH"}
                              << "File sent: 5 B.";
     QTest::newRow("Polish") << Language::Polish << "Wyślij plik..."
                             << "Nie można zapisywać do "
                             << "odebrane.bin"
                             << "Język programu: pl albo en"
+                            << QStringList{"Terminal portu szeregowego, który wysyła tekst",
+                                           "-h, --help", "Wyświetla ten opis opcji.",
+                                           "--port <ŚCIEŻKA>", "Dodaje urządzenie szeregowe"}
                             << "Plik wysłany: 5 B.";
 }
 
@@ -269,6 +276,7 @@ void TestProgramLanguage::demoTexts() {
     QFETCH(QString, box);
     QFETCH(QString, saveAs);
     QFETCH(QString, help);
+    QFETCH(QStringList, helpLines);
     QFETCH(QString, core);
     QVERIFY(installLanguage(*qApp, language));
     test::WindowFixture<TFormComPort> demo;
@@ -289,6 +297,8 @@ void TestProgramLanguage::demoTexts() {
                    {"--lang", QString::fromLatin1(languageCode(language)), "--help"}, "C.UTF-8");
     QCOMPARE(run.code, 0);
     QVERIFY2(run.out.contains(help), qPrintable(run.out));
+    for (const QString& line : helpLines)
+        QVERIFY2(run.out.contains(line), qPrintable(run.out));
     QCOMPARE(QString::fromStdString(demo::fileSentText(5)), core);
 }
 
