@@ -205,8 +205,8 @@ void TFormComPort::receiveLogClick() {
     const auto path = prompter().saveFile(request);
     if (!path)
         return;
-    // Only a regular file: a FIFO nobody reads would hold the window in the open, and one whose
-    // reader stops or goes away in each write.
+    // Only a regular file: a FIFO nobody reads would hold the window in the open, one whose reader
+    // stops would hold it in a write, and one whose reader goes away would fail every write.
     OpenedFile opened = openRegularFile(*path, append ? FileUse::Append : FileUse::Replace);
     if (opened.file) {
         receiveLog_ = std::move(opened.file);
