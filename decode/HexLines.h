@@ -15,7 +15,7 @@ namespace vantrel::decode {
 // read up to the first token that is not one. Before the run the line may have numbers without
 // letters (a time stamp "12:04:31.207 +0.012", an offset "00000010:"), labels ending in ':'
 // ("RX:") and vantrel-sim's "<<" and ">>"; a line that starts with any other word holds no
-// bytes (a message, a note such as vantrel-sim's "-- 12 bytes of noise dropped"). The direction:
+// bytes (a message, a note such as vantrel-sim's "-- odrzucony szum: 12 B"). The direction:
 // vantrel-sim's "<<" (to the controller) and ">>", Flasher's " wielkość: " after a frame sent and "
 // Wielkość: " after one received.
 FrameDirection readHexLine(std::string_view line, Bytes& out);

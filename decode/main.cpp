@@ -2,6 +2,7 @@
 // dump) and prints each frame found in them in words, one a line.
 #include "Language.h"
 #include "LogDecoder.h"
+#include "ProcessSignals.h"
 #include "ProgramLanguage.h"
 #include "Translate.h"
 
@@ -39,7 +40,8 @@ Opcje:
 
 Kody wyjścia:
   0  każda ramka ma dobrą sumę kontrolną
-  1  co najmniej jedna ramka ma złą sumę kontrolną albo jest ucięta
+  1  co najmniej jedna ramka ma złą sumę kontrolną albo jest ucięta, albo linia
+     jest dłuższa niż 64 KiB (taka linia nie jest logiem; jest pomijana)
   2  błędne wywołanie
   3  plik nieczytelny
 )");
@@ -59,48 +61,93 @@ public:
             flush();
     }
     void flush() {
-        std::fwrite(text_.data(), 1, text_.size(), stdout);
+        if (!text_.empty() && std::fwrite(text_.data(), 1, text_.size(), stdout) != text_.size())
+            failed_ = true;
         text_.clear();
     }
+    // The output cannot be written (its reader has gone, a full disk): reading on is no use.
+    bool failed() const { return failed_; }
 
 private:
     std::string text_;
+    bool failed_ = false;
 };
 
-// Every line of the file through the decoder; a last line without '\n' counts too.
-bool decodeFile(std::FILE* file, LogDecoder& decoder, Output& output) {
+// No log line comes near this: a line longer is no log (a binary file, /dev/zero) and is passed
+// over without being kept, so any input is read in bounded memory.
+constexpr std::size_t cLongestLine = 64 * 1024;
+
+struct FileRead {
+    int error = 0;           // errno of a failed read, 0 when the file was read to its end
+    std::size_t tooLong = 0; // lines passed over as longer than cLongestLine
+};
+
+void tellTooLong(const std::string& name, std::size_t lineNumber, Output& output) {
+    output.flush();
+    std::fflush(stdout);
+    std::fprintf(
+        stderr, "vantrel-decode: %s\n",
+        withValues(translate("vantrel::decode", "'%1', linia %2: dłuższa niż %3 bajtów, pominięta"),
+                   {name, std::to_string(lineNumber), std::to_string(cLongestLine)})
+            .c_str());
+}
+
+// Every line of the file through the decoder; a last line without '\n' counts too. A line is kept
+// only while it runs into the next block, and only up to cLongestLine.
+FileRead decodeFile(std::FILE* file, const std::string& name, LogDecoder& decoder, Output& output) {
+    FileRead result;
     std::vector<char> block(cReadBlock);
-    std::string carried; // the start of a line that runs into the next block
+    std::string carried;   // the start of a line that runs into the next block
+    bool skipping = false; // inside a line found too long, up to its '\n'
+    std::size_t lineNumber = 1;
+    const auto overlong = [&] {
+        carried.clear();
+        carried.shrink_to_fit();
+        skipping = true;
+        ++result.tooLong;
+        tellTooLong(name, lineNumber, output);
+    };
     for (;;) {
+        errno = 0;
         const std::size_t got = std::fread(block.data(), 1, block.size(), file);
+        if (got < block.size() && std::ferror(file))
+            result.error = errno != 0 ? errno : EIO; // taken before any other call sets errno
         std::string_view rest(block.data(), got);
         while (!rest.empty()) {
             const std::size_t newline = rest.find('\n');
+            const std::string_view piece = rest.substr(0, newline);
+            if (!skipping && carried.size() + piece.size() > cLongestLine)
+                overlong();
             if (newline == rest.npos) {
-                carried.append(rest);
+                if (!skipping)
+                    carried.append(piece);
                 break;
             }
-            if (carried.empty()) {
-                decoder.line(rest.substr(0, newline), output.buffer());
+            if (skipping) {
+                skipping = false;
+            } else if (carried.empty()) {
+                decoder.line(piece, output.buffer());
             } else {
-                carried.append(rest.substr(0, newline));
+                carried.append(piece);
                 decoder.line(carried, output.buffer());
                 carried.clear();
             }
+            ++lineNumber;
             rest.remove_prefix(newline + 1);
+            output.flushIfFull();
         }
-        output.flushIfFull();
-        if (got < block.size())
+        if (got < block.size() || output.failed())
             break;
     }
     if (!carried.empty())
         decoder.line(carried, output.buffer());
-    return !std::ferror(file);
+    return result;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    ignoreBrokenPipe();
     // The language comes first: the help, the refusals and the frames' words speak it.
     QCoreApplication app(argc, argv);
     installLanguage(app, programLanguage(argc, argv));
@@ -140,6 +187,8 @@ int main(int argc, char** argv) {
     bool failed = false;
     bool unreadable = false;
     for (const std::string& name : files) {
+        if (output.failed())
+            break;
         const bool standardInput = name == "-";
         std::FILE* file = standardInput ? stdin : std::fopen(name.c_str(), "rb");
         if (!file) {
@@ -154,22 +203,23 @@ int main(int argc, char** argv) {
             continue;
         }
         LogDecoder decoder;
-        const bool read = decodeFile(file, decoder, output);
+        const FileRead read = decodeFile(file, name, decoder, output);
         decoder.finish(output.buffer());
-        failed = failed || decoder.checksumFailed();
+        failed = failed || decoder.checksumFailed() || read.tooLong > 0;
         if (!standardInput)
             std::fclose(file);
-        if (!read) {
+        if (read.error != 0) {
             output.flush();
             std::fflush(stdout);
-            std::fprintf(
-                stderr, "vantrel-decode: %s\n",
-                withValues(translate("vantrel::decode", "błąd odczytu '%1'"), {name}).c_str());
+            std::fprintf(stderr, "vantrel-decode: %s\n",
+                         withValues(translate("vantrel::decode", "błąd odczytu '%1': %2"),
+                                    {name, std::strerror(read.error)})
+                             .c_str());
             unreadable = true;
         }
     }
     output.flush();
-    if (std::fflush(stdout) != 0 || unreadable)
+    if (std::fflush(stdout) != 0 || output.failed() || unreadable)
         return Unreadable;
     return failed ? ChecksumFailed : Done;
 }

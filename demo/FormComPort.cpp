@@ -46,6 +46,7 @@ TFormComPort::TFormComPort(QWidget* parent)
             &TFormComPort::ComboBoxDeviceNameChange);
     connect(ComPort_, &serial::SerialPort::opened, this, &TFormComPort::UpdatePortControls);
     connect(ComPort_, &serial::SerialPort::closed, this, &TFormComPort::UpdatePortControls);
+    connect(ComPort_, &serial::SerialPort::portLost, this, [this] { portJustLost_ = true; });
     connect(ComPort_, &serial::SerialPort::portError, this, &TFormComPort::ComPortError);
     connect(ComPort_, &serial::SerialPort::opened, this, &TFormComPort::updateSpeedHint);
     connect(ComPort_, &serial::SerialPort::closed, this, &TFormComPort::updateSpeedHint);

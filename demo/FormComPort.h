@@ -65,6 +65,7 @@ public:
     void ComPortLineError(std::uint16_t errors);
     // One box per failure; the failed operation is dropped and the port keeps its state.
     void ComPortError(const serial::PortError& error);
+    void showPortError(const QString& text);
     void UpdatePortControls();
     void updateSpeedHint();
 
@@ -91,7 +92,8 @@ public:
     // Counting switched on or off: the counter starts from 0, and off gives the user's text back.
     void cbOdliczajClick();
     void cbFormatTextChanged();
-    void send_cmd_putText(const Bytes& frame);
+    // True when the port took the frame.
+    bool send_cmd_putText(const Bytes& frame);
     void send_cmd_FillScreen();
 
     // The send line, the file send and the log of received bytes (FormComPortSending.cpp).
@@ -127,6 +129,8 @@ private:
     void updateSendControls();
     void endFileSend(const std::string& text);
     void stopReceiveLog();
+    // Writing the log failed: one box with the system's reason, and logging ends.
+    void receiveLogFailed(int error);
 
     std::unique_ptr<Ui::FormComPort> ui_;
     serial::SerialPort* ComPort_ = nullptr;
@@ -139,15 +143,19 @@ private:
     QLabel* speedHint_ = nullptr;
     bool lineErrorBoxOpen_ = false;
     bool portErrorBoxOpen_ = false;
+    // The port closed itself as its device went away; the failure that follows says so.
+    bool portJustLost_ = false;
     demo::ByteCounters counters_;
     demo::AnimationState anim_;
     demo::TerminalLines terminalLines_;
     std::optional<demo::DriverErrorCounts> errorCounts_;
     demo::SendHistory sendHistory_;
     std::unique_ptr<QFile> sendFile_;
+    QString sendPath_; // a file opened by its handle keeps no name of its own
     std::optional<demo::FileSend> fileSend_;
     QTimer* fileSendTimer_ = nullptr;
     std::unique_ptr<QFile> receiveLog_;
+    QString receiveLogPath_;
     demo::LogFlush logFlush_;
     QTimer* logFlushTimer_ = nullptr;
 };

@@ -100,7 +100,7 @@ void TFormComPort::cbFormatTextChanged() {
     ui_->lFormatProblem->setText(
         problem.message.empty()
             ? QString()
-            : tr("Counter format refused: %1.").arg(QString::fromStdString(problem.message)));
+            : tr("Format licznika odrzucony: %1.").arg(QString::fromStdString(problem.message)));
 }
 
 demo::TickInput TFormComPort::tickInput() const {
@@ -122,21 +122,24 @@ void TFormComPort::Timer1Timer() {
     if (result.newText)
         ui_->est->setText(QString::fromStdU16String(*result.newText));
     ui_->lPosX->setText(QString::fromStdString(demo::posXCaption(anim_.posX)));
-    if (!result.frame.empty())
-        send_cmd_putText(result.frame);
+    if (!result.frame.empty() && send_cmd_putText(result.frame))
+        ++anim_.sent;
 }
 
 void TFormComPort::Timer2Timer() {
-    ui_->Label1->setText(QString::fromStdString(demo::rateCaption(anim_.ticks)));
+    ui_->Label1->setText(QString::fromStdString(demo::rateCaption(anim_.ticks, anim_.sent)));
     anim_.ticks = 0;
+    anim_.sent = 0;
 }
 
-void TFormComPort::send_cmd_putText(const Bytes& frame) {
+bool TFormComPort::send_cmd_putText(const Bytes& frame) {
     const Bytes sent = withChecksum(frame);
     if (!IfOpenPort())
-        return;
-    if (writeToPort(asBytes(sent)))
-        logPane_->append(QString::fromStdString(demo::traceLine(sent)));
+        return false;
+    if (!writeToPort(asBytes(sent)))
+        return false;
+    logPane_->append(QString::fromStdString(demo::traceLine(sent)));
+    return true;
 }
 
 void TFormComPort::send_cmd_FillScreen() {

@@ -5,6 +5,7 @@
 
 #include "LogPane.h"
 #include "Prompter.h"
+#include "RegularFile.h"
 #include "SerialPort.h"
 #include "ui_FormComPort.h"
 
@@ -13,6 +14,9 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QTimer>
+
+#include <cerrno>
+#include <system_error>
 
 namespace vantrel {
 
@@ -88,8 +92,8 @@ void TFormComPort::updateSendControls() {
     ui_->btnReceiveLog->setChecked(logging);
     ui_->btnReceiveLog->setText(logging ? tr("Zatrzymaj zapis") : tr("Zapisuj odebrane..."));
     ui_->cbReceiveLogAppend->setEnabled(!logging);
-    ui_->lReceiveLog->setText(logging ? QFileInfo(receiveLog_->fileName()).fileName() : QString());
-    ui_->lReceiveLog->setToolTip(logging ? receiveLog_->fileName() : QString());
+    ui_->lReceiveLog->setText(logging ? QFileInfo(receiveLogPath_).fileName() : QString());
+    ui_->lReceiveLog->setToolTip(logging ? receiveLogPath_ : QString());
 }
 
 void TFormComPort::sendLineEntered() {
@@ -119,18 +123,18 @@ void TFormComPort::sendFileClick() {
     if (!path || !ComPort_->isOpen())
         return;
     // Only a file whose length is known: a FIFO or a device would never end.
-    const QFileInfo info(*path);
-    if (info.exists() && !info.isFile()) {
+    OpenedFile opened = openRegularFile(*path, FileUse::Read);
+    if (opened.notRegular) {
         prompter().error(tr("Nie można wysłać %1: to nie jest zwykły plik.").arg(*path));
         return;
     }
-    auto file = std::make_unique<QFile>(*path);
-    if (!file->open(QIODevice::ReadOnly)) {
-        prompter().error(tr("Nie można otworzyć pliku %1: %2").arg(*path, file->errorString()));
+    if (!opened.file) {
+        prompter().error(tr("Nie można otworzyć pliku %1: %2").arg(*path, opened.systemError));
         return;
     }
-    fileSend_.emplace(file->size(), ComPort_->baudRate());
-    sendFile_ = std::move(file);
+    fileSend_.emplace(opened.file->size(), ComPort_->baudRate());
+    sendFile_ = std::move(opened.file);
+    sendPath_ = *path;
     logPane_->append(tr("Plik %1: %2 B.").arg(*path).arg(fileSend_->total()));
     ui_->pbSendFile->setValue(0);
     updateSendControls();
@@ -145,8 +149,18 @@ void TFormComPort::fileSendStep() {
     if (step.hand > 0) {
         const QByteArray piece = sendFile_->read(step.hand);
         if (piece.size() != step.hand) {
-            prompter().error(tr("Odczyt pliku %1 nie powiódł się: %2")
-                                 .arg(sendFile_->fileName(), sendFile_->errorString()));
+            // Either the system refused the read, or the file ended early: it was cut short
+            // while it was being sent.
+            const QString text =
+                sendFile_->error() != QFileDevice::NoError
+                    ? tr("Odczyt pliku %1 nie powiódł się: %2")
+                          .arg(sendPath_, sendFile_->errorString())
+                    : tr("Plik %1 skrócił się w trakcie wysyłania: miał %2 B, ma %3 B; "
+                         "wysyłanie przerwane.")
+                          .arg(sendPath_)
+                          .arg(fileSend_->total())
+                          .arg(sendFile_->size());
+            prompter().error(text);
             cancelFileClick();
             return;
         }
@@ -165,8 +179,11 @@ void TFormComPort::fileSendStep() {
 }
 
 void TFormComPort::cancelFileClick() {
-    if (fileSend_)
-        endFileSend(demo::fileStoppedText(fileSend_->handedOver(), fileSend_->total()));
+    if (!fileSend_)
+        return;
+    endFileSend(demo::fileStoppedText(fileSend_->handedOver(), fileSend_->total()));
+    // A bar left part way would read as a send still under way; the log says how far it got.
+    ui_->pbSendFile->setValue(0);
 }
 
 void TFormComPort::endFileSend(const std::string& text) {
@@ -186,23 +203,27 @@ void TFormComPort::receiveLogClick() {
     SaveFileRequest request{anyFile(), {}, tr("odebrane.bin")};
     request.askBeforeReplacing = !append;
     const auto path = prompter().saveFile(request);
-    auto file = path ? std::make_unique<QFile>(*path) : nullptr;
-    const auto mode = QIODevice::WriteOnly | (append ? QIODevice::Append : QIODevice::Truncate);
-    if (file && file->open(mode))
-        receiveLog_ = std::move(file);
-    else if (file)
-        prompter().error(tr("Nie można zapisywać do pliku %1: %2").arg(*path, file->errorString()));
+    if (!path)
+        return;
+    // Only a regular file: a FIFO nobody reads would hold the window in the open, one whose reader
+    // stops would hold it in a write, and one whose reader goes away would fail every write.
+    OpenedFile opened = openRegularFile(*path, append ? FileUse::Append : FileUse::Replace);
+    if (opened.file) {
+        receiveLog_ = std::move(opened.file);
+        receiveLogPath_ = *path;
+    } else if (opened.notRegular)
+        prompter().error(tr("Nie można zapisywać do %1: to nie jest zwykły plik.").arg(*path));
+    else
+        prompter().error(tr("Nie można zapisywać do pliku %1: %2").arg(*path, opened.systemError));
     updateSendControls();
 }
 
 void TFormComPort::logReceived(const QByteArray& bytes) {
     if (!receiveLog_)
         return;
+    errno = 0;
     if (receiveLog_->write(bytes) != bytes.size()) {
-        const QString text = tr("Zapis do pliku %1 nie powiódł się: %2")
-                                 .arg(receiveLog_->fileName(), receiveLog_->errorString());
-        stopReceiveLog();
-        prompter().error(text);
+        receiveLogFailed(errno);
         return;
     }
     const auto flush = logFlush_.wrote(demo::LogFlush::Clock::now());
@@ -214,9 +235,23 @@ void TFormComPort::logReceived(const QByteArray& bytes) {
 
 void TFormComPort::flushReceiveLog() {
     logFlushTimer_->stop();
-    if (receiveLog_)
-        receiveLog_->flush();
     logFlush_.flushed();
+    errno = 0;
+    if (receiveLog_ && !receiveLog_->flush())
+        receiveLogFailed(errno);
+}
+
+void TFormComPort::receiveLogFailed(int error) {
+    // The system's reason (a full disk, a file too large), taken from the failed call itself: the
+    // file's own account of it may be only "unknown error". The port stays open.
+    const QString reason = error != 0
+                               ? QString::fromStdString(std::generic_category().message(error))
+                               : receiveLog_->errorString();
+    const QString text = tr("Zapis do pliku %1 nie powiódł się: %2; zapis odebranych zatrzymany.")
+                             .arg(receiveLogPath_, reason);
+    receiveLog_.reset();
+    updateSendControls();
+    prompter().error(text);
 }
 
 void TFormComPort::stopReceiveLog() {

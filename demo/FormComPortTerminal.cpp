@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QScopeGuard>
 
+#include <utility>
+
 namespace vantrel {
 
 namespace {
@@ -83,7 +85,10 @@ void TFormComPort::SpeedButtonOpenCloseClick() {
     try {
         ComPort_->open();
     } catch (const serial::PortError& e) {
-        ComPortError(e);
+        // The program's own sentence, which names the port and says what kept it (another
+        // program holding it, a missing device), after the system's code.
+        showPortError(
+            QString::fromStdString(demo::portErrorText(e.system().code, e.text().toStdString())));
     }
 }
 
@@ -102,8 +107,15 @@ void TFormComPort::SpeedButtonConfigClick() {
 }
 
 void TFormComPort::ComPortError(const serial::PortError& error) {
-    const QString text = QString::fromStdString(
-        demo::portErrorText(error.system().code, error.system().text.toStdString()));
+    const auto& system = error.system();
+    const bool lost = std::exchange(portJustLost_, false);
+    showPortError(QString::fromStdString(
+        lost ? demo::portLostText(system.code, ComPort_->portName().toStdString(),
+                                  system.text.toStdString())
+             : demo::portErrorText(system.code, system.text.toStdString())));
+}
+
+void TFormComPort::showPortError(const QString& text) {
     // The frame clock goes on while a box is open, and a line that refuses one frame refuses the
     // next: a failure that comes while a port box is open goes to the trace, not into a new box.
     if (portErrorBoxOpen_) {

@@ -5,6 +5,7 @@
 #include "GuardedApplication.h"
 #include "PortComboFollower.h"
 #include "PortOption.h"
+#include "ProcessSignals.h"
 #include "ProgramLanguage.h"
 #include "ProgramStart.h"
 #include "ui_FormComPort.h"
@@ -14,6 +15,7 @@
 namespace vantrel {
 
 int runDemo(int& argc, char** argv) {
+    ignoreBrokenPipe();
     FontConfigurationAhead fonts;
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Demo"));
@@ -23,7 +25,8 @@ int runDemo(int& argc, char** argv) {
     installLanguage(app, programLanguage(argc, argv));
     const serial::PortArguments arguments = serial::parsePortArguments(
         serial::systemArguments(argc, argv),
-        QObject::tr("Serial terminal that streams text to the Vantrel display controller."));
+        QObject::tr(
+            "Terminal portu szeregowego, który wysyła tekst do sterownika wyświetlacza Vantrel."));
     if (const std::optional<int> exitCode = serial::answerArguments(arguments))
         return *exitCode;
     applyFont(app);

@@ -2,6 +2,7 @@
 #include "FlashOptions.h"
 #include "PortName.h"
 #include "PortRunner.h"
+#include "ProcessSignals.h"
 #include "ProgramLanguage.h"
 #include "Translate.h"
 #include "UpdateSource.h"
@@ -134,6 +135,7 @@ int run(const FlashOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    ignoreBrokenPipe();
     QCoreApplication app(argc, argv);
     // The language comes first: the help and the refusals of the command line speak it too.
     installLanguage(app, programLanguage(argc, argv));

@@ -8,7 +8,8 @@ namespace vantrel {
 namespace {
 
 QString description() {
-    return QObject::tr("Service, test and update tool for the Vantrel display controller.");
+    return QObject::tr(
+        "Narzędzie serwisowe, testowe i do aktualizacji sterownika wyświetlacza Vantrel.");
 }
 
 } // namespace

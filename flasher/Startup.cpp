@@ -5,6 +5,7 @@
 #include "GuardedApplication.h"
 #include "MainUnit.h"
 #include "PortComboFollower.h"
+#include "ProcessSignals.h"
 #include "ProgramLanguage.h"
 #include "ProgramStart.h"
 
@@ -13,6 +14,7 @@
 namespace vantrel {
 
 int runFlasher(int& argc, char** argv) {
+    ignoreBrokenPipe();
     FontConfigurationAhead fonts;
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Flasher"));

@@ -20,14 +20,15 @@ OpenRefusal openRefusal(QSerialPort::SerialPortError error, bool deviceDeniesUs)
 
 QString openFailureText(const QString& name, const QString& systemText, OpenRefusal refusal) {
     if (refusal == OpenRefusal::InUse)
-        return QObject::tr("Cannot open port %1: the port is in use by another program").arg(name);
-    QString text = QObject::tr("Cannot open port %1: %2").arg(name, systemText);
+        return QObject::tr("Nie można otworzyć portu %1: port jest używany przez inny program")
+            .arg(name);
     if (refusal == OpenRefusal::AccessDenied)
-        text += QObject::tr(". The system denies this user access to %1; on Linux the user is "
-                            "probably not in the dialout group (sudo usermod -aG dialout $USER, "
-                            "then log in again).")
-                    .arg(devicePath(name));
-    return text;
+        return QObject::tr("Nie można otworzyć portu %1: %2. System nie daje temu użytkownikowi "
+                           "dostępu do %3; w Linuksie użytkownik zapewne nie należy do grupy "
+                           "dialout (sudo usermod -aG dialout $USER, potem zalogować się "
+                           "ponownie).")
+            .arg(name, systemText, devicePath(name));
+    return QObject::tr("Nie można otworzyć portu %1: %2").arg(name, systemText);
 }
 
 QString lostLineText(int probeError, const QString& reportedText) {
@@ -108,7 +109,8 @@ void DeviceTransport::close() {
 void DeviceTransport::setBaudRate(qint32 baud) {
     if (!port_.setBaudRate(baud)) {
         const int code = lastSystemErrorCode();
-        throw failure(code, tr("Port %1 refuses %2 bit/s: %3").arg(name_).arg(baud));
+        throw failure(code,
+                      tr("Port %1 nie przyjmuje prędkości %2 bit/s: %3").arg(name_).arg(baud));
     }
 }
 
@@ -117,7 +119,7 @@ void DeviceTransport::write(const QByteArray& data) {
     const auto done = qScopeGuard([this] { waiting_ = false; });
     if (port_.write(data) != data.size()) {
         const int code = lastSystemErrorCode();
-        throw failure(code, tr("Write to port %1 failed: %2").arg(name_));
+        throw failure(code, tr("Zapis do portu %1 nie powiódł się: %2").arg(name_));
     }
     QDeadlineTimer deadline(writeTimeoutMs(data.size(), port_.baudRate()));
     while (port_.isOpen() && port_.bytesToWrite() > 0) {
@@ -126,18 +128,18 @@ void DeviceTransport::write(const QByteArray& data) {
         const int code = lastSystemErrorCode();
         if (!port_.isOpen())
             break;
-        throw failure(code, tr("Write to port %1 failed: %2").arg(name_));
+        throw failure(code, tr("Zapis do portu %1 nie powiódł się: %2").arg(name_));
     }
     // The line went away while we waited; the owner has already been told.
     if (!port_.isOpen())
-        throw PortError(tr("Port %1 was lost during a write").arg(name_));
+        throw PortError(tr("Port %1 zniknął w trakcie zapisu").arg(name_));
 }
 
 void DeviceTransport::send(const QByteArray& data) {
     // QSerialPort keeps the bytes and writes them as the line takes them, from the event loop.
     if (port_.write(data) != data.size()) {
         const int code = lastSystemErrorCode();
-        throw failure(code, tr("Write to port %1 failed: %2").arg(name_));
+        throw failure(code, tr("Zapis do portu %1 nie powiódł się: %2").arg(name_));
     }
 }
 
@@ -161,7 +163,7 @@ void DeviceTransport::applyFraming() {
                          port_.setFlowControl(QSerialPort::FlowControl(framing_.flowControl));
     const int code = lastSystemErrorCode();
     if (!applied && port_.isOpen())
-        throw failure(code, tr("Port %1 refuses the line settings: %2").arg(name_));
+        throw failure(code, tr("Port %1 nie przyjmuje ustawień linii: %2").arg(name_));
 }
 
 void DeviceTransport::setFraming(const Framing& framing) {

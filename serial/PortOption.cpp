@@ -13,10 +13,10 @@ namespace vantrel::serial {
 QCommandLineOption portOption() {
     return QCommandLineOption(
         QStringLiteral("port"),
-        QObject::tr("Adds the serial device PATH (a pseudo-terminal, or the link that vantrel-sim "
-                    "makes) to the port list and chooses it. The port is opened as usual, by "
-                    "\"Open\" or the first command."),
-        QStringLiteral("PATH"));
+        QObject::tr("Dodaje urządzenie szeregowe ŚCIEŻKA (pseudoterminal albo dowiązanie, które "
+                    "robi vantrel-sim) do listy portów i je wybiera. Port otwiera się jak zwykle, "
+                    "przez \"Open\" albo pierwsze polecenie."),
+        QObject::tr("ŚCIEŻKA"));
 }
 
 namespace {
@@ -29,7 +29,9 @@ struct PortParser {
 
     explicit PortParser(const QString& description) {
         parser.setApplicationDescription(description);
-        parser.addHelpOption();
+        // Our own help option: Qt's says its line in English whatever the language.
+        parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                            QObject::tr("Wyświetla ten opis opcji.")));
         parser.addOption(port);
         parser.addOption(language);
     }
@@ -47,9 +49,9 @@ PortArguments parsePortArguments(const QStringList& arguments, const QString& de
         result.error = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
         result.error =
-            QObject::tr("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
+            QObject::tr("Nieoczekiwany argument '%1'.").arg(parser.positionalArguments()[0]);
     else if (parser.isSet(options.port) && parser.value(options.port).isEmpty())
-        result.error = QObject::tr("--port needs a device path.");
+        result.error = QObject::tr("--port wymaga ścieżki urządzenia.");
     else if (parser.isSet(options.language))
         result.error = languageRefusal(parser.value(options.language));
     if (!result.error.isEmpty())

@@ -54,7 +54,7 @@ void SerialPort::open() {
     if (isOpen())
         return;
     if (name_.isEmpty())
-        throw PortError(tr("No serial port chosen"));
+        throw PortError(tr("Nie wybrano portu szeregowego"));
     Transport* transport = makeTransport();
     try {
         transport->setFraming(framing_);
@@ -160,7 +160,7 @@ sim::ControllerModel& SerialPort::simulatorModel() {
 
 Transport& SerialPort::openTransport() const {
     if (!transport_)
-        throw PortError(tr("Port %1 is not open").arg(name_));
+        throw PortError(tr("Port %1 nie jest otwarty").arg(name_));
     return *transport_;
 }
 
@@ -182,7 +182,8 @@ void SerialPort::onLost(const SystemError& reason) {
 }
 
 void SerialPort::onSendFailed(const SystemError& reason) {
-    emit portError(PortError(tr("Write to port %1 failed: %2").arg(name_, reason.text), reason));
+    emit portError(
+        PortError(tr("Zapis do portu %1 nie powiódł się: %2").arg(name_, reason.text), reason));
 }
 
 void SerialPort::onDataArrived() {

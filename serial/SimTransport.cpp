@@ -32,7 +32,7 @@ void SimTransport::close() {
 
 void SimTransport::write(const QByteArray& data) {
     if (!open_)
-        throw PortError(tr("Port SIM is not open"));
+        throw PortError(tr("Port SIM nie jest otwarty"));
     const auto revision = model_.displayRevision();
     const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
                                  static_cast<std::size_t>(data.size()));
@@ -93,7 +93,7 @@ void SimTransport::deliverDue() {
         emit dataArrived();
     if (open_ && toPc_.idle() && model_.lineClosed()) {
         // The last answer is out and the controller's adapter is gone.
-        emit lost({0, tr("The simulated controller's line was closed")});
+        emit lost({0, tr("Linia symulowanego sterownika została zamknięta")});
         return;
     }
     scheduleNext();

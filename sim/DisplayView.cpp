@@ -7,7 +7,7 @@
 namespace vantrel::sim {
 
 DisplayView::DisplayView(QWidget* parent) : QWidget(parent), image_(renderDisplay({})) {
-    setWindowTitle(tr("SIM display"));
+    setWindowTitle(tr("Wyświetlacz SIM"));
     setMinimumSize(cDisplayWidth, cDisplayHeight);
     animation_.setTimerType(Qt::PreciseTimer);
     animation_.setInterval(cAnimationTick);

@@ -65,8 +65,11 @@ std::string traceLine(std::span<const std::uint8_t> frame) {
     return StrToHex(frame) + " wielkość: " + std::to_string(frame.size());
 }
 
-std::string rateCaption(std::int32_t ticks) {
-    return withValues(translate("vantrel::demo", "FPS jest: %1"), {std::to_string(ticks)});
+std::string rateCaption(std::int32_t ticks, std::int32_t sent) {
+    if (sent >= ticks)
+        return withValues(translate("vantrel::demo", "FPS jest: %1"), {std::to_string(ticks)});
+    return withValues(translate("vantrel::demo", "FPS jest: %1 (wysłano %2)"),
+                      {std::to_string(ticks), std::to_string(sent)});
 }
 
 std::string posXCaption(std::int32_t posX) {

@@ -20,6 +20,7 @@ inline constexpr std::int32_t cRestPosX = 32;
 struct AnimationState {
     std::int32_t posX = 0;
     std::int32_t ticks = 0;   // since the last rate display
+    std::int32_t sent = 0;    // of those ticks, the ones whose frame the port took
     std::int32_t counter = 0; // 0 .. INT32_MAX, then 0 again
     // While counting: the text the box held before the counter first replaced it, and the
     // counter's text the box was given last.
@@ -66,8 +67,9 @@ double requestedRate(int intervalMs);
 // The trace line of a frame as sent: its hex, then its length.
 std::string traceLine(std::span<const std::uint8_t> frame);
 
-// The rate display's caption for the ticks of the last second.
-std::string rateCaption(std::int32_t ticks);
+// The rate display's caption for the ticks of the last second, and how many of their frames the
+// port took where that is fewer (a slow line, a closed port, a refused format).
+std::string rateCaption(std::int32_t ticks, std::int32_t sent);
 // The X display's caption.
 std::string posXCaption(std::int32_t posX);
 

@@ -39,7 +39,7 @@ bool readNumber(std::u16string_view format, std::size_t& i, std::string& spec) {
 std::variant<Conversion, FormatProblem> readConversion(std::u16string_view format,
                                                        std::size_t start) {
     const FormatProblem tooLong{
-        translate("vantrel::demo", "the number is wider than the text can be (199 characters)")};
+        translate("vantrel::demo", "liczba jest szersza, niż tekst może być (199 znaków)")};
     Conversion c;
     c.spec = "%";
     std::size_t i = start + 1;
@@ -54,11 +54,10 @@ std::variant<Conversion, FormatProblem> readConversion(std::u16string_view forma
             return tooLong;
     }
     if (i >= format.size())
-        return FormatProblem{
-            translate("vantrel::demo", "a lone % at the end; write %% for a percent sign")};
+        return FormatProblem{translate("vantrel::demo", "samotny % na końcu; znak procentu to %%")};
     if (cConversions.find(format[i]) == std::u16string_view::npos)
         return FormatProblem{translate(
-            "vantrel::demo", "only a whole-number conversion such as %d or %.3d is allowed here")};
+            "vantrel::demo", "dozwolona jest tu tylko liczba całkowita, np. %d albo %.3d")};
     c.spec += static_cast<char>(format[i]);
     c.end = i + 1;
     return c;
@@ -89,7 +88,7 @@ std::variant<std::u16string, FormatProblem> expand(std::u16string_view format, s
         } else {
             if (converted)
                 return FormatProblem{translate(
-                    "vantrel::demo", "only one number fits in the text; remove the second %")};
+                    "vantrel::demo", "w tekście mieści się tylko jedna liczba; usuń drugi %")};
             auto conversion = readConversion(format, i);
             if (auto* problem = std::get_if<FormatProblem>(&conversion))
                 return *problem;
@@ -99,8 +98,7 @@ std::variant<std::u16string, FormatProblem> expand(std::u16string_view format, s
             i = c.end;
         }
         if (out.size() > cMaxTextLength)
-            return FormatProblem{
-                translate("vantrel::demo", "the text would be longer than 199 characters")};
+            return FormatProblem{translate("vantrel::demo", "tekst byłby dłuższy niż 199 znaków")};
     }
     return out;
 }

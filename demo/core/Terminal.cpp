@@ -29,12 +29,19 @@ std::string portErrorText(int code, std::string_view text) {
     return withValues(translate("vantrel::demo", "Error %1: %2"), {std::to_string(code), text});
 }
 
+std::string portLostText(int code, std::string_view port, std::string_view text) {
+    return withValues(translate("vantrel::demo", "Error %1: urządzenie portu %2 zniknęło (%3); "
+                                                 "port jest zamknięty."),
+                      {std::to_string(code), port, text});
+}
+
 std::string simulatorSpeedHint(std::int64_t portBaud, std::int64_t controllerBaud) {
     if (portBaud == controllerBaud)
         return {};
     const std::string wanted = std::to_string(controllerBaud);
-    return withValues(translate("vantrel::demo", "SIM listens at %1 bit/s, the port sends at %2: "
-                                                 "choose %1 in \"Config ...\""),
+    return withValues(translate("vantrel::demo",
+                                "SIM słucha z prędkością %1 bit/s, port wysyła z %2: "
+                                "wybierz %1 w \"Config ...\""),
                       {wanted, std::to_string(portBaud)});
 }
 

@@ -43,6 +43,9 @@ struct ByteCounters {
 // The box of a port failure: the system's code and its text for it (code 0 and the port's own
 // text where no system call failed).
 std::string portErrorText(int code, std::string_view text);
+// The box of a port whose device went away (an adapter pulled, the far end gone): the port was
+// closed.
+std::string portLostText(int code, std::string_view port, std::string_view text);
 
 // A word for the user when the simulated controller cannot hear the port: it listens at its own
 // speed (9600 bit/s after power-on) while the program opens at another, and bytes at the wrong

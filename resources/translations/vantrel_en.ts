@@ -302,36 +302,44 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Cannot open port %1: the port is in use by another program</source>
-        <translation>Cannot open port %1: the port is in use by another program</translation>
-    </message>
-    <message>
-        <source>Cannot open port %1: %2</source>
-        <translation>Cannot open port %1: %2</translation>
-    </message>
-    <message>
-        <source>. The system denies this user access to %1; on Linux the user is probably not in the dialout group (sudo usermod -aG dialout $USER, then log in again).</source>
-        <translation>. The system denies this user access to %1; on Linux the user is probably not in the dialout group (sudo usermod -aG dialout $USER, then log in again).</translation>
-    </message>
-    <message>
-        <source>Adds the serial device PATH (a pseudo-terminal, or the link that vantrel-sim makes) to the port list and chooses it. The port is opened as usual, by &quot;Open&quot; or the first command.</source>
+        <source>Dodaje urządzenie szeregowe ŚCIEŻKA (pseudoterminal albo dowiązanie, które robi vantrel-sim) do listy portów i je wybiera. Port otwiera się jak zwykle, przez &quot;Open&quot; albo pierwsze polecenie.</source>
         <translation>Adds the serial device PATH (a pseudo-terminal, or the link that vantrel-sim makes) to the port list and chooses it. The port is opened as usual, by &quot;Open&quot; or the first command.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
+        <source>ŚCIEŻKA</source>
+        <translation>PATH</translation>
+    </message>
+    <message>
+        <source>Nieoczekiwany argument &apos;%1&apos;.</source>
         <translation>Unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>--port needs a device path.</source>
+        <source>--port wymaga ścieżki urządzenia.</source>
         <translation>--port needs a device path.</translation>
     </message>
     <message>
-        <source>Service, test and update tool for the Vantrel display controller.</source>
+        <source>Narzędzie serwisowe, testowe i do aktualizacji sterownika wyświetlacza Vantrel.</source>
         <translation>Service, test and update tool for the Vantrel display controller.</translation>
     </message>
     <message>
-        <source>Serial terminal that streams text to the Vantrel display controller.</source>
+        <source>Terminal portu szeregowego, który wysyła tekst do sterownika wyświetlacza Vantrel.</source>
         <translation>Serial terminal that streams text to the Vantrel display controller.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć portu %1: port jest używany przez inny program</source>
+        <translation>Cannot open port %1: the port is in use by another program</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć portu %1: %2. System nie daje temu użytkownikowi dostępu do %3; w Linuksie użytkownik zapewne nie należy do grupy dialout (sudo usermod -aG dialout $USER, potem zalogować się ponownie).</source>
+        <translation>Cannot open port %1: %2. The system denies this user access to %3; on Linux the user is probably not in the dialout group (sudo usermod -aG dialout $USER, then log in again).</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć portu %1: %2</source>
+        <translation>Cannot open port %1: %2</translation>
+    </message>
+    <message>
+        <source>Wyświetla ten opis opcji.</source>
+        <translation>Displays this description of the options.</translation>
     </message>
 </context>
 <context>
@@ -555,10 +563,6 @@
 <context>
     <name>vantrel::TFormComPort</name>
     <message>
-        <source>Counter format refused: %1.</source>
-        <translation>Counter format refused: %1.</translation>
-    </message>
-    <message>
         <source>Czcionka %1 %2</source>
         <translation>Font %1 %2</translation>
     </message>
@@ -599,8 +603,20 @@
         <translation>Cannot write to the file %1: %2</translation>
     </message>
     <message>
-        <source>Zapis do pliku %1 nie powiódł się: %2</source>
-        <translation>Writing to the file %1 failed: %2</translation>
+        <source>Format licznika odrzucony: %1.</source>
+        <translation>Counter format refused: %1.</translation>
+    </message>
+    <message>
+        <source>Plik %1 skrócił się w trakcie wysyłania: miał %2 B, ma %3 B; wysyłanie przerwane.</source>
+        <translation>The file %1 got shorter while it was being sent: it had %2 B, it has %3 B; sending stopped.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisywać do %1: to nie jest zwykły plik.</source>
+        <translation>Cannot write to %1: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Zapis do pliku %1 nie powiódł się: %2; zapis odebranych zatrzymany.</source>
+        <translation>Writing to the file %1 failed: %2; logging of received bytes stopped.</translation>
     </message>
 </context>
 <context>
@@ -696,6 +712,22 @@
 <context>
     <name>vantrel::decode</name>
     <message>
+        <source>Użyj --help, aby zobaczyć opcje.</source>
+        <translation>Use --help to see the options.</translation>
+    </message>
+    <message>
+        <source>--lang potrzebuje wartości</source>
+        <translation>--lang needs a value</translation>
+    </message>
+    <message>
+        <source>nieznana opcja &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>nie można czytać &apos;%1&apos;: %2</source>
+        <translation>cannot read &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
         <source>Użycie: vantrel-decode [PLIK...]
 Czyta linie szesnastkowe z plików (albo ze standardowego wejścia, także dla &quot;-&quot;): zapisany log
 Flashera lub Demo, log vantrel-sim, zrzut z dowolnego terminala, z końcówką &quot; wielkość: N&quot; lub
@@ -710,7 +742,8 @@ Opcje:
 
 Kody wyjścia:
   0  każda ramka ma dobrą sumę kontrolną
-  1  co najmniej jedna ramka ma złą sumę kontrolną albo jest ucięta
+  1  co najmniej jedna ramka ma złą sumę kontrolną albo jest ucięta, albo linia
+     jest dłuższa niż 64 KiB (taka linia nie jest logiem; jest pomijana)
   2  błędne wywołanie
   3  plik nieczytelny
 </source>
@@ -722,36 +755,25 @@ direction, command, its fields, Size against the real length and the checksum (w
 bad, also the value it should have). Bytes between frames get an &quot;outside frames&quot; line.
 
 Options:
-  --lang pl|en  language of the messages: pl or en (default: the system's language)
+  --lang pl|en  language of the messages: pl or en (default: the system&apos;s language)
   --help        this text
   --            only file names from here on
 
 Exit codes:
   0  every frame has a good checksum
-  1  at least one frame has a bad checksum or is cut short
+  1  at least one frame has a bad checksum or is cut short, or a line is
+     longer than 64 KiB (such a line is no log; it is passed over)
   2  wrong invocation
   3  unreadable file
 </translation>
     </message>
     <message>
-        <source>Użyj --help, aby zobaczyć opcje.</source>
-        <translation>Use --help to see the options.</translation>
+        <source>&apos;%1&apos;, linia %2: dłuższa niż %3 bajtów, pominięta</source>
+        <translation>&apos;%1&apos;, line %2: longer than %3 bytes, passed over</translation>
     </message>
     <message>
-        <source>--lang potrzebuje wartości</source>
-        <translation>--lang needs a value</translation>
-    </message>
-    <message>
-        <source>nieznana opcja &apos;%1&apos;</source>
-        <translation>unknown option '%1'</translation>
-    </message>
-    <message>
-        <source>nie można czytać &apos;%1&apos;: %2</source>
-        <translation>cannot read '%1': %2</translation>
-    </message>
-    <message>
-        <source>błąd odczytu &apos;%1&apos;</source>
-        <translation>read error on '%1'</translation>
+        <source>błąd odczytu &apos;%1&apos;: %2</source>
+        <translation>read error on &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -763,26 +785,6 @@ Exit codes:
     <message>
         <source>Pos X:</source>
         <translation>Pos X:</translation>
-    </message>
-    <message>
-        <source>the number is wider than the text can be (199 characters)</source>
-        <translation>the number is wider than the text can be (199 characters)</translation>
-    </message>
-    <message>
-        <source>a lone % at the end; write %% for a percent sign</source>
-        <translation>a lone % at the end; write %% for a percent sign</translation>
-    </message>
-    <message>
-        <source>only a whole-number conversion such as %d or %.3d is allowed here</source>
-        <translation>only a whole-number conversion such as %d or %.3d is allowed here</translation>
-    </message>
-    <message>
-        <source>only one number fits in the text; remove the second %</source>
-        <translation>only one number fits in the text; remove the second %</translation>
-    </message>
-    <message>
-        <source>the text would be longer than 199 characters</source>
-        <translation>the text would be longer than 199 characters</translation>
     </message>
     <message>
         <source>Kolumna %1: cyfra %2 bez pary (bajt to dwie cyfry); nic nie wysłano.</source>
@@ -811,10 +813,6 @@ Exit codes:
     <message>
         <source>Error %1: %2</source>
         <translation>Error %1: %2</translation>
-    </message>
-    <message>
-        <source>SIM listens at %1 bit/s, the port sends at %2: choose %1 in &quot;Config ...&quot;</source>
-        <translation>SIM listens at %1 bit/s, the port sends at %2: choose %1 in &quot;Config ...&quot;</translation>
     </message>
     <message>
         <source>Open</source>
@@ -875,6 +873,38 @@ Exit codes:
     <message>
         <source>Transmitter full</source>
         <translation>Transmitter full</translation>
+    </message>
+    <message>
+        <source>FPS jest: %1 (wysłano %2)</source>
+        <translation>FPS: %1 (%2 sent)</translation>
+    </message>
+    <message>
+        <source>liczba jest szersza, niż tekst może być (199 znaków)</source>
+        <translation>the number is wider than the text can be (199 characters)</translation>
+    </message>
+    <message>
+        <source>samotny % na końcu; znak procentu to %%</source>
+        <translation>a lone % at the end; write %% for a percent sign</translation>
+    </message>
+    <message>
+        <source>dozwolona jest tu tylko liczba całkowita, np. %d albo %.3d</source>
+        <translation>only a whole-number conversion such as %d or %.3d is allowed here</translation>
+    </message>
+    <message>
+        <source>w tekście mieści się tylko jedna liczba; usuń drugi %</source>
+        <translation>only one number fits in the text; remove the second %</translation>
+    </message>
+    <message>
+        <source>tekst byłby dłuższy niż 199 znaków</source>
+        <translation>the text would be longer than 199 characters</translation>
+    </message>
+    <message>
+        <source>Error %1: urządzenie portu %2 zniknęło (%3); port jest zamknięty.</source>
+        <translation>Error %1: the device of port %2 went away (%3); the port is closed.</translation>
+    </message>
+    <message>
+        <source>SIM słucha z prędkością %1 bit/s, port wysyła z %2: wybierz %1 w &quot;Config ...&quot;</source>
+        <translation>SIM listens at %1 bit/s, the port sends at %2: choose %1 in &quot;Config ...&quot;</translation>
     </message>
 </context>
 <context>
@@ -1188,100 +1218,100 @@ A second Ctrl-C ends at once.
 <context>
     <name>vantrel::serial::DeviceTransport</name>
     <message>
-        <source>Port %1 refuses %2 bit/s: %3</source>
+        <source>Port %1 nie przyjmuje prędkości %2 bit/s: %3</source>
         <translation>Port %1 refuses %2 bit/s: %3</translation>
     </message>
     <message>
-        <source>Write to port %1 failed: %2</source>
+        <source>Zapis do portu %1 nie powiódł się: %2</source>
         <translation>Write to port %1 failed: %2</translation>
     </message>
     <message>
-        <source>Port %1 was lost during a write</source>
+        <source>Port %1 zniknął w trakcie zapisu</source>
         <translation>Port %1 was lost during a write</translation>
     </message>
     <message>
-        <source>Port %1 refuses the line settings: %2</source>
+        <source>Port %1 nie przyjmuje ustawień linii: %2</source>
         <translation>Port %1 refuses the line settings: %2</translation>
     </message>
 </context>
 <context>
     <name>vantrel::serial::PortSettingsDialog</name>
     <message>
-        <source>Port settings</source>
+        <source>Ustawienia portu</source>
         <translation>Port settings</translation>
     </message>
     <message>
-        <source>None</source>
+        <source>Brak</source>
         <translation>None</translation>
     </message>
     <message>
-        <source>Even</source>
+        <source>Parzysta</source>
         <translation>Even</translation>
     </message>
     <message>
-        <source>Odd</source>
+        <source>Nieparzysta</source>
         <translation>Odd</translation>
     </message>
     <message>
-        <source>Space</source>
+        <source>Zawsze 0 (space)</source>
         <translation>Space</translation>
     </message>
     <message>
-        <source>Mark</source>
+        <source>Zawsze 1 (mark)</source>
         <translation>Mark</translation>
     </message>
     <message>
-        <source>Hardware (RTS/CTS)</source>
+        <source>Sprzętowe (RTS/CTS)</source>
         <translation>Hardware (RTS/CTS)</translation>
     </message>
     <message>
-        <source>Software (XON/XOFF)</source>
+        <source>Programowe (XON/XOFF)</source>
         <translation>Software (XON/XOFF)</translation>
     </message>
     <message>
-        <source>Bits per second:</source>
+        <source>Bity na sekundę:</source>
         <translation>Bits per second:</translation>
     </message>
     <message>
-        <source>Data bits:</source>
+        <source>Bity danych:</source>
         <translation>Data bits:</translation>
     </message>
     <message>
-        <source>Parity:</source>
+        <source>Parzystość:</source>
         <translation>Parity:</translation>
     </message>
     <message>
-        <source>Stop bits:</source>
+        <source>Bity stopu:</source>
         <translation>Stop bits:</translation>
     </message>
     <message>
-        <source>Flow control:</source>
+        <source>Sterowanie przepływem:</source>
         <translation>Flow control:</translation>
     </message>
 </context>
 <context>
     <name>vantrel::serial::SerialPort</name>
     <message>
-        <source>No serial port chosen</source>
+        <source>Nie wybrano portu szeregowego</source>
         <translation>No serial port chosen</translation>
     </message>
     <message>
-        <source>Port %1 is not open</source>
+        <source>Port %1 nie jest otwarty</source>
         <translation>Port %1 is not open</translation>
     </message>
     <message>
-        <source>Write to port %1 failed: %2</source>
+        <source>Zapis do portu %1 nie powiódł się: %2</source>
         <translation>Write to port %1 failed: %2</translation>
     </message>
 </context>
 <context>
     <name>vantrel::serial::SimTransport</name>
     <message>
-        <source>Port SIM is not open</source>
+        <source>Port SIM nie jest otwarty</source>
         <translation>Port SIM is not open</translation>
     </message>
     <message>
-        <source>The simulated controller&apos;s line was closed</source>
+        <source>Linia symulowanego sterownika została zamknięta</source>
         <translation>The simulated controller&apos;s line was closed</translation>
     </message>
 </context>
@@ -1295,126 +1325,130 @@ A second Ctrl-C ends at once.
 <context>
     <name>vantrel::sim</name>
     <message>
-        <source>--link %1: %2; remove it or choose another path</source>
-        <translation>--link %1: %2; remove it or choose another path</translation>
-    </message>
-    <message>
-        <source>exists and is not a link</source>
-        <translation>exists and is not a link</translation>
-    </message>
-    <message>
-        <source>is a link to %1, not to a terminal</source>
-        <translation>is a link to %1, not to a terminal</translation>
-    </message>
-    <message>
-        <source>is a link to %1, a terminal in use</source>
-        <translation>is a link to %1, a terminal in use</translation>
-    </message>
-    <message>
-        <source>cannot be replaced: %1</source>
-        <translation>cannot be replaced: %1</translation>
-    </message>
-    <message>
-        <source>cannot be made: %1</source>
-        <translation>cannot be made: %1</translation>
-    </message>
-    <message>
-        <source>--flash-out %1: cannot write: %2</source>
-        <translation>--flash-out %1: cannot write: %2</translation>
-    </message>
-    <message>
-        <source>it exists and is not a regular file; remove it or choose another path</source>
-        <translation>it exists and is not a regular file; remove it or choose another path</translation>
-    </message>
-    <message>
-        <source>its folder takes no new file: %1</source>
-        <translation>its folder takes no new file: %1</translation>
-    </message>
-    <message>
-        <source>-- %1 log lines dropped: the log&apos;s reader fell behind</source>
-        <translation>-- %1 log lines dropped: the log's reader fell behind</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>cannot write %1: %2</translation>
-    </message>
-    <message>
         <source>Użyj --help, aby zobaczyć opcje.</source>
         <translation>Use --help to see the options.</translation>
     </message>
     <message>
-        <source>-- line closed</source>
+        <source>--link %1: %2; usuń go albo wybierz inną ścieżkę</source>
+        <translation>--link %1: %2; remove it or choose another path</translation>
+    </message>
+    <message>
+        <source>istnieje i nie jest dowiązaniem</source>
+        <translation>exists and is not a link</translation>
+    </message>
+    <message>
+        <source>jest dowiązaniem do %1, nie do terminala</source>
+        <translation>is a link to %1, not to a terminal</translation>
+    </message>
+    <message>
+        <source>jest dowiązaniem do %1, terminala w użyciu</source>
+        <translation>is a link to %1, a terminal in use</translation>
+    </message>
+    <message>
+        <source>nie da się go zastąpić: %1</source>
+        <translation>cannot be replaced: %1</translation>
+    </message>
+    <message>
+        <source>nie da się go utworzyć: %1</source>
+        <translation>cannot be made: %1</translation>
+    </message>
+    <message>
+        <source>--flash-out %1: nie można zapisać: %2</source>
+        <translation>--flash-out %1: cannot write: %2</translation>
+    </message>
+    <message>
+        <source>istnieje i nie jest zwykłym plikiem; usuń go albo wybierz inną ścieżkę</source>
+        <translation>it exists and is not a regular file; remove it or choose another path</translation>
+    </message>
+    <message>
+        <source>jego folder nie przyjmuje nowego pliku: %1</source>
+        <translation>its folder takes no new file: %1</translation>
+    </message>
+    <message>
+        <source>-- pominięte linie logu: %1; czytający log nie nadążał</source>
+        <translation>-- %1 log lines dropped: the log&apos;s reader fell behind</translation>
+    </message>
+    <message>
+        <source>nie można zapisać %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>-- linia zamknięta</source>
         <translation>-- line closed</translation>
     </message>
     <message>
-        <source>-- bad checksum, not answered</source>
+        <source>-- zła suma kontrolna, bez odpowiedzi</source>
         <translation>-- bad checksum, not answered</translation>
     </message>
     <message>
-        <source>-- not answered</source>
+        <source>-- bez odpowiedzi</source>
         <translation>-- not answered</translation>
     </message>
     <message>
-        <source>-- %1 bytes of noise dropped</source>
+        <source>-- odrzucony szum: %1 B</source>
         <translation>-- %1 bytes of noise dropped</translation>
     </message>
     <message>
-        <source>-- %1 bytes of an unfinished frame dropped after a pause</source>
+        <source>-- odrzucona po przerwie niedokończona ramka: %1 B</source>
         <translation>-- %1 bytes of an unfinished frame dropped after a pause</translation>
     </message>
     <message>
-        <source>-- %1 bytes ignored: PC at %2 bit/s, controller at %3 bit/s</source>
+        <source>-- pominięte: %1 B; PC przy %2 bit/s, sterownik przy %3 bit/s</source>
         <translation>-- %1 bytes ignored: PC at %2 bit/s, controller at %3 bit/s</translation>
     </message>
     <message>
-        <source>bad number &apos;%1&apos;</source>
-        <translation>bad number '%1'</translation>
+        <source>zła liczba &apos;%1&apos;</source>
+        <translation>bad number &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>bad chance &apos;%1&apos; (0 to 1)</source>
-        <translation>bad chance '%1' (0 to 1)</translation>
+        <source>złe prawdopodobieństwo &apos;%1&apos; (od 0 do 1)</source>
+        <translation>bad chance &apos;%1&apos; (0 to 1)</translation>
     </message>
     <message>
-        <source>%1 needs %2</source>
+        <source>pusta ścieżka</source>
+        <translation>empty path</translation>
+    </message>
+    <message>
+        <source>%1 wymaga %2</source>
         <translation>%1 needs %2</translation>
     </message>
     <message>
-        <source>%1 needs %2 or %3</source>
+        <source>%1 wymaga %2 albo %3</source>
         <translation>%1 needs %2 or %3</translation>
     </message>
     <message>
-        <source>%1 takes no value</source>
+        <source>%1 nie przyjmuje wartości</source>
         <translation>%1 takes no value</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>unknown option '%1'</translation>
+        <source>nieznana opcja &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>%1 needs a value</source>
+        <source>%1 wymaga wartości</source>
         <translation>%1 needs a value</translation>
     </message>
     <message>
-        <source>%1 character times at the line&apos;s speed
-(%2 us at 9600 bit/s, %3 us at 115200)</source>
-        <translation>%1 character times at the line's speed
+        <source>%1 czasów znaku przy prędkości linii
+(%2 us przy 9600 bit/s, %3 us przy 115200)</source>
+        <translation>%1 character times at the line&apos;s speed
 (%2 us at 9600 bit/s, %3 us at 115200)</translation>
     </message>
     <message>
-        <source>Usage: vantrel-sim [options]
-Serves a simulated Vantrel controller on a pseudo-terminal until SIGTERM or SIGINT.
-Prints the terminal&apos;s path as its first line, then each frame it handles as hex followed by
-its meaning on the same line (as vantrel-decode tells it):
-&quot;&lt;&lt;&quot; a frame received, &quot;&gt;&gt;&quot; the answer sent, &quot;--&quot; what became of a frame without one, and of
-bytes that went into no frame: noise, frames cut short, bytes sent at the wrong speed.
-Noise takes no line time: the next answer comes as soon as its own request is through.
-A pause inside a frame of more than %1 drops what has come of it, and the controller waits
-for a new start byte.
-Values go as &quot;--opt value&quot; or &quot;--opt=value&quot;.
+        <source>Użycie: vantrel-sim [opcje]
+Udostępnia symulowany sterownik Vantrel na pseudoterminalu, aż do SIGTERM lub SIGINT.
+W pierwszej linii wypisuje ścieżkę terminala, potem każdą obsłużoną ramkę szesnastkowo,
+a za nią, w tej samej linii, jej znaczenie (tak jak podaje je vantrel-decode):
+&quot;&lt;&lt;&quot; ramka odebrana, &quot;&gt;&gt;&quot; wysłana odpowiedź, &quot;--&quot; co się stało z ramką bez odpowiedzi
+i z bajtami spoza ramek: szum, ramki ucięte, bajty wysłane z inną prędkością.
+Szum nie zajmuje czasu linii: następna odpowiedź przychodzi, gdy tylko dotrze jej zapytanie.
+Przerwa wewnątrz ramki dłuższa niż %1 odrzuca to, co z niej przyszło,
+a sterownik czeka na nowy bajt startu.
+Wartości podaje się jako &quot;--opcja wartość&quot; albo &quot;--opcja=wartość&quot;.
 </source>
         <translation>Usage: vantrel-sim [options]
 Serves a simulated Vantrel controller on a pseudo-terminal until SIGTERM or SIGINT.
-Prints the terminal's path as its first line, then each frame it handles as hex followed by
+Prints the terminal&apos;s path as its first line, then each frame it handles as hex followed by
 its meaning on the same line (as vantrel-decode tells it):
 &quot;&lt;&lt;&quot; a frame received, &quot;&gt;&gt;&quot; the answer sent, &quot;--&quot; what became of a frame without one, and of
 bytes that went into no frame: noise, frames cut short, bytes sent at the wrong speed.
@@ -1426,6 +1460,27 @@ Values go as &quot;--opt value&quot; or &quot;--opt=value&quot;.
     </message>
     <message>
         <source>
+Linia i urządzenie:
+  --link ŚCIEŻKA       dodatkowo zrób ze ŚCIEŻKI dowiązanie symboliczne do terminala; ŚCIEŻKA
+                       nie może istnieć albo musi być dowiązaniem pozostawionym przez symulator,
+                       który już się zakończył. Przy wyjściu dowiązanie jest usuwane, jeśli
+                       wciąż wskazuje na terminal
+  --flash-out PLIK     przy wyjściu zapisz pamięć flash (4096 stron po 256 bajtów) do PLIKU,
+                       jako nowy plik w jego folderze przemianowany na PLIK; PLIK nie może
+                       istnieć albo musi być zwykłym plikiem, a jego folder musi przyjąć nowy
+                       plik, inaczej symulator nie wystartuje
+  --no-pace            przyjmuj i wysyłaj bajty od razu, a nie z prędkością linii
+  --any-speed          słysz, co wysyła PC, przy każdej prędkości; domyślnie bajty wysłane
+                       z inną prędkością niż sterownika są pomijane (i logowane), jak na
+                       prawdziwej linii
+  --strict-speed       zachowanie domyślne; przyjmowane dla skryptów napisanych przed nim
+  --firmware N         wersja firmware razy 100 w odpowiedzi o wersję (domyślnie 102)
+  --board N            wersja płytki w odpowiedzi o wersję (domyślnie 1)
+  --brightness N       jasność po włączeniu, od 0 (automatyczna) do 15 (domyślnie 0)
+  --turnaround-ms N    czas od końca zapytania do początku odpowiedzi (domyślnie 0)
+  --quiet              loguj tylko ścieżkę terminala (i zamknięcie linii)
+</source>
+        <translation>
 Line and device:
   --link PATH          also make PATH a symbolic link to the terminal; PATH must not exist, or
                        be a link left by a simulator that has ended. On exit the link is
@@ -1443,29 +1498,26 @@ Line and device:
   --brightness N       brightness at power-on, 0 (automatic) to 15 (default 0)
   --turnaround-ms N    time from the end of a request to the start of its answer (default 0)
   --quiet              log only the terminal&apos;s path (and &quot;-- line closed&quot;)
-</source>
-        <translation>
-Line and device:
-  --link PATH          also make PATH a symbolic link to the terminal; PATH must not exist, or
-                       be a link left by a simulator that has ended. On exit the link is
-                       removed if it still points at the terminal
-  --flash-out FILE     on exit, write the flash memory (4096 pages of 256 bytes) to FILE, as a
-                       new file in its folder renamed over it; FILE must not exist or be a
-                       regular file, and its folder must take a file, or the simulator does
-                       not start
-  --no-pace            take and send bytes at once instead of at the line's speed
-  --any-speed          hear what the PC sends at any speed; by default bytes sent at another
-                       speed than the controller's are ignored (and logged), as on a real line
-  --strict-speed       the default; accepted for scripts written before it was
-  --firmware N         firmware version x 100 in the version answer (default 102)
-  --board N            board version in the version answer (default 1)
-  --brightness N       brightness at power-on, 0 (automatic) to 15 (default 0)
-  --turnaround-ms N    time from the end of a request to the start of its answer (default 0)
-  --quiet              log only the terminal's path (and &quot;-- line closed&quot;)
 </translation>
     </message>
     <message>
         <source>
+Usterki, numerowane według odpowiedzi od 1; X-every N trafia co N-tą odpowiedź, X-chance P
+trafia każdą odpowiedź z prawdopodobieństwem P losowanym z ziarna; można podać oba.
+Reguła i wartość, której potrzebuje, idą w parze: jedna bez drugiej jest odrzucana.
+  --seed N             ziarno każdej losowanej usterki (domyślnie 0)
+  --drop-every N, --drop-chance P          odpowiedź nie jest wysyłana
+  --drop-at N,M,...                        odpowiedzi o numerach N, M, ... nie są wysyłane
+  --corrupt-every N, --corrupt-chance P    suma kontrolna odpowiedzi jest zła
+  --delay-every N, --delay-chance P        odpowiedź zaczyna się o --delay-ms N później
+  --split-every N, --split-chance P        odpowiedź jest cięta w --split-at A,B,...,
+                                           a kawałki idą co --split-gap-ms N (domyślnie 0)
+  --noise-every N, --noise-chance P        przed odpowiedzią idzie --noise-bytes N
+                                           (od 1 do %1) bajtów szumu
+  --stop-after N       po N ramkach sterownik się zawiesza: bez skutku, bez odpowiedzi
+  --close-after N      po odpowiedzi na N ramek linia jest zamykana, a program się kończy
+</source>
+        <translation>
 Faults, numbered by answer from 1; X-every N strikes every Nth answer, X-chance P strikes
 each answer with chance P drawn from the seed; both may be given. A rule and the value it
 needs go together: one without the other is refused.
@@ -1480,29 +1532,13 @@ needs go together: one without the other is refused.
                                            before the answer
   --stop-after N       after N frames the controller hangs: no effect, no answer
   --close-after N      after answering N frames the line is closed and the program ends
-</source>
-        <translation>
-Faults, numbered by answer from 1; X-every N strikes every Nth answer, X-chance P strikes
-each answer with chance P drawn from the seed; both may be given. A rule and the value it
-needs go together: one without the other is refused.
-  --seed N             seed of every drawn fault (default 0)
-  --drop-every N, --drop-chance P          the answer is not sent
-  --drop-at N,M,...                        the answers numbered N, M, ... are not sent
-  --corrupt-every N, --corrupt-chance P    the answer's checksum is wrong
-  --delay-every N, --delay-chance P        the answer starts --delay-ms N later
-  --split-every N, --split-chance P        the answer is cut at --split-at A,B,... and the
-                                           pieces go --split-gap-ms N apart (default 0)
-  --noise-every N, --noise-chance P        --noise-bytes N (1 to %1) bytes of noise go
-                                           before the answer
-  --stop-after N       after N frames the controller hangs: no effect, no answer
-  --close-after N      after answering N frames the line is closed and the program ends
 </translation>
     </message>
     <message>
-        <source>  --lang pl|en         language of the help and the messages (default: the system&apos;s)
-  --help               this text
+        <source>  --lang pl|en         język pomocy i komunikatów (domyślnie język systemu)
+  --help               ten tekst
 </source>
-        <translation>  --lang pl|en         language of the help and the messages (default: the system's)
+        <translation>  --lang pl|en         language of the help and the messages (default: the system&apos;s)
   --help               this text
 </translation>
     </message>
@@ -1510,7 +1546,7 @@ needs go together: one without the other is refused.
 <context>
     <name>vantrel::sim::DisplayView</name>
     <message>
-        <source>SIM display</source>
+        <source>Wyświetlacz SIM</source>
         <translation>SIM display</translation>
     </message>
 </context>

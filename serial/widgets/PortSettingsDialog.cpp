@@ -33,7 +33,7 @@ int chosen(const QComboBox* box) {
 PortSettingsDialog::PortSettingsDialog(SerialPort& port, QWidget* parent)
     : QDialog(parent), port_(port) {
     setObjectName(QStringLiteral("portSettings"));
-    setWindowTitle(tr("Port settings"));
+    setWindowTitle(tr("Ustawienia portu"));
     speed_ = new QComboBox;
     speed_->setObjectName(QStringLiteral("speed"));
     speed_->setEditable(true);
@@ -48,11 +48,11 @@ PortSettingsDialog::PortSettingsDialog(SerialPort& port, QWidget* parent)
     const Framing now = port.framing();
     dataBits_ = choiceBox("dataBits", {{"5", 5}, {"6", 6}, {"7", 7}, {"8", 8}}, now.dataBits);
     parity_ = choiceBox("parity",
-                        {{tr("None"), QSerialPort::NoParity},
-                         {tr("Even"), QSerialPort::EvenParity},
-                         {tr("Odd"), QSerialPort::OddParity},
-                         {tr("Space"), QSerialPort::SpaceParity},
-                         {tr("Mark"), QSerialPort::MarkParity}},
+                        {{tr("Brak"), QSerialPort::NoParity},
+                         {tr("Parzysta"), QSerialPort::EvenParity},
+                         {tr("Nieparzysta"), QSerialPort::OddParity},
+                         {tr("Zawsze 0 (space)"), QSerialPort::SpaceParity},
+                         {tr("Zawsze 1 (mark)"), QSerialPort::MarkParity}},
                         now.parity);
     stopBits_ = choiceBox("stopBits",
                           {{"1", QSerialPort::OneStop},
@@ -60,17 +60,17 @@ PortSettingsDialog::PortSettingsDialog(SerialPort& port, QWidget* parent)
                            {"2", QSerialPort::TwoStop}},
                           now.stopBits);
     flow_ = choiceBox("flowControl",
-                      {{tr("None"), QSerialPort::NoFlowControl},
-                       {tr("Hardware (RTS/CTS)"), QSerialPort::HardwareControl},
-                       {tr("Software (XON/XOFF)"), QSerialPort::SoftwareControl}},
+                      {{tr("Brak"), QSerialPort::NoFlowControl},
+                       {tr("Sprzętowe (RTS/CTS)"), QSerialPort::HardwareControl},
+                       {tr("Programowe (XON/XOFF)"), QSerialPort::SoftwareControl}},
                       now.flowControl);
 
     auto* form = new QFormLayout(this);
-    form->addRow(tr("Bits per second:"), speed_);
-    form->addRow(tr("Data bits:"), dataBits_);
-    form->addRow(tr("Parity:"), parity_);
-    form->addRow(tr("Stop bits:"), stopBits_);
-    form->addRow(tr("Flow control:"), flow_);
+    form->addRow(tr("Bity na sekundę:"), speed_);
+    form->addRow(tr("Bity danych:"), dataBits_);
+    form->addRow(tr("Parzystość:"), parity_);
+    form->addRow(tr("Bity stopu:"), stopBits_);
+    form->addRow(tr("Sterowanie przepływem:"), flow_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

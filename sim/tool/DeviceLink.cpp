@@ -37,8 +37,9 @@ bool exists(const std::string& target) {
 }
 
 [[noreturn]] void refuse(const std::string& path, const std::string& why) {
-    throw std::runtime_error(withValues(
-        translate("vantrel::sim", "--link %1: %2; remove it or choose another path"), {path, why}));
+    throw std::runtime_error(
+        withValues(translate("vantrel::sim", "--link %1: %2; usuń go albo wybierz inną ścieżkę"),
+                   {path, why}));
 }
 
 } // namespace
@@ -50,23 +51,23 @@ DeviceLink::DeviceLink(std::string path, std::string terminal)
     if (fs::exists(status)) {
         const auto target = linkTarget(path_);
         if (!target)
-            refuse(path_, translate("vantrel::sim", "exists and is not a link"));
+            refuse(path_, translate("vantrel::sim", "istnieje i nie jest dowiązaniem"));
         if (*target != terminal_ && !isTerminal(*target))
             refuse(path_,
-                   withValues(translate("vantrel::sim", "is a link to %1, not to a terminal"),
+                   withValues(translate("vantrel::sim", "jest dowiązaniem do %1, nie do terminala"),
                               {*target}));
         if (*target != terminal_ && exists(*target))
-            refuse(path_,
-                   withValues(translate("vantrel::sim", "is a link to %1, a terminal in use"),
-                              {*target}));
+            refuse(path_, withValues(translate("vantrel::sim",
+                                               "jest dowiązaniem do %1, terminala w użyciu"),
+                                     {*target}));
         if (unlink(path_.c_str()) != 0 && errno != ENOENT)
-            refuse(path_, withValues(translate("vantrel::sim", "cannot be replaced: %1"),
+            refuse(path_, withValues(translate("vantrel::sim", "nie da się go zastąpić: %1"),
                                      {std::strerror(errno)}));
     }
     // Fails rather than replaces when another process took the path in the meantime.
     if (symlink(terminal_.c_str(), path_.c_str()) != 0)
-        refuse(path_,
-               withValues(translate("vantrel::sim", "cannot be made: %1"), {std::strerror(errno)}));
+        refuse(path_, withValues(translate("vantrel::sim", "nie da się go utworzyć: %1"),
+                                 {std::strerror(errno)}));
 }
 
 DeviceLink::~DeviceLink() {

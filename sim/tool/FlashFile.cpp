@@ -17,8 +17,8 @@ namespace vantrel::sim {
 namespace {
 
 [[noreturn]] void refuse(const std::string& path, const std::string& why) {
-    throw std::runtime_error(
-        withValues(translate("vantrel::sim", "--flash-out %1: cannot write: %2"), {path, why}));
+    throw std::runtime_error(withValues(
+        translate("vantrel::sim", "--flash-out %1: nie można zapisać: %2"), {path, why}));
 }
 
 } // namespace
@@ -27,15 +27,16 @@ FlashFile::FlashFile(std::string path) : path_(std::move(path)) {
     // Not followed: a link at the path is refused, not taken for what it points at.
     struct stat info {};
     if (::lstat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        refuse(path_, translate("vantrel::sim", "it exists and is not a regular file; remove it or "
-                                                "choose another path"));
+        refuse(path_, translate("vantrel::sim", "istnieje i nie jest zwykłym plikiem; usuń go albo "
+                                                "wybierz inną ścieżkę"));
     temporary_ = path_ + ".XXXXXX";
     fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
     if (fd_ < 0) {
         const int error = errno;
         temporary_.clear();
-        refuse(path_, withValues(translate("vantrel::sim", "its folder takes no new file: %1"),
-                                 {std::strerror(error)}));
+        refuse(path_,
+               withValues(translate("vantrel::sim", "jego folder nie przyjmuje nowego pliku: %1"),
+                          {std::strerror(error)}));
     }
     // The mode a plain new file would get.
     const mode_t mask = ::umask(0);

@@ -61,7 +61,7 @@ void LogOutput::noteDropped() {
     if (droppedLines_ == 0)
         return;
     pending_ = withValues(translate("vantrel::sim",
-                                    "-- %1 log lines dropped: the log's reader fell behind"),
+                                    "-- pominięte linie logu: %1; czytający log nie nadążał"),
                           {std::to_string(droppedLines_)}) +
                '\n';
     droppedLines_ = 0;

@@ -119,7 +119,7 @@ void PtyServer::serve(const volatile std::sig_atomic_t& stop, const sigset_t& wa
         if (model_.lineClosed() && sendLine_.idle() && unwritten_.empty()) {
             awaitPickUp(stop);
             tellIgnored();
-            log(translate("vantrel::sim", "-- line closed") + '\n');
+            log(translate("vantrel::sim", "-- linia zamknięta") + '\n');
             closeLine();
             return;
         }
@@ -197,11 +197,11 @@ void PtyServer::logFrame(const HandledFrame& frame) {
     tellIgnored();
     std::string lines = framedLine("<< ", frame.request, FrameDirection::ToController);
     if (!frame.checksumOk)
-        lines += translate("vantrel::sim", "-- bad checksum, not answered") + '\n';
+        lines += translate("vantrel::sim", "-- zła suma kontrolna, bez odpowiedzi") + '\n';
     else if (frame.answered)
         lines += framedLine(">> ", frame.answer, FrameDirection::FromController);
     else
-        lines += translate("vantrel::sim", "-- not answered") + '\n';
+        lines += translate("vantrel::sim", "-- bez odpowiedzi") + '\n';
     log(lines);
 }
 
@@ -226,17 +226,17 @@ void PtyServer::tellIgnored() {
     const std::string count = std::to_string(run.count);
     switch (run.why) {
     case IgnoredBytes::Why::Noise:
-        log(withValues(translate("vantrel::sim", "-- %1 bytes of noise dropped"), {count}) + '\n');
+        log(withValues(translate("vantrel::sim", "-- odrzucony szum: %1 B"), {count}) + '\n');
         break;
     case IgnoredBytes::Why::Unfinished:
-        log(withValues(translate("vantrel::sim",
-                                 "-- %1 bytes of an unfinished frame dropped after a pause"),
-                       {count}) +
+        log(withValues(
+                translate("vantrel::sim", "-- odrzucona po przerwie niedokończona ramka: %1 B"),
+                {count}) +
             '\n');
         break;
     case IgnoredBytes::Why::WrongSpeed:
         log(withValues(translate("vantrel::sim",
-                                 "-- %1 bytes ignored: PC at %2 bit/s, controller at %3 bit/s"),
+                                 "-- pominięte: %1 B; PC przy %2 bit/s, sterownik przy %3 bit/s"),
                        {count, std::to_string(run.pcBaud), std::to_string(run.lineBaud)}) +
             '\n');
         break;

@@ -29,7 +29,7 @@ template <class Number> Number number(const std::string& text, Number low, Numbe
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high)
-        throw BadValue(withValues(translate("vantrel::sim", "bad number '%1'"), {text}));
+        throw BadValue(withValues(translate("vantrel::sim", "zła liczba '%1'"), {text}));
     return value;
 }
 
@@ -37,17 +37,21 @@ std::uint32_t count(const std::string& text) {
     return number<std::uint32_t>(text, 0, std::numeric_limits<std::uint32_t>::max());
 }
 
+// Read with the C locale's rules whatever the system's locale says: "0.05", never "0,05".
 double chance(const std::string& text) {
-    std::size_t used = 0;
     double value = -1;
-    try {
-        value = std::stod(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || !(value >= 0.0 && value <= 1.0))
-        throw BadValue(withValues(translate("vantrel::sim", "bad chance '%1' (0 to 1)"), {text}));
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !(value >= 0.0 && value <= 1.0))
+        throw BadValue(withValues(
+            translate("vantrel::sim", "złe prawdopodobieństwo '%1' (od 0 do 1)"), {text}));
     return value;
+}
+
+// An empty path would quietly mean "none": refused instead.
+std::string path(const std::string& text) {
+    if (text.empty())
+        throw BadValue(translate("vantrel::sim", "pusta ścieżka"));
+    return text;
 }
 
 std::chrono::microseconds millis(const std::string& text) {
@@ -90,8 +94,8 @@ const std::map<std::string, Setter>& valueOptions() {
                                          "--lang: nieznany język „%1”; do wyboru: pl, en"),
                                {v}));
         };
-        o["--link"] = [](SimOptions& s, const std::string& v) { s.linkPath = v; };
-        o["--flash-out"] = [](SimOptions& s, const std::string& v) { s.flashOut = v; };
+        o["--link"] = [](SimOptions& s, const std::string& v) { s.linkPath = path(v); };
+        o["--flash-out"] = [](SimOptions& s, const std::string& v) { s.flashOut = path(v); };
         o["--firmware"] = [](SimOptions& s, const std::string& v) { s.model.version = count(v); };
         o["--board"] = [](SimOptions& s, const std::string& v) {
             s.model.boardVersion = number<std::uint8_t>(v, 0, 255);
@@ -174,16 +178,16 @@ std::optional<std::string> companionMissing(const std::set<std::string>& given) 
         const std::string chance = "--" + f.fault + "-chance";
         const bool ruled = given.contains(every) || given.contains(chance);
         if (ruled && !given.contains(f.needed))
-            return withValues(translate("vantrel::sim", "%1 needs %2"),
+            return withValues(translate("vantrel::sim", "%1 wymaga %2"),
                               {given.contains(every) ? every : chance, f.needed});
         if (ruled)
             continue;
         for (const std::string& companion : f.optional)
             if (given.contains(companion))
-                return withValues(translate("vantrel::sim", "%1 needs %2 or %3"),
+                return withValues(translate("vantrel::sim", "%1 wymaga %2 albo %3"),
                                   {companion, every, chance});
         if (given.contains(f.needed))
-            return withValues(translate("vantrel::sim", "%1 needs %2 or %3"),
+            return withValues(translate("vantrel::sim", "%1 wymaga %2 albo %3"),
                               {f.needed, every, chance});
     }
     return std::nullopt;
@@ -207,15 +211,15 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
         if (const auto flag = flagOptions().find(arg); flag != flagOptions().end()) {
             if (attached)
                 return UsageError{
-                    withValues(translate("vantrel::sim", "%1 takes no value"), {arg})};
+                    withValues(translate("vantrel::sim", "%1 nie przyjmuje wartości"), {arg})};
             flag->second(options);
             continue;
         }
         const auto option = valueOptions().find(arg);
         if (option == valueOptions().end())
-            return UsageError{withValues(translate("vantrel::sim", "unknown option '%1'"), {arg})};
+            return UsageError{withValues(translate("vantrel::sim", "nieznana opcja '%1'"), {arg})};
         if (!attached && i + 1 == args.size())
-            return UsageError{withValues(translate("vantrel::sim", "%1 needs a value"), {arg})};
+            return UsageError{withValues(translate("vantrel::sim", "%1 wymaga wartości"), {arg})};
         try {
             option->second(options, attached ? *attached : args[++i]);
         } catch (const BadValue& e) {
@@ -237,66 +241,67 @@ std::string resyncGapText() {
         return std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(gap).count());
     };
     return withValues(
-        translate("vantrel::sim", "%1 character times at the line's speed\n"
-                                  "(%2 us at 9600 bit/s, %3 us at 115200)"),
+        translate("vantrel::sim", "%1 czasów znaku przy prędkości linii\n"
+                                  "(%2 us przy 9600 bit/s, %3 us przy 115200)"),
         {std::to_string(cResyncGapCharacters), micros(cBaud9600), micros(cBaud115200)});
 }
 
 } // namespace
 
 std::string simUsage() {
-    return withValues(translate("vantrel::sim", R"(Usage: vantrel-sim [options]
-Serves a simulated Vantrel controller on a pseudo-terminal until SIGTERM or SIGINT.
-Prints the terminal's path as its first line, then each frame it handles as hex followed by
-its meaning on the same line (as vantrel-decode tells it):
-"<<" a frame received, ">>" the answer sent, "--" what became of a frame without one, and of
-bytes that went into no frame: noise, frames cut short, bytes sent at the wrong speed.
-Noise takes no line time: the next answer comes as soon as its own request is through.
-A pause inside a frame of more than %1 drops what has come of it, and the controller waits
-for a new start byte.
-Values go as "--opt value" or "--opt=value".
+    return withValues(translate("vantrel::sim", R"(Użycie: vantrel-sim [opcje]
+Udostępnia symulowany sterownik Vantrel na pseudoterminalu, aż do SIGTERM lub SIGINT.
+W pierwszej linii wypisuje ścieżkę terminala, potem każdą obsłużoną ramkę szesnastkowo,
+a za nią, w tej samej linii, jej znaczenie (tak jak podaje je vantrel-decode):
+"<<" ramka odebrana, ">>" wysłana odpowiedź, "--" co się stało z ramką bez odpowiedzi
+i z bajtami spoza ramek: szum, ramki ucięte, bajty wysłane z inną prędkością.
+Szum nie zajmuje czasu linii: następna odpowiedź przychodzi, gdy tylko dotrze jej zapytanie.
+Przerwa wewnątrz ramki dłuższa niż %1 odrzuca to, co z niej przyszło,
+a sterownik czeka na nowy bajt startu.
+Wartości podaje się jako "--opcja wartość" albo "--opcja=wartość".
 )"),
                       {resyncGapText()}) +
            translate("vantrel::sim", R"(
-Line and device:
-  --link PATH          also make PATH a symbolic link to the terminal; PATH must not exist, or
-                       be a link left by a simulator that has ended. On exit the link is
-                       removed if it still points at the terminal
-  --flash-out FILE     on exit, write the flash memory (4096 pages of 256 bytes) to FILE, as a
-                       new file in its folder renamed over it; FILE must not exist or be a
-                       regular file, and its folder must take a file, or the simulator does
-                       not start
-  --no-pace            take and send bytes at once instead of at the line's speed
-  --any-speed          hear what the PC sends at any speed; by default bytes sent at another
-                       speed than the controller's are ignored (and logged), as on a real line
-  --strict-speed       the default; accepted for scripts written before it was
-  --firmware N         firmware version x 100 in the version answer (default 102)
-  --board N            board version in the version answer (default 1)
-  --brightness N       brightness at power-on, 0 (automatic) to 15 (default 0)
-  --turnaround-ms N    time from the end of a request to the start of its answer (default 0)
-  --quiet              log only the terminal's path (and "-- line closed")
+Linia i urządzenie:
+  --link ŚCIEŻKA       dodatkowo zrób ze ŚCIEŻKI dowiązanie symboliczne do terminala; ŚCIEŻKA
+                       nie może istnieć albo musi być dowiązaniem pozostawionym przez symulator,
+                       który już się zakończył. Przy wyjściu dowiązanie jest usuwane, jeśli
+                       wciąż wskazuje na terminal
+  --flash-out PLIK     przy wyjściu zapisz pamięć flash (4096 stron po 256 bajtów) do PLIKU,
+                       jako nowy plik w jego folderze przemianowany na PLIK; PLIK nie może
+                       istnieć albo musi być zwykłym plikiem, a jego folder musi przyjąć nowy
+                       plik, inaczej symulator nie wystartuje
+  --no-pace            przyjmuj i wysyłaj bajty od razu, a nie z prędkością linii
+  --any-speed          słysz, co wysyła PC, przy każdej prędkości; domyślnie bajty wysłane
+                       z inną prędkością niż sterownika są pomijane (i logowane), jak na
+                       prawdziwej linii
+  --strict-speed       zachowanie domyślne; przyjmowane dla skryptów napisanych przed nim
+  --firmware N         wersja firmware razy 100 w odpowiedzi o wersję (domyślnie 102)
+  --board N            wersja płytki w odpowiedzi o wersję (domyślnie 1)
+  --brightness N       jasność po włączeniu, od 0 (automatyczna) do 15 (domyślnie 0)
+  --turnaround-ms N    czas od końca zapytania do początku odpowiedzi (domyślnie 0)
+  --quiet              loguj tylko ścieżkę terminala (i zamknięcie linii)
 )") +
            withValues(translate("vantrel::sim", R"(
-Faults, numbered by answer from 1; X-every N strikes every Nth answer, X-chance P strikes
-each answer with chance P drawn from the seed; both may be given. A rule and the value it
-needs go together: one without the other is refused.
-  --seed N             seed of every drawn fault (default 0)
-  --drop-every N, --drop-chance P          the answer is not sent
-  --drop-at N,M,...                        the answers numbered N, M, ... are not sent
-  --corrupt-every N, --corrupt-chance P    the answer's checksum is wrong
-  --delay-every N, --delay-chance P        the answer starts --delay-ms N later
-  --split-every N, --split-chance P        the answer is cut at --split-at A,B,... and the
-                                           pieces go --split-gap-ms N apart (default 0)
-  --noise-every N, --noise-chance P        --noise-bytes N (1 to %1) bytes of noise go
-                                           before the answer
-  --stop-after N       after N frames the controller hangs: no effect, no answer
-  --close-after N      after answering N frames the line is closed and the program ends
+Usterki, numerowane według odpowiedzi od 1; X-every N trafia co N-tą odpowiedź, X-chance P
+trafia każdą odpowiedź z prawdopodobieństwem P losowanym z ziarna; można podać oba.
+Reguła i wartość, której potrzebuje, idą w parze: jedna bez drugiej jest odrzucana.
+  --seed N             ziarno każdej losowanej usterki (domyślnie 0)
+  --drop-every N, --drop-chance P          odpowiedź nie jest wysyłana
+  --drop-at N,M,...                        odpowiedzi o numerach N, M, ... nie są wysyłane
+  --corrupt-every N, --corrupt-chance P    suma kontrolna odpowiedzi jest zła
+  --delay-every N, --delay-chance P        odpowiedź zaczyna się o --delay-ms N później
+  --split-every N, --split-chance P        odpowiedź jest cięta w --split-at A,B,...,
+                                           a kawałki idą co --split-gap-ms N (domyślnie 0)
+  --noise-every N, --noise-chance P        przed odpowiedzią idzie --noise-bytes N
+                                           (od 1 do %1) bajtów szumu
+  --stop-after N       po N ramkach sterownik się zawiesza: bez skutku, bez odpowiedzi
+  --close-after N      po odpowiedzi na N ramek linia jest zamykana, a program się kończy
 )"),
                       {std::to_string(cMaxNoiseBytes)}) +
-           translate(
-               "vantrel::sim",
-               R"(  --lang pl|en         language of the help and the messages (default: the system's)
-  --help               this text
+           translate("vantrel::sim",
+                     R"(  --lang pl|en         język pomocy i komunikatów (domyślnie język systemu)
+  --help               ten tekst
 )");
 }
 

@@ -2,6 +2,7 @@
 #include "DeviceLink.h"
 #include "FlashFile.h"
 #include "LogOutput.h"
+#include "ProcessSignals.h"
 #include "ProgramLanguage.h"
 #include "PtyServer.h"
 #include "SimOptions.h"
@@ -50,8 +51,6 @@ sigset_t blockStopSignals() {
 
 int run(const SimOptions& options) {
     const sigset_t waitMask = blockStopSignals();
-    // A log reader that has gone must not end the simulator; the server stops logging instead.
-    std::signal(SIGPIPE, SIG_IGN);
     LogOutput log(STDOUT_FILENO);
     PtyServer server(options, log);
     std::optional<DeviceLink> link;
@@ -68,8 +67,9 @@ int run(const SimOptions& options) {
     log.drain(cLogDrainAtExit);
     if (flashOut && !flashOut->write(server.model().flash())) {
         std::cerr << "vantrel-sim: "
-                  << vantrel::withValues(vantrel::translate("vantrel::sim", "cannot write %1: %2"),
-                                         {options.flashOut, std::strerror(errno)})
+                  << vantrel::withValues(
+                         vantrel::translate("vantrel::sim", "nie można zapisać %1: %2"),
+                         {options.flashOut, std::strerror(errno)})
                   << '\n';
         return 1;
     }
@@ -79,6 +79,7 @@ int run(const SimOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    vantrel::ignoreBrokenPipe();
     // The language comes first: the help and the refusals of the command line speak it too.
     QCoreApplication app(argc, argv);
     vantrel::installLanguage(app, vantrel::programLanguage(argc, argv));

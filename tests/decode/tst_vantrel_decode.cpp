@@ -9,6 +9,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/resource.h>
+
 using namespace vantrel;
 
 Q_DECLARE_METATYPE(vantrel::Bytes)
@@ -111,6 +116,9 @@ private slots:
     void badChecksumExitsOne();
     void helpAndUsage();
     void unreadableFileIsToldAndPassedOver();
+    void overlongLineIsPassedOverOnce_data();
+    void overlongLineIsPassedOverOnce();
+    void hugeInputInBoundedMemory();
 };
 
 void TestVantrelDecode::hexLines_data() {
@@ -138,7 +146,7 @@ void TestVantrelDecode::hexLines_data() {
         << "00000010: RX: 1b 01 0A\r" << Bytes{0x1B, 0x01, 0x0A} << unknown;
     QTest::newRow("a message") << "Zaczynam wysyłanie od 291 $00000123" << Bytes{} << unknown;
     QTest::newRow("a message with a number") << "Ustawiono jasność 10" << Bytes{} << unknown;
-    QTest::newRow("vantrel-sim's note") << "-- 12 bytes of noise dropped" << Bytes{} << unknown;
+    QTest::newRow("vantrel-sim's note") << "-- odrzucony szum: 12 B" << Bytes{} << unknown;
     QTest::newRow("a result") << "cmd_TestConnect" << Bytes{} << unknown;
     QTest::newRow("lost frame") << "Ramka za długa Wielkość: 1025" << Bytes{} << unknown;
     QTest::newRow("odd digits end the run") << "1B 01 0A0 00" << Bytes{0x1B, 0x01} << unknown;
@@ -277,6 +285,55 @@ void TestVantrelDecode::unreadableFileIsToldAndPassedOver() {
     QCOMPARE(run.out, QStringList({"PC→sterownik: cmd_TestConnect; Size 10; CRC OK"}));
     QCOMPARE(run.err.size(), 1);
     QVERIFY(run.err.front().startsWith("vantrel-decode: nie można czytać '" + missing + "'"));
+
+    // A folder opens, and its read fails: the reason is told.
+    const Run folder = runDecode({dir.path(), good});
+    QCOMPARE(folder.exitCode, 3);
+    QCOMPARE(folder.out, QStringList({"PC→sterownik: cmd_TestConnect; Size 10; CRC OK"}));
+    QCOMPARE(folder.err, QStringList({"vantrel-decode: błąd odczytu '" + dir.path() +
+                                      "': " + QString::fromLocal8Bit(std::strerror(EISDIR))}));
+}
+
+void TestVantrelDecode::overlongLineIsPassedOverOnce_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("letters, one read") << QByteArray(70000, 'A');
+    QTest::newRow("hex, over several reads") << QByteArray("00 ").repeated(1 << 20);
+    QTest::newRow("zero bytes") << QByteArray(3 << 20, '\0');
+}
+
+// A line longer than any log's (a binary file, /dev/zero) is no log line: it is told once, in
+// place of being kept whole in memory, and the lines around it are decoded as usual.
+void TestVantrelDecode::overlongLineIsPassedOverOnce() {
+    QFETCH(QByteArray, line);
+    const QByteArray input =
+        sentLine(test).toUtf8() + '\n' + line + '\n' + receivedLine(answer).toUtf8() + '\n';
+    const Run run = runDecode({}, input);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out,
+             QStringList({"PC→sterownik: cmd_TestConnect; Size 10; CRC OK",
+                          "sterownik→PC: cmd_TestConnect, odpowiedź OK; Size 16; CRC OK"}));
+    QCOMPARE(run.err,
+             QStringList{"vantrel-decode: '-', linia 2: dłuższa niż 65536 bajtów, pominięta"});
+}
+
+// 256 MiB without a line break, in a process allowed 64 MiB of data: told, not aborted.
+void TestVantrelDecode::hugeInputInBoundedMemory() {
+    QTemporaryDir dir;
+    QFile sparse(dir.filePath("zeros.bin"));
+    QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(256) << 20));
+    sparse.close();
+    QProcess process;
+    process.setChildProcessModifier([] {
+        const rlimit data{64 << 20, 64 << 20};
+        ::setrlimit(RLIMIT_DATA, &data);
+    });
+    process.start(QStringLiteral(VANTREL_DECODE_PATH), {sparse.fileName()});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             "vantrel-decode: '" + sparse.fileName() +
+                 "', linia 1: dłuższa niż 65536 bajtów, pominięta\n");
 }
 
 QTEST_GUILESS_MAIN(TestVantrelDecode)

@@ -234,7 +234,8 @@ void TestDemoCore::clearScreenAndTrace() {
     QCOMPARE(hex(frame), QByteArray("1B 04 0A 00 97 B5 00 00 0D 0A"));
     QCOMPARE(QString::fromStdString(traceLine(frame)),
              QString("1B 04 0A 00 97 B5 00 00 0D 0A  wielkość: 10"));
-    QCOMPARE(rateCaption(4), std::string("FPS jest: 4"));
+    QCOMPARE(rateCaption(4, 4), std::string("FPS jest: 4"));
+    QCOMPARE(rateCaption(25, 12), std::string("FPS jest: 25 (wysłano 12)"));
 }
 
 void TestDemoCore::rates_data() {

@@ -10,9 +10,20 @@
 #include "WindowFixture.h"
 #include "ui_FormComPort.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vantrel;
 
@@ -64,6 +75,10 @@ private slots:
     void fileSendStopsOnCancelAndOnClose();
     void receivedBytesGoToTheLogFile_data();
     void receivedBytesGoToTheLogFile();
+    void notARegularFileIsRefused_data();
+    void notARegularFileIsRefused();
+    void failedLogWriteGivesTheSystemsReason();
+    void fileCutShortWhileSentSaysSo();
 
 private:
     Ui::FormComPort& ui() { return form->ui(); }
@@ -212,7 +227,7 @@ void TestDemoSending::fileSendStopsOnCancelAndOnClose() {
     QVERIFY(arrived == content.left(arrived.size()));
     QCOMPARE(traceLines().last(),
              QString("Wysyłanie pliku przerwane: wysłano %1 z 4000 B.").arg(arrived.size()));
-    QVERIFY(ui().pbSendFile->value() < ui().pbSendFile->maximum());
+    QCOMPARE(ui().pbSendFile->value(), 0); // no bar left part way, as if still sending
     QVERIFY(!ui().btnCancelFile->isEnabled());
 
     prompts.fileAnswers.enqueue(path);
@@ -263,6 +278,103 @@ void TestDemoSending::receivedBytesGoToTheLogFile() {
     QTest::qWait(600);
     QCOMPARE(fileText(path), expected + "\r\n");
     QCOMPARE(prompts.texts("error"), QStringList{});
+}
+
+void TestDemoSending::notARegularFileIsRefused_data() {
+    QTest::addColumn<bool>("log"); // "Zapisuj odebrane...", else "Wyślij plik..."
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("log to a FIFO nobody reads") << true << "fifo";
+    QTest::newRow("log to a FIFO being read") << true << "fifo read";
+    QTest::newRow("log to a folder") << true << "folder";
+    QTest::newRow("send a FIFO nobody writes") << false << "fifo";
+    QTest::newRow("send a folder") << false << "folder";
+}
+
+// A FIFO nobody serves would hold the whole window in its open, one whose reader stops in a
+// write, and one whose reader goes away would end the program: only a regular file is taken, and
+// the window and the port go on.
+void TestDemoSending::notARegularFileIsRefused() {
+    QFETCH(bool, log);
+    QFETCH(QString, kind);
+    const QString name = QString(kind).replace(' ', '-') + (log ? "-log" : "-send");
+    const QString path = dir.filePath(name);
+    if (kind == "folder")
+        QVERIFY(QDir(dir.path()).mkpath(name));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const int reader = kind == "fifo read"
+                           ? ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK)
+                           : -1;
+    const auto closeReader = qScopeGuard([reader] {
+        if (reader >= 0)
+            ::close(reader);
+    });
+
+    if (log) {
+        prompts.saveAnswers.enqueue(path);
+        click(ui().btnReceiveLog);
+        QVERIFY(!ui().btnReceiveLog->isChecked());
+        QCOMPARE(prompts.texts("error"),
+                 QStringList{"Nie można zapisywać do " + path + ": to nie jest zwykły plik."});
+    } else {
+        prompts.fileAnswers.enqueue(path);
+        click(ui().btnSendFile);
+        QVERIFY(!ui().btnCancelFile->isEnabled());
+        QCOMPARE(prompts.texts("error"),
+                 QStringList{"Nie można wysłać " + path + ": to nie jest zwykły plik."});
+    }
+    QVERIFY(form->ComPort().isOpen());
+    QVERIFY(pty->write("ok"));
+    QTRY_COMPARE(form->readPanel()->text(), QString("Read bytes: 2"));
+}
+
+// A file too large for what the system allows this process stands for a full disk: the box gives
+// the system's reason, logging stops after one box, and the port stays open.
+void TestDemoSending::failedLogWriteGivesTheSystemsReason() {
+    rlimit before{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto restore = qScopeGuard([&] {
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    });
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{16, before.rlim_max};
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    const QString path = dir.filePath("odebrane.bin");
+    prompts.saveAnswers.enqueue(path);
+    click(ui().btnReceiveLog);
+    QVERIFY(ui().btnReceiveLog->isChecked());
+    QVERIFY(pty->write(QByteArray(64, 'x')));
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.texts("error").size(), 1, 3000);
+    const QString text = prompts.texts("error").first();
+    QVERIFY2(text.startsWith("Zapis do pliku " + path + " nie powiódł się: ") &&
+                 text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))) &&
+                 text.endsWith("; zapis odebranych zatrzymany."),
+             qPrintable(text));
+    QVERIFY(!ui().btnReceiveLog->isChecked());
+    QVERIFY(form->ComPort().isOpen());
+    QVERIFY(pty->write(QByteArray(64, 'y')));
+    QTRY_COMPARE(form->readPanel()->text(), QString("Read bytes: 128"));
+    QCOMPARE(prompts.texts("error").size(), 1);
+}
+
+// A file that loses its end while it goes out: the box says what changed, not "unknown error".
+void TestDemoSending::fileCutShortWhileSentSaysSo() {
+    form->ComPort().setBaudRate(cBaud9600);
+    const QString path = dir.filePath("shrinking.bin");
+    QVERIFY(writeFile(path, fileBytes(4000)));
+    prompts.fileAnswers.enqueue(path);
+    click(ui().btnSendFile);
+    QCOMPARE(pty->read(100, 3000).size(), 100);
+    QVERIFY(QFile::resize(path, 300));
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.texts("error").size(), 1, 5000);
+    QCOMPARE(prompts.texts("error").first(),
+             "Plik " + path +
+                 " skrócił się w trakcie wysyłania: miał 4000 B, ma 300 B; wysyłanie przerwane.");
+    QVERIFY(!ui().btnCancelFile->isEnabled());
+    QCOMPARE(ui().pbSendFile->value(), 0);
+    QVERIFY(form->ComPort().isOpen());
 }
 
 QTEST_MAIN(TestDemoSending)

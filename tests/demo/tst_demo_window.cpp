@@ -1,6 +1,7 @@
 // The Demo window against the in-process simulated controller, as a user without hardware meets
 // it: the window's states, the byte counters, typed keys, the animation and its counter format.
 #include "ControllerModel.h"
+#include "DeviceTransport.h"
 #include "FormComPort.h"
 #include "LogPane.h"
 #include "PtyPair.h"
@@ -62,6 +63,7 @@ private slots:
     void portErrorsWhileTheirBoxIsOpenGoToTheTrace();
     void simulatorAtAnotherSpeedIsExplained();
     void pseudoTerminal();
+    void portHeldByAnotherOwnerIsSaidSo();
     void ticksWithNothingReceivedAddNoLines();
 
 private:
@@ -69,7 +71,7 @@ private:
     QStringList traceLines() { return test::shownLines(form->logPane(), *ui().Memo1); }
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     // Chooses the line settings through "Config ...", as a user does.
-    void configure(const QString& speed, const QString& parity = "None") {
+    void configure(const QString& speed, const QString& parity = "Brak") {
         click(ui().SpeedButtonConfig);
         auto* dialog = form->findChild<QDialog*>("portSettings");
         QVERIFY(dialog && dialog->isVisible());
@@ -128,7 +130,12 @@ void TestDemoWindow::states() {
     ui().ComboBoxDeviceName->addItem("/dev/vantrel-no-such-device");
     ui().ComboBoxDeviceName->setCurrentText("/dev/vantrel-no-such-device");
     click(ui().SpeedButtonOpenClose);
-    QCOMPARE(prompts.texts("error"), QStringList{systemErrorBox(ENOENT)});
+    // The system's code, then the sentence that names the port and gives the system's words.
+    QCOMPARE(prompts.texts("error"),
+             QStringList{QStringLiteral("Error %1: ").arg(ENOENT) +
+                         serial::openFailureText("/dev/vantrel-no-such-device",
+                                                 QString::fromLocal8Bit(std::strerror(ENOENT)),
+                                                 serial::OpenRefusal::Other)});
     QCOMPARE(prompts.shown.size(), 1);
     QCOMPARE(ui().SpeedButtonOpenClose->text(), QString("Open"));
     QVERIFY(!form->ComPort().isOpen());
@@ -199,13 +206,16 @@ void TestDemoWindow::refusedFormatShowsUnderTheBoxAndSendsNothing() {
     QCOMPARE(ui().est->text(), QString("kept"));
     QVERIFY(prompts.shown.isEmpty()); // no box stacked on every tick
     form->Timer2Timer();
-    QCOMPARE(ui().Label1->text(), QString("FPS jest: 3")); // refused ticks still count
+    // Refused ticks still count, and the caption says that none of them went out.
+    QCOMPARE(ui().Label1->text(), QString("FPS jest: 3 (wysłano 0)"));
 
     ui().cbFormat->setCurrentText("%d");
     QVERIFY(ui().lFormatProblem->text().isEmpty());
     form->Timer1Timer();
     QCOMPARE(ui().est->text(), QString("0"));
     QCOMPARE(traceLines().size(), 1);
+    form->Timer2Timer();
+    QCOMPARE(ui().Label1->text(), QString("FPS jest: 1"));
 }
 
 // The format box completes nothing: what is typed is the format, and no frame goes out with a
@@ -292,11 +302,19 @@ void TestDemoWindow::slowLineCarriesWhatItCan() {
     QVERIFY(mostOnTheirWay > 0);          // the tick did not wait for its frame
     QVERIFY(mostOnTheirWay <= frameSize); // and never more than that one frame was queued
     QVERIFY(prompts.shown.isEmpty());
+
+    // Ticks come faster than a frame takes: the rate counts them all and says how many went.
+    QTRY_VERIFY(!form->ComPort().sending());
+    form->Timer2Timer();
+    for (int tick = 0; tick < 5; ++tick)
+        form->Timer1Timer();
+    form->Timer2Timer();
+    QCOMPARE(ui().Label1->text(), QString("FPS jest: 5 (wysłano 1)"));
 }
 
 void TestDemoWindow::configAppliesAtOnce() {
     QCOMPARE(form->ComPort().framing(), serial::Framing{});
-    configure("19200", "Even");
+    configure("19200", "Parzysta");
     QCOMPARE(form->ComPort().baudRate(), 19200);
     QCOMPARE(form->ComPort().framing().parity, int(QSerialPort::EvenParity));
     click(ui().SpeedButtonOpenClose);
@@ -453,8 +471,32 @@ void TestDemoWindow::pseudoTerminal() {
     QVERIFY(prompts.shown.isEmpty());
     pty.closeMaster();
     QTRY_VERIFY(!form->ComPort().isOpen());
-    QCOMPARE(prompts.texts("error"), QStringList{systemErrorBox(EIO)});
+    // Said as what happened, naming the port, and that the port is closed now.
+    QCOMPARE(prompts.texts("error"),
+             QStringList{QStringLiteral("Error %1: urządzenie portu %2 zniknęło (%3); port jest "
+                                        "zamknięty.")
+                             .arg(EIO)
+                             .arg(pty.slavePath(), QString::fromLocal8Bit(std::strerror(EIO)))});
     QCOMPARE(prompts.shown.size(), 1);
+    QCOMPARE(ui().SpeedButtonOpenClose->text(), QString("Open"));
+}
+
+// The words Flasher and vantrel-flash give a port another program holds, with the port's name,
+// after the system's code; the window stays closed.
+void TestDemoWindow::portHeldByAnotherOwnerIsSaidSo() {
+    test::PtyPair pty;
+    serial::SerialPort other;
+    other.setPortName(pty.slavePath());
+    other.open();
+    QVERIFY(other.isOpen());
+    form->choosePort(pty.slavePath());
+    click(ui().SpeedButtonOpenClose);
+    QVERIFY(!form->ComPort().isOpen());
+    const QString inUse =
+        serial::openFailureText(pty.slavePath(), QString(), serial::OpenRefusal::InUse);
+    QVERIFY(inUse.contains(pty.slavePath()));
+    QCOMPARE(prompts.texts("error"),
+             QStringList{systemErrorBox(EBUSY).section(':', 0, 0) + ": " + inUse});
     QCOMPARE(ui().SpeedButtonOpenClose->text(), QString("Open"));
 }
 

@@ -318,7 +318,7 @@ void TestVantrelFlash::deviceInUseUnderAnyName() {
     const QString name = byLink ? controller.link() : QFile::symLinkTarget(controller.link());
     const Run second = flash({"--port", name, "test"});
     QCOMPARE(second.code, 5);
-    QVERIFY2(second.err.contains(name + ": the port is in use by another program"),
+    QVERIFY2(second.err.contains(name + ": port jest używany przez inny program"),
              qPrintable(second.err));
 
     ::kill(pid_t(owner.processId()), SIGINT);

@@ -270,8 +270,8 @@ void TestMainForm::arguments_data() {
     QTest::newRow("help") << QStringList{"--help"} << "" << true << "";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << "" << false << "Unknown option";
     QTest::newRow("port without its path") << QStringList{"--port"} << "" << false << "Missing";
-    QTest::newRow("empty port") << QStringList{"--port="} << "" << false << "--port needs";
-    QTest::newRow("stray argument") << QStringList{"COM3"} << "" << false << "Unexpected";
+    QTest::newRow("empty port") << QStringList{"--port="} << "" << false << "--port wymaga";
+    QTest::newRow("stray argument") << QStringList{"COM3"} << "" << false << "Nieoczekiwany";
 }
 
 void TestMainForm::arguments() {
@@ -286,7 +286,7 @@ void TestMainForm::arguments() {
         QVERIFY2(parsed.error.startsWith(error), qPrintable(parsed.error));
     QCOMPARE(parsed.port, port);
     QCOMPARE(parsed.help, help);
-    QVERIFY(parsed.usage.contains("--port <PATH>"));
+    QVERIFY(parsed.usage.contains("--port <ŚCIEŻKA>"));
 }
 
 void TestMainForm::refusedArgumentsGiveUsageAndNoWindow_data() {
@@ -305,7 +305,7 @@ void TestMainForm::refusedArgumentsGiveUsageAndNoWindow() {
     QCOMPARE(flasher.exitCode(), 2);
     const QString err = QString::fromLocal8Bit(flasher.readAllStandardError());
     // The default language is Polish, and Qt's own part of the usage follows it.
-    QVERIFY2(err.contains("Sposób użycia:") && err.contains("--port <PATH>"), qPrintable(err));
+    QVERIFY2(err.contains("Sposób użycia:") && err.contains("--port <ŚCIEŻKA>"), qPrintable(err));
 }
 
 int main(int argc, char** argv) {

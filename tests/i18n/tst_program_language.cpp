@@ -245,20 +245,27 @@ void TestProgramLanguage::flashTexts() {
 void TestProgramLanguage::demoTexts_data() {
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("box"); // the start of it: the rest is the system's
+    QTest::addColumn<QString>("box"); // the start of it: the folder and why follow
     QTest::addColumn<QString>("saveAs");
     QTest::addColumn<QString>("help");
+    QTest::addColumn<QStringList>("helpLines"); // every line of --help in that language
     QTest::addColumn<QString>("core");
     // English first: the Polish row then shows that nothing of it stays behind.
     QTest::newRow("English") << Language::English << "Send file..."
-                             << "Cannot write to the file "
+                             << "Cannot write to "
                              << "received.bin"
                              << "Program language: pl or en"
+                             << QStringList{"Serial terminal that streams text", "-h, --help",
+                                            "Displays this description of the options.",
+                                            "Adds the serial device PATH"}
                              << "File sent: 5 B.";
     QTest::newRow("Polish") << Language::Polish << "Wyślij plik..."
-                            << "Nie można zapisywać do pliku "
+                            << "Nie można zapisywać do "
                             << "odebrane.bin"
                             << "Język programu: pl albo en"
+                            << QStringList{"Terminal portu szeregowego, który wysyła tekst",
+                                           "-h, --help", "Wyświetla ten opis opcji.",
+                                           "--port <ŚCIEŻKA>", "Dodaje urządzenie szeregowe"}
                             << "Plik wysłany: 5 B.";
 }
 
@@ -269,13 +276,14 @@ void TestProgramLanguage::demoTexts() {
     QFETCH(QString, box);
     QFETCH(QString, saveAs);
     QFETCH(QString, help);
+    QFETCH(QStringList, helpLines);
     QFETCH(QString, core);
     QVERIFY(installLanguage(*qApp, language));
     test::WindowFixture<TFormComPort> demo;
     demo.openWindow();
     QCOMPARE(demo.form->ui().btnSendFile->text(), caption);
 
-    demo.prompts.saveAnswers.enqueue(QDir::tempPath()); // a folder: no file to write to
+    demo.prompts.saveAnswers.enqueue(QDir::tempPath()); // a folder: no regular file
     demo.form->ui().btnReceiveLog->click();
     QCOMPARE(demo.prompts.saveRequests.size(), 1);
     QCOMPARE(demo.prompts.saveRequests[0].fileName, saveAs);
@@ -289,6 +297,8 @@ void TestProgramLanguage::demoTexts() {
                    {"--lang", QString::fromLatin1(languageCode(language)), "--help"}, "C.UTF-8");
     QCOMPARE(run.code, 0);
     QVERIFY2(run.out.contains(help), qPrintable(run.out));
+    for (const QString& line : helpLines)
+        QVERIFY2(run.out.contains(line), qPrintable(run.out));
     QCOMPARE(QString::fromStdString(demo::fileSentText(5)), core);
 }
 
@@ -319,15 +329,16 @@ void TestProgramLanguage::commandTexts_data() {
     QTest::addColumn<QString>("said"); // on stdout or stderr
     const QString sim = QStringLiteral(VANTREL_SIM_PATH);
     const QString decode = QStringLiteral(VANTREL_DECODE_PATH);
-    // vantrel-sim's texts are written in English: its Polish is the text as written.
-    for (const char* lang : {"pl", "en"})
-        QTest::addRow("vantrel-sim help line, %s", lang)
-            << sim << QStringList{"--lang", lang, "--help"} << 0
-            << "\n  --lang pl|en         language of the help and the messages (default: the "
-               "system's)\n";
+    QTest::newRow("vantrel-sim help line, pl")
+        << sim << QStringList{"--lang", "pl", "--help"} << 0
+        << "\n  --lang pl|en         język pomocy i komunikatów (domyślnie język systemu)\n";
+    QTest::newRow("vantrel-sim help line, en")
+        << sim << QStringList{"--lang", "en", "--help"} << 0
+        << "\n  --lang pl|en         language of the help and the messages (default: the "
+           "system's)\n";
     QTest::newRow("vantrel-sim refusal, pl")
         << sim << QStringList{"--lang=pl", "--seed", "x"} << 2
-        << "vantrel-sim: --seed: bad number 'x'\nUżyj --help, aby zobaczyć opcje.\n";
+        << "vantrel-sim: --seed: zła liczba 'x'\nUżyj --help, aby zobaczyć opcje.\n";
     QTest::newRow("vantrel-sim refusal, en")
         << sim << QStringList{"--lang=en", "--seed", "x"} << 2
         << "vantrel-sim: --seed: bad number 'x'\nUse --help to see the options.\n";

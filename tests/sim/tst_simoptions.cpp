@@ -40,25 +40,25 @@ void TestSimOptions::faultRulesNeedTheirValues_data() {
     QTest::addColumn<QString>("error"); // empty: accepted
 
     QTest::newRow("delay every without ms")
-        << QStringList{"--delay-every", "2"} << "--delay-every needs --delay-ms";
+        << QStringList{"--delay-every", "2"} << "--delay-every wymaga --delay-ms";
     QTest::newRow("delay chance without ms")
-        << QStringList{"--delay-chance", "0.5"} << "--delay-chance needs --delay-ms";
+        << QStringList{"--delay-chance", "0.5"} << "--delay-chance wymaga --delay-ms";
     QTest::newRow("delay ms without a rule")
-        << QStringList{"--delay-ms", "20"} << "--delay-ms needs --delay-every or --delay-chance";
+        << QStringList{"--delay-ms", "20"} << "--delay-ms wymaga --delay-every albo --delay-chance";
     QTest::newRow("split without where") << QStringList{"--split-every", "1", "--split-gap-ms", "5"}
-                                         << "--split-every needs --split-at";
+                                         << "--split-every wymaga --split-at";
     QTest::newRow("split at without a rule")
-        << QStringList{"--split-at", "3"} << "--split-at needs --split-every or --split-chance";
+        << QStringList{"--split-at", "3"} << "--split-at wymaga --split-every albo --split-chance";
     QTest::newRow("split gap without a rule")
         << QStringList{"--split-gap-ms", "5"}
-        << "--split-gap-ms needs --split-every or --split-chance";
+        << "--split-gap-ms wymaga --split-every albo --split-chance";
     QTest::newRow("noise without bytes")
-        << QStringList{"--noise-chance", "0.1"} << "--noise-chance needs --noise-bytes";
+        << QStringList{"--noise-chance", "0.1"} << "--noise-chance wymaga --noise-bytes";
     QTest::newRow("noise bytes without a rule")
         << QStringList{"--noise-bytes", "4"}
-        << "--noise-bytes needs --noise-every or --noise-chance";
+        << "--noise-bytes wymaga --noise-every albo --noise-chance";
     QTest::newRow("no noise bytes") << QStringList{"--noise-every", "1", "--noise-bytes", "0"}
-                                    << "--noise-bytes: bad number '0'";
+                                    << "--noise-bytes: zła liczba '0'";
 
     QTest::newRow("delay complete")
         << QStringList{"--delay-chance", "0.5", "--delay-ms", "20"} << QString();
@@ -90,8 +90,8 @@ void TestSimOptions::valuesMayFollowAnEqualsSign() {
     QCOMPARE(options->model.brightness, 7);
     QVERIFY(!options->logFrames);
 
-    QCOMPARE(usageError(parse({"--quiet=yes"})), QString("--quiet takes no value"));
-    QCOMPARE(usageError(parse({"--seed="})), QString("--seed: bad number ''"));
+    QCOMPARE(usageError(parse({"--quiet=yes"})), QString("--quiet nie przyjmuje wartości"));
+    QCOMPARE(usageError(parse({"--seed="})), QString("--seed: zła liczba ''"));
 }
 
 void TestSimOptions::speedIsStrictUnlessRelaxed_data() {

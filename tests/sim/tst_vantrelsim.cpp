@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -170,6 +171,8 @@ class TestVantrelSim : public QObject {
 private slots:
     void commandLine_data();
     void commandLine();
+    void numbersReadAlikeInEveryLocale_data();
+    void numbersReadAlikeInEveryLocale();
     void testConnectionIsAnsweredAndLogged();
     void speedSwitchIsFollowed_data();
     void speedSwitchIsFollowed();
@@ -192,25 +195,30 @@ void TestVantrelSim::commandLine_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("printed");
     QTest::newRow("help") << QStringList{"--help"} << 0 << "--drop-every";
-    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << "unknown option";
-    QTest::newRow("value missing") << QStringList{"--seed"} << 2 << "needs a value";
-    QTest::newRow("bad count") << QStringList{"--stop-after", "3x"} << 2 << "bad number";
-    QTest::newRow("chance above 1") << QStringList{"--drop-chance", "1.5"} << 2 << "bad chance";
-    QTest::newRow("brightness above 15") << QStringList{"--brightness", "16"} << 2 << "bad number";
-    QTest::newRow("value after =") << QStringList{"--brightness=16"} << 2 << "bad number";
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << "nieznana opcja";
+    QTest::newRow("value missing") << QStringList{"--seed"} << 2 << "wymaga wartości";
+    QTest::newRow("bad count") << QStringList{"--stop-after", "3x"} << 2 << "zła liczba";
+    QTest::newRow("chance above 1")
+        << QStringList{"--drop-chance", "1.5"} << 2 << "złe prawdopodobieństwo";
+    QTest::newRow("brightness above 15") << QStringList{"--brightness", "16"} << 2 << "zła liczba";
+    QTest::newRow("value after =") << QStringList{"--brightness=16"} << 2 << "zła liczba";
     QTest::newRow("fault rule without its value")
-        << QStringList{"--delay-every", "3"} << 2 << "--delay-every needs --delay-ms";
+        << QStringList{"--delay-every", "3"} << 2 << "--delay-every wymaga --delay-ms";
     QTest::newRow("fault value without a rule")
-        << QStringList{"--noise-bytes=4"} << 2 << "--noise-bytes needs --noise-every or";
+        << QStringList{"--noise-bytes=4"} << 2 << "--noise-bytes wymaga --noise-every albo";
     QTest::newRow("noise above 64 KiB")
-        << QStringList{"--noise-every", "1", "--noise-bytes", "65537"} << 2 << "bad number";
+        << QStringList{"--noise-every", "1", "--noise-bytes", "65537"} << 2 << "zła liczba";
     QTest::newRow("noise of 4 GiB")
-        << QStringList{"--noise-every", "1", "--noise-bytes", "4294967295"} << 2 << "bad number";
-    QTest::newRow("answer 0 dropped") << QStringList{"--drop-at", "3,0"} << 2 << "bad number";
+        << QStringList{"--noise-every", "1", "--noise-bytes", "4294967295"} << 2 << "zła liczba";
+    QTest::newRow("answer 0 dropped") << QStringList{"--drop-at", "3,0"} << 2 << "zła liczba";
     QTest::newRow("flash image under a file")
-        << QStringList{"--flash-out", "/dev/null/flash.bin"} << 1 << "cannot write";
+        << QStringList{"--flash-out", "/dev/null/flash.bin"} << 1 << "nie można zapisać";
     QTest::newRow("flash image onto a folder")
-        << QStringList{"--flash-out", QDir::tempPath()} << 1 << "cannot write";
+        << QStringList{"--flash-out", QDir::tempPath()} << 1 << "nie można zapisać";
+    // An empty path would quietly mean "no image" or "no link".
+    QTest::newRow("flash image to no path")
+        << QStringList{"--flash-out", ""} << 2 << "pusta ścieżka";
+    QTest::newRow("link of no path") << QStringList{"--link="} << 2 << "pusta ścieżka";
 }
 
 void TestVantrelSim::commandLine() {
@@ -228,6 +236,51 @@ void TestVantrelSim::commandLine() {
         QVERIFY2(all.count(QLatin1Char('\n')) == 2 &&
                      all.endsWith(QStringLiteral("\nUżyj --help, aby zobaczyć opcje.\n")),
                  qPrintable(all));
+}
+
+void TestVantrelSim::numbersReadAlikeInEveryLocale_data() {
+    QTest::addColumn<QString>("chance");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("point") << "0.05" << true;
+    QTest::newRow("comma") << "0,05" << false;
+}
+
+// A Polish system writes 0,05: the options are still read as the C locale reads them, so that a
+// script runs alike everywhere.
+void TestVantrelSim::numbersReadAlikeInEveryLocale() {
+    QFETCH(QString, chance);
+    QFETCH(bool, taken);
+    // The Polish locale made for this test alone, where the system has none installed.
+    QTemporaryDir locales;
+    QProcess make;
+    make.start(QStringLiteral("localedef"),
+               {"-i", "pl_PL", "-f", "UTF-8", locales.filePath("pl_PL.UTF-8")});
+    if (!make.waitForFinished(cWaitMs) || make.exitStatus() != QProcess::NormalExit ||
+        !QFileInfo(locales.filePath("pl_PL.UTF-8")).isDir())
+        QSKIP("localedef cannot make a Polish locale here");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LOCPATH", locales.path());
+    environment.insert("LC_ALL", "pl_PL.UTF-8");
+    QProcess sim;
+    sim.setProcessEnvironment(environment);
+    sim.start(QStringLiteral(VANTREL_SIM_PATH), {"--quiet", "--drop-chance", chance});
+    QVERIFY(sim.waitForStarted(cWaitMs));
+    while (!sim.canReadLine() && sim.state() == QProcess::Running &&
+           sim.waitForReadyRead(cWaitMs)) {
+    }
+    const QString firstLine = QString::fromUtf8(sim.readLine());
+    if (sim.state() != QProcess::NotRunning) {
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(cWaitMs));
+    }
+    const QString errors = QString::fromUtf8(sim.readAllStandardError());
+    if (taken) {
+        QVERIFY2(firstLine.startsWith("/dev/"), qPrintable(firstLine + errors));
+        QCOMPARE(sim.exitCode(), 0);
+    } else {
+        QCOMPARE(sim.exitCode(), 2);
+        QVERIFY2(errors.contains("złe prawdopodobieństwo '" + chance + "'"), qPrintable(errors));
+    }
 }
 
 void TestVantrelSim::testConnectionIsAnsweredAndLogged() {
@@ -254,7 +307,7 @@ void TestVantrelSim::testConnectionIsAnsweredAndLogged() {
                           "cmd_TestConnect, odpowiedź OK; Size 16; CRC OK\n"
                           "<< 1B 0D 0A 00 00 00 00 00 0D 0A  PC→sterownik: cmd_GetVersion; Size "
                           "10; CRC złe: 00 00, powinno być 4B 77\n"
-                          "-- bad checksum, not answered\n"),
+                          "-- zła suma kontrolna, bez odpowiedzi\n"),
              qPrintable(log));
 }
 
@@ -285,8 +338,8 @@ void TestVantrelSim::speedSwitchIsFollowed() {
     QVERIFY(sim.terminate());
     const QString log = sim.log();
     QVERIFY2(
-        log.contains("-- 10 bytes ignored: PC at 9600 bit/s, controller at 115200 bit/s\n") &&
-            log.contains("-- 10 bytes ignored: PC at 115200 bit/s, controller at 9600 bit/s\n"),
+        log.contains("-- pominięte: 10 B; PC przy 9600 bit/s, sterownik przy 115200 bit/s\n") &&
+            log.contains("-- pominięte: 10 B; PC przy 115200 bit/s, sterownik przy 9600 bit/s\n"),
         qPrintable(log));
 }
 
@@ -311,7 +364,7 @@ void TestVantrelSim::frameCutShortIsDroppedAfterAPause() {
     QVERIFY(port.exchange(command(cmd_GetVersion)) == responseFrame(cmd_GetVersion, 102, 1, 1));
     QVERIFY(sim.terminate());
     const QString log = sim.log();
-    QVERIFY2(log.contains("-- 10 bytes of an unfinished frame dropped after a pause\n"
+    QVERIFY2(log.contains("-- odrzucona po przerwie niedokończona ramka: 10 B\n"
                           "<< 1B 0D 0A 00 4B 77 00 00 0D 0A  PC→sterownik: cmd_GetVersion; "
                           "Size 10; CRC OK\n"),
              qPrintable(log));
@@ -331,8 +384,7 @@ void TestVantrelSim::noiseTakesNoLineTime() {
     QVERIFY(port.receive(cResponseSize, 2000) == responseFrame(cmd_TestConnect));
     QVERIFY(sim.terminate());
     const QString log = sim.log();
-    QVERIFY2(log.contains("-- 4000 bytes of noise dropped\n<< 1B 01 0A 00") &&
-                 log.count("noise") == 1,
+    QVERIFY2(log.contains("-- odrzucony szum: 4000 B\n<< 1B 01 0A 00") && log.count("szum") == 1,
              qPrintable(log));
 }
 
@@ -359,8 +411,8 @@ void TestVantrelSim::slowLogReaderLosesLinesNotTheLine() {
         QCOMPARE(port.exchange(flashPage(page * 256, pagePattern(page))).size(), cResponseSize);
     QVERIFY(sim.terminate());
     const QString log = sim.log();
-    const QRegularExpression note(QStringLiteral("-- (\\d+) log lines dropped: the log's reader "
-                                                 "fell behind\n"));
+    const QRegularExpression note(QStringLiteral("-- pominięte linie logu: (\\d+); czytający log "
+                                                 "nie nadążał\n"));
     const QRegularExpressionMatch dropped = note.match(log);
     QVERIFY2(dropped.hasMatch() && log.count(note) == 1, qPrintable(log.right(300)));
     QCOMPARE(log.count(QStringLiteral("<< ")) + log.count(QStringLiteral(">> ")) +
@@ -443,7 +495,7 @@ void TestVantrelSim::flashOutTakesOnlyAFileOrNothing() {
         QVERIFY(sim.devicePath().isEmpty());
         QVERIFY(!sim.finishedCleanly());
         QCOMPARE(sim.exitCode(), 1);
-        QVERIFY2(sim.errors().contains("--flash-out " + path + ": cannot write"),
+        QVERIFY2(sim.errors().contains("--flash-out " + path + ": nie można zapisać"),
                  qPrintable(sim.errors()));
         QCOMPARE(entries(), before);
     }
