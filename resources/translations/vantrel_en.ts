@@ -298,6 +298,10 @@
         <source>Czekam na Twój ruch....</source>
         <translation>Waiting for your move....</translation>
     </message>
+    <message>
+        <source>Zaraz zostanie wysłana komenda Upgreade CPU: sterownik zaprogramuje procesor tym, co ma w pamięci, także niepełnym firmware. Nie będzie można tego cofnąć. Czy mam kontynuować?</source>
+        <translation>The Upgrade CPU command is about to be sent: the controller will program its processor with whatever its memory holds, an incomplete firmware too. This cannot be undone. Shall I go on?</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
