@@ -107,10 +107,10 @@ JobStep PortJob::applyTransfer(const TransferStep& transferStep) {
         return mergeSteps(std::move(step),
                           stopTransfer(ExitCode::GaveUp,
                                        withValues(translate("vantrel::flash",
-                                                            "strona %1: brak potwierdzenia mimo %2 "
-                                                            "ponownych wysłań, poddaję się"),
-                                                  {std::to_string(*transferStep.ask),
-                                                   std::to_string(settings_.retries)})));
+                                                            "strona %1: brak potwierdzenia mimo %n "
+                                                            "ponownych wysłań, poddaję się",
+                                                            nullptr, settings_.retries),
+                                                  {std::to_string(*transferStep.ask)})));
     }
     if (transferStep.send) {
         if (interrupted_)
@@ -289,8 +289,9 @@ JobStep PortJob::commandUnanswered() {
         return step;
     }
     const std::string gaveUp = withValues(
-        translate("vantrel::flash", "poddaję się po %1 ponownych wysłaniach polecenia %2"),
-        {std::to_string(settings_.retries), commandName(awaited_)});
+        translate("vantrel::flash", "poddaję się po %n ponownych wysłaniach polecenia %1", nullptr,
+                  settings_.retries),
+        {commandName(awaited_)});
     switch (phase_) {
     case Phase::SwitchUp: // still at the speed the job began at
         outcome_ = ExitCode::GaveUp;

@@ -20,14 +20,15 @@ OpenRefusal openRefusal(QSerialPort::SerialPortError error, bool deviceDeniesUs)
 
 QString openFailureText(const QString& name, const QString& systemText, OpenRefusal refusal) {
     if (refusal == OpenRefusal::InUse)
-        return QObject::tr("Cannot open port %1: the port is in use by another program").arg(name);
-    QString text = QObject::tr("Cannot open port %1: %2").arg(name, systemText);
+        return QObject::tr("Nie można otworzyć portu %1: port jest używany przez inny program")
+            .arg(name);
     if (refusal == OpenRefusal::AccessDenied)
-        text += QObject::tr(". The system denies this user access to %1; on Linux the user is "
-                            "probably not in the dialout group (sudo usermod -aG dialout $USER, "
-                            "then log in again).")
-                    .arg(devicePath(name));
-    return text;
+        return QObject::tr("Nie można otworzyć portu %1: %2. System nie daje temu użytkownikowi "
+                           "dostępu do %3; w Linuksie użytkownik zapewne nie należy do grupy "
+                           "dialout (sudo usermod -aG dialout $USER, potem zalogować się "
+                           "ponownie).")
+            .arg(name, systemText, devicePath(name));
+    return QObject::tr("Nie można otworzyć portu %1: %2").arg(name, systemText);
 }
 
 QString lostLineText(int probeError, const QString& reportedText) {

@@ -298,25 +298,9 @@
         <source>Czekam na Twój ruch....</source>
         <translation>Waiting for your move....</translation>
     </message>
-    <message>
-        <source>Zaraz zostanie wysłana komenda Upgreade CPU: sterownik zaprogramuje procesor tym, co ma w pamięci, także niepełnym firmware. Nie będzie można tego cofnąć. Czy mam kontynuować?</source>
-        <translation>The Upgrade CPU command is about to be sent: the controller will program its processor with whatever its memory holds, an incomplete firmware too. This cannot be undone. Shall I go on?</translation>
-    </message>
 </context>
 <context>
     <name>QObject</name>
-    <message>
-        <source>Cannot open port %1: the port is in use by another program</source>
-        <translation>Cannot open port %1: the port is in use by another program</translation>
-    </message>
-    <message>
-        <source>Cannot open port %1: %2</source>
-        <translation>Cannot open port %1: %2</translation>
-    </message>
-    <message>
-        <source>. The system denies this user access to %1; on Linux the user is probably not in the dialout group (sudo usermod -aG dialout $USER, then log in again).</source>
-        <translation>. The system denies this user access to %1; on Linux the user is probably not in the dialout group (sudo usermod -aG dialout $USER, then log in again).</translation>
-    </message>
     <message>
         <source>Adds the serial device PATH (a pseudo-terminal, or the link that vantrel-sim makes) to the port list and chooses it. The port is opened as usual, by &quot;Open&quot; or the first command.</source>
         <translation>Adds the serial device PATH (a pseudo-terminal, or the link that vantrel-sim makes) to the port list and chooses it. The port is opened as usual, by &quot;Open&quot; or the first command.</translation>
@@ -336,6 +320,18 @@
     <message>
         <source>Serial terminal that streams text to the Vantrel display controller.</source>
         <translation>Serial terminal that streams text to the Vantrel display controller.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć portu %1: port jest używany przez inny program</source>
+        <translation>Cannot open port %1: the port is in use by another program</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć portu %1: %2. System nie daje temu użytkownikowi dostępu do %3; w Linuksie użytkownik zapewne nie należy do grupy dialout (sudo usermod -aG dialout $USER, potem zalogować się ponownie).</source>
+        <translation>Cannot open port %1: %2. The system denies this user access to %3; on Linux the user is probably not in the dialout group (sudo usermod -aG dialout $USER, then log in again).</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć portu %1: %2</source>
+        <translation>Cannot open port %1: %2</translation>
     </message>
 </context>
 <context>
@@ -685,6 +681,10 @@
         <source>Czekam na Twój ruch....</source>
         <translation>Waiting for your move....</translation>
     </message>
+    <message>
+        <source>Zaraz zostanie wysłana komenda Upgreade CPU: sterownik zaprogramuje procesor tym, co ma w pamięci, także niepełnym firmware. Nie będzie można tego cofnąć. Czy mam kontynuować?</source>
+        <translation>The Upgrade CPU command is about to be sent: the controller will program its processor with whatever its memory holds, an incomplete firmware too. This cannot be undone. Shall I go on?</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::content</name>
@@ -726,7 +726,7 @@ direction, command, its fields, Size against the real length and the checksum (w
 bad, also the value it should have). Bytes between frames get an &quot;outside frames&quot; line.
 
 Options:
-  --lang pl|en  language of the messages: pl or en (default: the system's language)
+  --lang pl|en  language of the messages: pl or en (default: the system&apos;s language)
   --help        this text
   --            only file names from here on
 
@@ -747,15 +747,15 @@ Exit codes:
     </message>
     <message>
         <source>nieznana opcja &apos;%1&apos;</source>
-        <translation>unknown option '%1'</translation>
+        <translation>unknown option &apos;%1&apos;</translation>
     </message>
     <message>
         <source>nie można czytać &apos;%1&apos;: %2</source>
-        <translation>cannot read '%1': %2</translation>
+        <translation>cannot read &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>błąd odczytu &apos;%1&apos;</source>
-        <translation>read error on '%1'</translation>
+        <translation>read error on &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1066,10 +1066,6 @@ A second Ctrl-C ends at once.
         <translation>interrupted before the first page; the controller&apos;s memory is unchanged</translation>
     </message>
     <message>
-        <source>strona %1: brak potwierdzenia mimo %2 ponownych wysłań, poddaję się</source>
-        <translation>page %1: no confirmation despite %2 resends, giving up</translation>
-    </message>
-    <message>
         <source>przerwane przez Ctrl-C</source>
         <translation>interrupted by Ctrl-C</translation>
     </message>
@@ -1114,10 +1110,6 @@ A second Ctrl-C ends at once.
         <translation>sending it again</translation>
     </message>
     <message>
-        <source>poddaję się po %1 ponownych wysłaniach polecenia %2</source>
-        <translation>giving up after %1 resends of the command %2</translation>
-    </message>
-    <message>
         <source>%1; sterownik pracuje nadal na 115200 bit/s</source>
         <translation>%1; the controller still runs at 115200 bit/s</translation>
     </message>
@@ -1130,12 +1122,22 @@ A second Ctrl-C ends at once.
         <translation>port: %1</translation>
     </message>
     <message>
-        <source>Nie można otworzyć portu %1: %2</source>
-        <translation>Cannot open port %1: %2</translation>
-    </message>
-    <message>
         <source>%1/%2 stron, %3</source>
         <translation>%1/%2 pages, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>strona %1: brak potwierdzenia mimo %n ponownych wysłań, poddaję się</source>
+        <translation>
+            <numerusform>page %1: no confirmation despite %n resend, giving up</numerusform>
+            <numerusform>page %1: no confirmation despite %n resends, giving up</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>poddaję się po %n ponownych wysłaniach polecenia %1</source>
+        <translation>
+            <numerusform>giving up after %n resend of the command %1</numerusform>
+            <numerusform>giving up after %n resends of the command %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1336,7 +1338,7 @@ A second Ctrl-C ends at once.
     </message>
     <message>
         <source>-- %1 log lines dropped: the log&apos;s reader fell behind</source>
-        <translation>-- %1 log lines dropped: the log's reader fell behind</translation>
+        <translation>-- %1 log lines dropped: the log&apos;s reader fell behind</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -1372,11 +1374,11 @@ A second Ctrl-C ends at once.
     </message>
     <message>
         <source>bad number &apos;%1&apos;</source>
-        <translation>bad number '%1'</translation>
+        <translation>bad number &apos;%1&apos;</translation>
     </message>
     <message>
         <source>bad chance &apos;%1&apos; (0 to 1)</source>
-        <translation>bad chance '%1' (0 to 1)</translation>
+        <translation>bad chance &apos;%1&apos; (0 to 1)</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
@@ -1392,7 +1394,7 @@ A second Ctrl-C ends at once.
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>unknown option '%1'</translation>
+        <translation>unknown option &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -1401,7 +1403,7 @@ A second Ctrl-C ends at once.
     <message>
         <source>%1 character times at the line&apos;s speed
 (%2 us at 9600 bit/s, %3 us at 115200)</source>
-        <translation>%1 character times at the line's speed
+        <translation>%1 character times at the line&apos;s speed
 (%2 us at 9600 bit/s, %3 us at 115200)</translation>
     </message>
     <message>
@@ -1418,7 +1420,7 @@ Values go as &quot;--opt value&quot; or &quot;--opt=value&quot;.
 </source>
         <translation>Usage: vantrel-sim [options]
 Serves a simulated Vantrel controller on a pseudo-terminal until SIGTERM or SIGINT.
-Prints the terminal's path as its first line, then each frame it handles as hex followed by
+Prints the terminal&apos;s path as its first line, then each frame it handles as hex followed by
 its meaning on the same line (as vantrel-decode tells it):
 &quot;&lt;&lt;&quot; a frame received, &quot;&gt;&gt;&quot; the answer sent, &quot;--&quot; what became of a frame without one, and of
 bytes that went into no frame: noise, frames cut short, bytes sent at the wrong speed.
@@ -1457,15 +1459,15 @@ Line and device:
                        new file in its folder renamed over it; FILE must not exist or be a
                        regular file, and its folder must take a file, or the simulator does
                        not start
-  --no-pace            take and send bytes at once instead of at the line's speed
+  --no-pace            take and send bytes at once instead of at the line&apos;s speed
   --any-speed          hear what the PC sends at any speed; by default bytes sent at another
-                       speed than the controller's are ignored (and logged), as on a real line
+                       speed than the controller&apos;s are ignored (and logged), as on a real line
   --strict-speed       the default; accepted for scripts written before it was
   --firmware N         firmware version x 100 in the version answer (default 102)
   --board N            board version in the version answer (default 1)
   --brightness N       brightness at power-on, 0 (automatic) to 15 (default 0)
   --turnaround-ms N    time from the end of a request to the start of its answer (default 0)
-  --quiet              log only the terminal's path (and &quot;-- line closed&quot;)
+  --quiet              log only the terminal&apos;s path (and &quot;-- line closed&quot;)
 </translation>
     </message>
     <message>
@@ -1492,7 +1494,7 @@ needs go together: one without the other is refused.
   --seed N             seed of every drawn fault (default 0)
   --drop-every N, --drop-chance P          the answer is not sent
   --drop-at N,M,...                        the answers numbered N, M, ... are not sent
-  --corrupt-every N, --corrupt-chance P    the answer's checksum is wrong
+  --corrupt-every N, --corrupt-chance P    the answer&apos;s checksum is wrong
   --delay-every N, --delay-chance P        the answer starts --delay-ms N later
   --split-every N, --split-chance P        the answer is cut at --split-at A,B,... and the
                                            pieces go --split-gap-ms N apart (default 0)
@@ -1506,7 +1508,7 @@ needs go together: one without the other is refused.
         <source>  --lang pl|en         language of the help and the messages (default: the system&apos;s)
   --help               this text
 </source>
-        <translation>  --lang pl|en         language of the help and the messages (default: the system's)
+        <translation>  --lang pl|en         language of the help and the messages (default: the system&apos;s)
   --help               this text
 </translation>
     </message>
@@ -1581,12 +1583,16 @@ needs go together: one without the other is refused.
         <translation>File %1 has the extension .BIN, as CPU firmware does: it will be sent as graphics data.</translation>
     </message>
     <message>
-        <source>Wybrano zły plik do upgreadu CPU: %1 bajtów, a plik firmware ma %2.</source>
-        <translation>Wrong file chosen for the CPU upgrade: %1 bytes, and a firmware file has %2.</translation>
+        <source>Wybrano zły plik do upgreadu CPU: plik %1 ma %2 B, a plik firmware musi mieć dokładnie %3 B. Nic nie zostało wysłane.</source>
+        <translation>Wrong file chosen for the CPU upgrade: the file %1 has %2 B, and a firmware file must have exactly %3 B. Nothing was sent.</translation>
     </message>
     <message>
-        <source>Rozmiar firmware w pliku, %1 bajtów, jest spoza zakresu od 1 do %2. Nic nie zostało wysłane.</source>
-        <translation>The firmware size in the file, %1 bytes, is outside the range 1 to %2. Nothing was sent.</translation>
+        <source>Wybrano zły plik do upgreadu CPU: pole rozmiaru w nagłówku pliku %1 podaje %2 B firmware, a plik mieści od 1 do %3 B. Nic nie zostało wysłane.</source>
+        <translation>Wrong file chosen for the CPU upgrade: the size field in the header of %1 gives %2 B of firmware, and the file holds 1 to %3 B. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Plik %1 jest pusty (0 B): nie ma w nim danych graficznych. Nic nie zostało wysłane.</source>
+        <translation>The file %1 is empty (0 B): it holds no graphics data. Nothing was sent.</translation>
     </message>
 </context>
 </TS>

@@ -128,6 +128,8 @@ private slots:
     void initTestCase();
     void exitCodes_data();
     void exitCodes();
+    void fileRefusedBeforeAnyPort_data();
+    void fileRefusedBeforeAnyPort();
     void graphicsFileNotes_data();
     void graphicsFileNotes();
     void namesThatAreNotUtf8_data();
@@ -137,6 +139,8 @@ private slots:
     void transferWithRetries();
     void fastFirmwareEndsWithTheUpgradeAt9600();
     void retriesExhausted();
+    void resendsCountedInTheirLanguage_data();
+    void resendsCountedInTheirLanguage();
     void fastReturnsTo9600AfterFailure();
     void lostAnswerIsAskedAbout_data();
     void lostAnswerIsAskedAbout();
@@ -201,8 +205,14 @@ void TestVantrelFlash::exitCodes_data() {
     QTest::newRow("one device by list name and path")
         << QStringList{"--port", "null", "--port", "/dev/null", "test"} << 2
         << "porty null i /dev/null to jedno urządzenie";
-    QTest::newRow("port that cannot be opened") << QStringList{"--port", noPort, "test"} << 5
-                                                << "Nie można otworzyć portu /nonexistent/tty";
+    // A whole line, one sentence in the program's language: the port, then the system's reason
+    // (in Qt's words for it, which follow the program's language too).
+    QTest::newRow("port that cannot be opened")
+        << QStringList{"--port", noPort, "test"} << 5
+        << "\n" + noPort + ": Nie można otworzyć portu " + noPort + ": Brak pliku lub katalogu\n";
+    QTest::newRow("port that cannot be opened, in English")
+        << QStringList{"--lang", "en", "--port", noPort, "test"} << 5
+        << "\n" + noPort + ": Cannot open port " + noPort + ": No such file or directory\n";
     QTest::newRow("test") << QStringList{"--port", "SIM", "test"} << 0 << "sterownik odpowiada";
     QTest::newRow("version") << QStringList{"--port", "SIM", "version"} << 0
                              << "Wersja firmware 1.02. Wersja sprzętowa 1.00";
@@ -224,6 +234,56 @@ void TestVantrelFlash::exitCodes() {
         QVERIFY2(run.err.count(QLatin1Char('\n')) == 2 &&
                      run.err.endsWith(QStringLiteral("\nUżyj --help, aby zobaczyć opcje.\n")),
                  qPrintable(run.err));
+}
+
+// A file that is no update of its kind ends the run with 3 and one line naming it, before the
+// controller hears a byte.
+void TestVantrelFlash::fileRefusedBeforeAnyPort_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("said"); // "FILE" stands for the file's path
+    const auto firmware = [](qint32 size) {
+        QByteArray bytes = pattern(int(vantrel::cFirmwareFileSize));
+        bytes.replace(int(offsetof(vantrel::sflashrecord, size)), sizeof size,
+                      QByteArray(reinterpret_cast<const char*>(&size), sizeof size));
+        return bytes;
+    };
+    const QString wrongSize =
+        QStringLiteral("Wybrano zły plik do upgreadu CPU: pole rozmiaru w nagłówku pliku FILE "
+                       "podaje %1 B firmware, a plik mieści od 1 do 192512 B. Nic nie zostało "
+                       "wysłane.");
+    QTest::newRow("empty graphics") << "graphics" << QByteArray() << "pl"
+                                    << "Plik FILE jest pusty (0 B): nie ma w nim danych "
+                                       "graficznych. Nic nie zostało wysłane.";
+    QTest::newRow("empty graphics, in English")
+        << "graphics" << QByteArray() << "en"
+        << "The file FILE is empty (0 B): it holds no graphics data. Nothing was sent.";
+    QTest::newRow("firmware one byte short")
+        << "firmware" << firmware(2000).left(196607) << "pl"
+        << "Wybrano zły plik do upgreadu CPU: plik FILE ma 196607 B, a plik firmware musi mieć "
+           "dokładnie 196608 B. Nic nie zostało wysłane.";
+    QTest::newRow("firmware whose size field holds nonsense")
+        << "firmware" << firmware(-42617712) << "pl" << wrongSize.arg(4252349584U);
+    QTest::newRow("firmware whose size field is 0")
+        << "firmware" << firmware(0) << "pl" << wrongSize.arg(0);
+}
+
+void TestVantrelFlash::fileRefusedBeforeAnyPort() {
+    QFETCH(QString, command);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, language);
+    QFETCH(QString, said);
+    const QString path = dir_.filePath(QStringLiteral("refused.") + command);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    QCOMPARE(written.write(file), file.size());
+    written.close();
+    Controller controller(dir_, "untouched", {"--no-pace"}, true);
+    const Run run = flash({"--lang", language, "--port", controller.link(), command, path});
+    QCOMPARE(run.code, 3);
+    QCOMPARE(run.err, "vantrel-flash: " + said.replace("FILE", path) + "\n");
+    QVERIFY2(!controller.log().contains("<<"), "the controller heard a frame");
 }
 
 // A graphics file is sent as it is, but the user hears about the bytes beyond the graphics memory
@@ -318,7 +378,8 @@ void TestVantrelFlash::deviceInUseUnderAnyName() {
     const QString name = byLink ? controller.link() : QFile::symLinkTarget(controller.link());
     const Run second = flash({"--port", name, "test"});
     QCOMPARE(second.code, 5);
-    QVERIFY2(second.err.contains(name + ": the port is in use by another program"),
+    QVERIFY2(second.err.contains(name + ": Nie można otworzyć portu " + name +
+                                 ": port jest używany przez inny program\n"),
              qPrintable(second.err));
 
     ::kill(pid_t(owner.processId()), SIGINT);
@@ -373,6 +434,54 @@ void TestVantrelFlash::retriesExhausted() {
     // Page 10 was sent three times and never written: the memory there is as it was, erased.
     QVERIFY(memory.mid(10 * 256) ==
             QByteArray(cMemorySize - 10 * 256, char(vantrel::sim::cErasedByte)));
+}
+
+// A count of resends takes the form its number asks for, in either language.
+void TestVantrelFlash::resendsCountedInTheirLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("retries");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("page, 1, Polish") << "pl"
+                                     << "graphics"
+                                     << "1"
+                                     << "strona 0: brak potwierdzenia mimo 1 ponownego wysłania, "
+                                        "poddaję się";
+    QTest::newRow("page, 1, English") << "en"
+                                      << "graphics"
+                                      << "1"
+                                      << "page 0: no confirmation despite 1 resend, giving up";
+    QTest::newRow("command, 1, Polish")
+        << "pl"
+        << "test"
+        << "1"
+        << "poddaję się po 1 ponownym wysłaniu polecenia testu połączenia";
+    QTest::newRow("command, 2, Polish")
+        << "pl"
+        << "test"
+        << "2"
+        << "poddaję się po 2 ponownych wysłaniach polecenia testu połączenia";
+    QTest::newRow("command, 2, English") << "en"
+                                         << "test"
+                                         << "2"
+                                         << "giving up after 2 resends of the command to "
+                                            "test the connection";
+}
+
+void TestVantrelFlash::resendsCountedInTheirLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, command);
+    QFETCH(QString, retries);
+    QFETCH(QString, said);
+    // Every answer is lost.
+    Controller controller(dir_, "silent", {"--no-pace", "--drop-every", "1"});
+    QStringList arguments{"--lang",    language, "--port", controller.link(),
+                          "--retries", retries,  command};
+    if (command == QLatin1String("graphics"))
+        arguments << image_;
+    const Run run = flash(arguments);
+    QCOMPARE(run.code, 4);
+    QVERIFY2(run.err.contains(controller.link() + ": " + said + "\n"), qPrintable(run.err));
 }
 
 void TestVantrelFlash::fastReturnsTo9600AfterFailure() {

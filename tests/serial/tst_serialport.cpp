@@ -329,7 +329,7 @@ void TestSerialPort::portHeldByAnotherProgramIsInUse() {
     } catch (const PortError& error) {
         text = error.text();
     }
-    QCOMPARE(text, "Cannot open port " + name + ": the port is in use by another program");
+    QCOMPARE(text, "Nie można otworzyć portu " + name + ": port jest używany przez inny program");
     QVERIFY(!port.isOpen());
     QCOMPARE(pty.slaveBaudRate(), 115200);
     holder.write(testFrame);
@@ -346,8 +346,8 @@ void TestSerialPort::openFailureTexts_data() {
     QTest::addColumn<QString>("systemText");
     QTest::addColumn<QString>("text"); // how the text begins
     QTest::addColumn<bool>("dialoutHint");
-    const QString cannot = QStringLiteral("Cannot open port ttyUSB0: ");
-    const QString inUse = cannot + "the port is in use by another program";
+    const QString cannot = QStringLiteral("Nie można otworzyć portu ttyUSB0: ");
+    const QString inUse = cannot + "port jest używany przez inny program";
     QTest::newRow("lock file held")
         << int(QSerialPort::PermissionError) << false << "Permission error while locking the device"
         << inUse << false;
@@ -355,7 +355,8 @@ void TestSerialPort::openFailureTexts_data() {
                                  << "Device or resource busy" << inUse << false;
     QTest::newRow("device refuses the user")
         << int(QSerialPort::PermissionError) << true << "Permission denied"
-        << cannot + "Permission denied. The system denies this user access to /dev/ttyUSB0" << true;
+        << cannot + "Permission denied. System nie daje temu użytkownikowi dostępu do /dev/ttyUSB0"
+        << true;
     QTest::newRow("no such device")
         << int(QSerialPort::DeviceNotFoundError) << false << "No such file or directory"
         << cannot + "No such file or directory" << false;
