@@ -374,6 +374,11 @@ JobStep PortJob::portFailed(const std::string& reason) {
         transfer_.stop();
         step.notes.push_back(partialImageNote());
     }
+    // Without the port there is no switch back: the user has to know where the controller is.
+    if (settings_.fast && (lineBaud_ == cBaud115200 || phase_ == Phase::SwitchUp))
+        step.notes.push_back(translate("vantrel::flash",
+                                       "sterownik może nadal pracować na 115200 bit/s: bez portu "
+                                       "nie da się go przełączyć z powrotem na 9600 bit/s"));
     return mergeSteps(std::move(step), finish(ExitCode::Port));
 }
 

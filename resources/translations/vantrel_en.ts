@@ -1139,6 +1139,10 @@ A second Ctrl-C ends at once.
             <numerusform>giving up after %n resends of the command %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>sterownik może nadal pracować na 115200 bit/s: bez portu nie da się go przełączyć z powrotem na 9600 bit/s</source>
+        <translation>the controller may still run at 115200 bit/s: without the port it cannot be switched back to 9600 bit/s</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::link</name>

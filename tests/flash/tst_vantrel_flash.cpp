@@ -51,6 +51,12 @@ public:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // The far end of the line goes away at once, as when the simulator is killed.
+    void kill() {
+        process_.kill();
+        process_.waitForFinished(cWaitMs);
+    }
+
     // The frames it handled, once it has stopped.
     QString log() {
         stop();
@@ -146,6 +152,8 @@ private slots:
     void lostAnswerIsAskedAbout();
     void twoPortsAtOnce();
     void interruptedEndsAfterThePageInFlight();
+    void farEndGoneMidUpdate_data();
+    void farEndGoneMidUpdate();
 
 private:
     QTemporaryDir dir_;
@@ -592,6 +600,63 @@ void TestVantrelFlash::interruptedEndsAfterThePageInFlight() {
     QVERIFY2(run.out.contains("przerwane, niepełny obraz (6)"), qPrintable(run.out));
     // Back at 9600: the controller answers a test at that speed.
     QCOMPARE(flash({"--port", controller.link(), "test"}).code, 0);
+}
+
+// The line goes away under a transfer: the run ends with 5, and no line claims more pages than
+// the controller confirmed.
+void TestVantrelFlash::farEndGoneMidUpdate_data() {
+    QTest::addColumn<QStringList>("plan");    // the controller's
+    QTest::addColumn<QStringList>("options"); // vantrel-flash's, before the command
+    QTest::addColumn<int>("confirmed");       // pages; -1: whatever the kill left
+    QTest::newRow("line closed after 50 answers")
+        << QStringList{"--no-pace", "--close-after", "50"} << QStringList{} << 50;
+    QTest::newRow("line closed after 50 answers, --fast")
+        << QStringList{"--no-pace", "--close-after", "50"} << QStringList{"--fast"} << 49;
+    QTest::newRow("simulator killed") << QStringList{} << QStringList{} << -1;
+}
+
+void TestVantrelFlash::farEndGoneMidUpdate() {
+    QFETCH(QStringList, plan);
+    QFETCH(QStringList, options);
+    QFETCH(int, confirmed);
+    Controller controller(dir_, "gone", plan);
+    QProcess process;
+    process.start(QStringLiteral(VANTREL_FLASH_PATH), QStringList{"--port", controller.link()} +
+                                                          options +
+                                                          QStringList{"graphics", image_});
+    if (confirmed < 0) { // paced: killed once the first page is confirmed
+        while (!process.canReadLine() && process.waitForReadyRead(cWaitMs)) {
+        }
+        QVERIFY(process.canReadLine());
+        controller.kill();
+    }
+    const Run run = finish(process);
+    QCOMPARE(run.code, 5);
+    QVERIFY2(run.out.endsWith(controller.link() + ": błąd portu (5)\n"), qPrintable(run.out));
+    const QRegularExpressionMatch partial =
+        QRegularExpression("UWAGA: sterownik ma niepełny obraz graficzny \\(potwierdzono (\\d+) z "
+                           "4096 stron\\)")
+            .match(run.err);
+    QVERIFY2(partial.hasMatch(), qPrintable(run.err));
+    const int held = partial.captured(1).toInt();
+    if (confirmed >= 0)
+        QCOMPARE(held, confirmed);
+    QVERIFY(held >= 1 && held < 4096);
+    QVERIFY2(!run.err.contains("zaktualizowane"), qPrintable(run.err));
+    // No switch back to 9600 without the port: said only where the controller went up.
+    QCOMPARE(run.err.contains("sterownik może nadal pracować na 115200 bit/s: bez portu nie da się "
+                              "go przełączyć z powrotem na 9600 bit/s"),
+             options.contains("--fast"));
+    QRegularExpressionMatchIterator progress =
+        QRegularExpression("potwierdzono (\\d+) z 4096 stron,").globalMatch(run.out);
+    while (progress.hasNext())
+        QVERIFY2(progress.next().captured(1).toInt() <= held, qPrintable(run.out));
+    if (confirmed < 0)
+        return; // a killed controller leaves no memory to read
+    const QByteArray memory = controller.stopAndReadMemory();
+    QVERIFY(memory.left(held * 256) == memoryAfter(file_).left(held * 256));
+    QVERIFY(memory.mid(held * 256) ==
+            QByteArray(cMemorySize - held * 256, char(vantrel::sim::cErasedByte)));
 }
 
 QTEST_GUILESS_MAIN(TestVantrelFlash)
