@@ -107,10 +107,10 @@ JobStep PortJob::applyTransfer(const TransferStep& transferStep) {
         return mergeSteps(std::move(step),
                           stopTransfer(ExitCode::GaveUp,
                                        withValues(translate("vantrel::flash",
-                                                            "strona %1: brak potwierdzenia mimo %2 "
-                                                            "ponownych wysłań, poddaję się"),
-                                                  {std::to_string(*transferStep.ask),
-                                                   std::to_string(settings_.retries)})));
+                                                            "strona %1: brak potwierdzenia mimo %n "
+                                                            "ponownych wysłań, poddaję się",
+                                                            nullptr, settings_.retries),
+                                                  {std::to_string(*transferStep.ask)})));
     }
     if (transferStep.send) {
         if (interrupted_)
@@ -289,8 +289,9 @@ JobStep PortJob::commandUnanswered() {
         return step;
     }
     const std::string gaveUp = withValues(
-        translate("vantrel::flash", "poddaję się po %1 ponownych wysłaniach polecenia %2"),
-        {std::to_string(settings_.retries), commandName(awaited_)});
+        translate("vantrel::flash", "poddaję się po %n ponownych wysłaniach polecenia %1", nullptr,
+                  settings_.retries),
+        {commandName(awaited_)});
     switch (phase_) {
     case Phase::SwitchUp: // still at the speed the job began at
         outcome_ = ExitCode::GaveUp;
@@ -373,6 +374,11 @@ JobStep PortJob::portFailed(const std::string& reason) {
         transfer_.stop();
         step.notes.push_back(partialImageNote());
     }
+    // Without the port there is no switch back: the user has to know where the controller is.
+    if (settings_.fast && (lineBaud_ == cBaud115200 || phase_ == Phase::SwitchUp))
+        step.notes.push_back(translate("vantrel::flash",
+                                       "sterownik może nadal pracować na 115200 bit/s: bez portu "
+                                       "nie da się go przełączyć z powrotem na 9600 bit/s"));
     return mergeSteps(std::move(step), finish(ExitCode::Port));
 }
 

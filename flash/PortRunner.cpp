@@ -69,9 +69,8 @@ void PortRunner::begin() {
         port_.setBaudRate(qint32(settings_.speed));
         port_.open();
     } catch (const serial::PortError& e) {
-        output_.note(row_,
-                     withValues(translate("vantrel::flash", "Nie można otworzyć portu %1: %2"),
-                                {name.toStdString(), e.text().toStdString()}));
+        // The port component's sentence names the port and gives the system's reason.
+        output_.note(row_, e.text().toStdString());
         end(ExitCode::Port);
         return;
     }

@@ -9,8 +9,9 @@ prepareUpdate(UpdateKind kind, const std::filesystem::path& file, const std::str
         return Refusal{unreadableFileText(shownName, read.error)};
     const auto image = std::make_unique<FlashImage>();
     sflashrecord descriptor{};
-    const Placement placed = kind == UpdateKind::Graphics ? placeGraphics(read.bytes, *image)
-                                                          : placeFirmware(read, *image, descriptor);
+    const Placement placed = kind == UpdateKind::Graphics
+                                 ? placeGraphics(shownName, read, *image)
+                                 : placeFirmware(shownName, read, *image, descriptor);
     if (const auto* refused = std::get_if<Refusal>(&placed))
         return *refused;
     PreparedUpdate prepared{std::make_unique<tSendFlash>(), std::get<PageRange>(placed), {}};

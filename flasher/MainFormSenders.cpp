@@ -82,8 +82,13 @@ void TMainForm::btnPobierzClick() {
 void TMainForm::BitBtn2Click() {
     send_cmd_GetVersion();
 }
+// The controller then programs its processor from whatever its memory holds, a partial firmware
+// too: asked first, like every step that cannot be undone.
 void TMainForm::BitBtn1Click() {
-    send_cmd_UpgreadeCPU();
+    if (prompter().confirm(tr("Zaraz zostanie wysłana komenda Upgreade CPU: sterownik zaprogramuje "
+                              "procesor tym, co ma w pamięci, także niepełnym firmware. Nie będzie "
+                              "można tego cofnąć. Czy mam kontynuować?")))
+        send_cmd_UpgreadeCPU();
 }
 
 // Timer1 runs only while a command waits for its answer, so an idle window is never woken.

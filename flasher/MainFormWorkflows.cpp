@@ -62,33 +62,39 @@ bool TMainForm::LoadFromFile(const QString& name, UpdateKind kind) {
     return false;
 }
 
+// A file that cannot be sent is refused as soon as it is chosen, before the question.
+bool TMainForm::refusedFile(UpdateKind kind) {
+    const auto refused = updateFileRefusal(kind, OpenDialog1_.fileName.toStdString(), loaded_);
+    if (!refused)
+        return false;
+    loaded_ = {};
+    prompter().error(QString::fromStdString(refused->text));
+    return true;
+}
+
 void TMainForm::FlashingGFX() {
-    if (!LoadFlash(UpdateKind::Graphics))
+    if (!LoadFlash(UpdateKind::Graphics) || refusedFile(UpdateKind::Graphics))
         return;
-    for (const std::string& note : graphicsNotes(OpenDialog1_.fileName.toStdString(), loaded_))
+    const std::string name = OpenDialog1_.fileName.toStdString();
+    for (const std::string& note : graphicsNotes(name, loaded_))
         log(QString::fromStdString(note));
     if (!prompter().confirm(
             tr("Zaraz zacznie się proces aktualizowania danych graficznych. Nie będzie można go "
                "przerwać. Czy mam kontynuować?")))
         return;
-    const auto range = std::get<PageRange>(placeGraphics(loaded_.bytes, unit_->FileFlash()));
+    const auto range = std::get<PageRange>(placeGraphics(name, loaded_, unit_->FileFlash()));
     loaded_ = {}; // the image holds it now
     startTransfer(UpdateKind::Graphics, range);
 }
 
-// A file that cannot be sent is refused as soon as it is chosen, before the question.
 void TMainForm::UpgreadeFlash() {
-    if (!LoadFlash(UpdateKind::Firmware))
+    if (!LoadFlash(UpdateKind::Firmware) || refusedFile(UpdateKind::Firmware))
         return;
-    if (const auto refused = firmwareRefusal(loaded_)) {
-        loaded_ = {};
-        prompter().error(QString::fromStdString(refused->text));
-        return;
-    }
     if (!prompter().confirm(tr("Zaraz zacznie się proces upgreade firmware CPU. Nie będzie można "
                                "go przerwać. Czy mam kontynuować?")))
         return;
-    const Placement placed = placeFirmware(loaded_, unit_->FileFlash(), unit_->flashrec);
+    const Placement placed = placeFirmware(OpenDialog1_.fileName.toStdString(), loaded_,
+                                           unit_->FileFlash(), unit_->flashrec);
     loaded_ = {};
     startTransfer(UpdateKind::Firmware, std::get<PageRange>(placed));
 }

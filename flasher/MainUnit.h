@@ -123,6 +123,8 @@ public:
     void UpgreadeFlash();
     bool LoadFlash(UpdateKind kind);
     bool LoadFromFile(const QString& name, UpdateKind kind);
+    // True when the file just loaded cannot be sent as `kind`; the user has been told why.
+    bool refusedFile(UpdateKind kind);
 
     // Static text and its preview (MainFormStaticText.cpp).
     void Init_StatycznyText();

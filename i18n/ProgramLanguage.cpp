@@ -18,8 +18,8 @@ namespace vantrel {
 
 namespace {
 
-std::string translateWithQt(const char* context, const char* source) {
-    return QCoreApplication::translate(context, source).toStdString();
+std::string translateWithQt(const char* context, const char* source, int n) {
+    return QCoreApplication::translate(context, source, nullptr, n).toStdString();
 }
 
 bool installTranslator(QCoreApplication& app, const QString& name, const QString& directory) {
@@ -60,10 +60,10 @@ Language programLanguage(int argc, const char* const* argv) {
 bool installLanguage(QCoreApplication& app, Language language, const QString& qtDirectory) {
     initTranslationResources();
     const QString code = QString::fromLatin1(languageCode(language));
-    bool loaded = true;
-    if (language != Language::Polish)
-        loaded =
-            installTranslator(app, QStringLiteral("vantrel_") + code, QStringLiteral(":/i18n"));
+    // Polish, the original, has a translation too: it holds only the plural forms, which the
+    // texts as written cannot choose.
+    bool loaded =
+        installTranslator(app, QStringLiteral("vantrel_") + code, QStringLiteral(":/i18n"));
     loaded = installTranslator(app, QStringLiteral("qtbase_") + code, qtDirectory) && loaded;
     setTranslateFunction(translateWithQt);
     return loaded;

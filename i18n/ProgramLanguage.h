@@ -23,10 +23,10 @@ QString languageRefusal(const QString& value);
 // C, POSIX and every language without a translation).
 Language programLanguage(int argc, const char* const* argv);
 
-// Installs the texts of `language`: the programs' translation (Polish, the original, needs none)
-// and Qt's own from qtDirectory (qtbase_pl, qtbase_en), and routes plain code's translate()
-// through them. False when a translation could not be loaded; the texts missing then stay as
-// written.
+// Installs the texts of `language`: the programs' translation (for Polish, the original, only its
+// plural forms) and Qt's own from qtDirectory (qtbase_pl, qtbase_en), and routes plain code's
+// translate() through them. False when a translation could not be loaded; the texts missing then
+// stay as written.
 bool installLanguage(
     QCoreApplication& app, Language language,
     const QString& qtDirectory = QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -23,8 +23,21 @@ std::uint64_t translationVersion() {
 
 std::string translate(const char* context, const char* source) {
     if (const TranslateFunction function = installed.load())
-        return function(context, source);
+        return function(context, source, -1);
     return source;
+}
+
+std::string translate(const char* context, const char* source, const char*, int n) {
+    if (const TranslateFunction function = installed.load())
+        return function(context, source, n);
+    // As written, the count in its place: without a translation there is only the one form.
+    std::string out(source);
+    const std::string count = std::to_string(n);
+    for (std::size_t at = out.find("%n"); at != std::string::npos; at = out.find("%n", at)) {
+        out.replace(at, 2, count);
+        at += count.size();
+    }
+    return out;
 }
 
 std::string withValues(std::string_view text, std::initializer_list<std::string_view> values) {

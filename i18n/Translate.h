@@ -14,8 +14,9 @@
 
 namespace vantrel {
 
-// What turns a source text of a context into the program's language.
-using TranslateFunction = std::string (*)(const char* context, const char* source);
+// What turns a source text of a context into the program's language; n is the count a text with
+// plural forms is said of, or -1 for a text without them.
+using TranslateFunction = std::string (*)(const char* context, const char* source, int n);
 
 // Installs the function every translate() goes through; nullptr gives the texts as written.
 void setTranslateFunction(TranslateFunction function);
@@ -27,6 +28,11 @@ std::uint64_t translationVersion();
 // The text in the program's language. context and source are string literals, as lupdate reads
 // them from the code.
 std::string translate(const char* context, const char* source);
+
+// A text said of a count: the form the program's language takes for n ("1 raz", "2 razy",
+// "5 razy"), with %n replaced by n. The arguments are those of Qt's own translate(), so lupdate
+// reads the call the same way; disambiguation is nullptr throughout.
+std::string translate(const char* context, const char* source, const char* disambiguation, int n);
 
 // text with %1, %2, ... (up to %9) replaced by the values in order; a place without a value, or
 // any other %, stays as it is. A value is never read for places: "%1" inside a value is text.

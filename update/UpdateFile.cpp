@@ -121,16 +121,10 @@ std::vector<std::string> graphicsNotes(const std::string& name, const FileRead& 
     return notes;
 }
 
-Placement placeGraphics(std::span<const std::uint8_t> file, FlashImage& image) {
-    image.fill(0);
-    std::copy_n(file.begin(), std::min(file.size(), image.size()), image.begin());
-    return PageRange{0, cGraphicsLastPage};
-}
-
-std::optional<std::uint32_t> firmwareLastPage(std::int32_t size) {
-    if (size <= 0 || size > cFirmwareMaxDataSize)
+std::optional<std::uint32_t> firmwareLastPage(std::uint32_t size) {
+    if (size == 0 || size > cFirmwareMaxDataSize)
         return std::nullopt;
-    return std::uint32_t(size / std::int32_t(cFlashPageData) + cFirmwarePagesBeforeData);
+    return std::uint32_t(size / cFlashPageData) + cFirmwarePagesBeforeData;
 }
 
 namespace {
@@ -141,27 +135,53 @@ sflashrecord descriptorOf(const FileRead& file) {
     return read;
 }
 
-} // namespace
+// The file's whole length: what was read, or, for a read cut at its limit, what the system gives.
+std::uint64_t lengthOf(const FileRead& file) {
+    return file.complete ? file.bytes.size() : file.length;
+}
 
-std::optional<Refusal> firmwareRefusal(const FileRead& file) {
-    if (!file.complete || file.bytes.size() != cFirmwareFileSize) {
-        const std::uintmax_t length = file.complete ? file.bytes.size() : file.length;
-        return Refusal{withValues(translate("vantrel::update",
-                                            "Wybrano zły plik do upgreadu CPU: %1 bajtów, a plik "
-                                            "firmware ma %2."),
-                                  {std::to_string(length), std::to_string(cFirmwareFileSize)})};
-    }
-    const std::int32_t size = descriptorOf(file).size;
+std::optional<Refusal> firmwareRefusal(const std::string& name, const FileRead& file) {
+    if (!file.complete || file.bytes.size() != cFirmwareFileSize)
+        return Refusal{withValues(
+            translate("vantrel::update", "Wybrano zły plik do upgreadu CPU: plik %1 ma %2 B, a "
+                                         "plik firmware musi mieć dokładnie %3 B. Nic nie "
+                                         "zostało wysłane."),
+            {name, std::to_string(lengthOf(file)), std::to_string(cFirmwareFileSize)})};
+    const std::uint32_t size = descriptorOf(file).size;
     if (!firmwareLastPage(size))
-        return Refusal{withValues(translate("vantrel::update",
-                                            "Rozmiar firmware w pliku, %1 bajtów, jest spoza "
-                                            "zakresu od 1 do %2. Nic nie zostało wysłane."),
-                                  {std::to_string(size), std::to_string(cFirmwareMaxDataSize)})};
+        return Refusal{withValues(
+            translate("vantrel::update", "Wybrano zły plik do upgreadu CPU: pole rozmiaru w "
+                                         "nagłówku pliku %1 podaje %2 B firmware, a plik "
+                                         "mieści od 1 do %3 B. Nic nie zostało wysłane."),
+            {name, std::to_string(size), std::to_string(cFirmwareMaxDataSize)})};
     return std::nullopt;
 }
 
-Placement placeFirmware(const FileRead& file, FlashImage& image, sflashrecord& descriptor) {
-    if (auto refused = firmwareRefusal(file))
+} // namespace
+
+std::optional<Refusal> updateFileRefusal(UpdateKind kind, const std::string& name,
+                                         const FileRead& file) {
+    if (kind == UpdateKind::Firmware)
+        return firmwareRefusal(name, file);
+    if (lengthOf(file) == 0)
+        return Refusal{
+            withValues(translate("vantrel::update", "Plik %1 jest pusty (0 B): nie ma w nim danych "
+                                                    "graficznych. Nic nie zostało wysłane."),
+                       {name})};
+    return std::nullopt;
+}
+
+Placement placeGraphics(const std::string& name, const FileRead& file, FlashImage& image) {
+    if (auto refused = updateFileRefusal(UpdateKind::Graphics, name, file))
+        return std::move(*refused);
+    image.fill(0);
+    std::copy_n(file.bytes.begin(), std::min(file.bytes.size(), image.size()), image.begin());
+    return PageRange{0, cGraphicsLastPage};
+}
+
+Placement placeFirmware(const std::string& name, const FileRead& file, FlashImage& image,
+                        sflashrecord& descriptor) {
+    if (auto refused = updateFileRefusal(UpdateKind::Firmware, name, file))
         return std::move(*refused);
     const sflashrecord read = descriptorOf(file);
     const std::optional<std::uint32_t> last = firmwareLastPage(read.size);

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -25,10 +24,10 @@ inline constexpr std::size_t cFirmwareDescriptorSize = 4096;
 inline constexpr std::size_t cFirmwareOffset = 4096;
 inline constexpr std::uint32_t cFirmwareFirstPage = cFirmwareOffset / cFlashPageData;
 // The descriptor's pages come before the firmware: its pages start this many pages further on.
-inline constexpr std::int32_t cFirmwarePagesBeforeData = 32;
+inline constexpr std::uint32_t cFirmwarePagesBeforeData = 32;
 // The most firmware bytes the file holds after its descriptor.
-inline constexpr std::int32_t cFirmwareMaxDataSize =
-    std::int32_t(cFirmwareFileSize - cFirmwareDescriptorSize);
+inline constexpr std::uint32_t cFirmwareMaxDataSize =
+    std::uint32_t(cFirmwareFileSize - cFirmwareDescriptorSize);
 inline constexpr std::uint32_t cGraphicsLastPage = cFlashPages - 1;
 
 #pragma pack(push, 1)
@@ -36,7 +35,7 @@ inline constexpr std::uint32_t cGraphicsLastPage = cFlashPages - 1;
 // The 4096-byte descriptor at the start of a firmware file.
 struct sflashrecord {
     char info[64];
-    std::int32_t size;
+    std::uint32_t size; // unsigned: a byte count, never below zero
     char data[8];
     char version[8];
     char board[256];
@@ -87,21 +86,26 @@ struct Refusal {
 };
 using Placement = std::variant<PageRange, Refusal>;
 
-// Why a firmware file cannot be sent (its length, or a descriptor size the file cannot hold), or
-// nothing when it can; told before any question, as soon as the file is chosen.
-std::optional<Refusal> firmwareRefusal(const FileRead& file);
+// Why a file cannot be sent as its kind, or nothing when it can: an empty graphics image (it would
+// write zeros over the whole graphics memory), a firmware of the wrong length, or one whose header
+// gives a size the file cannot hold. `name` is the file as the user gave it. Both programs ask
+// this as soon as the file is chosen: before any question, before any port is opened.
+std::optional<Refusal> updateFileRefusal(UpdateKind kind, const std::string& name,
+                                         const FileRead& file);
 
 // What the user is told before a file goes out as graphics, a line each: the bytes beyond the
 // graphics memory, which are not sent, and a name that says firmware.
 std::vector<std::string> graphicsNotes(const std::string& name, const FileRead& file);
 
 // Puts a file into a zeroed buffer (and, for firmware, its descriptor into `descriptor`), so the
-// same file always gives the same transfer. A refused file leaves both untouched.
-Placement placeGraphics(std::span<const std::uint8_t> file, FlashImage& image);
-Placement placeFirmware(const FileRead& file, FlashImage& image, sflashrecord& descriptor);
+// same file always gives the same transfer. A file updateFileRefusal() refuses leaves both
+// untouched.
+Placement placeGraphics(const std::string& name, const FileRead& file, FlashImage& image);
+Placement placeFirmware(const std::string& name, const FileRead& file, FlashImage& image,
+                        sflashrecord& descriptor);
 
 // The last page of a firmware transfer for a descriptor's size, or nothing when the size is not
 // one the file can hold.
-std::optional<std::uint32_t> firmwareLastPage(std::int32_t size);
+std::optional<std::uint32_t> firmwareLastPage(std::uint32_t size);
 
 } // namespace vantrel

@@ -697,6 +697,10 @@
         <source>Czekam na Twój ruch....</source>
         <translation>Waiting for your move....</translation>
     </message>
+    <message>
+        <source>Zaraz zostanie wysłana komenda Upgreade CPU: sterownik zaprogramuje procesor tym, co ma w pamięci, także niepełnym firmware. Nie będzie można tego cofnąć. Czy mam kontynuować?</source>
+        <translation>The Upgrade CPU command is about to be sent: the controller will program its processor with whatever its memory holds, an incomplete firmware too. This cannot be undone. Shall I go on?</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::content</name>
@@ -1092,10 +1096,6 @@ A second Ctrl-C ends at once.
         <translation>interrupted before the first page; the controller&apos;s memory is unchanged</translation>
     </message>
     <message>
-        <source>strona %1: brak potwierdzenia mimo %2 ponownych wysłań, poddaję się</source>
-        <translation>page %1: no confirmation despite %2 resends, giving up</translation>
-    </message>
-    <message>
         <source>przerwane przez Ctrl-C</source>
         <translation>interrupted by Ctrl-C</translation>
     </message>
@@ -1140,10 +1140,6 @@ A second Ctrl-C ends at once.
         <translation>sending it again</translation>
     </message>
     <message>
-        <source>poddaję się po %1 ponownych wysłaniach polecenia %2</source>
-        <translation>giving up after %1 resends of the command %2</translation>
-    </message>
-    <message>
         <source>%1; sterownik pracuje nadal na 115200 bit/s</source>
         <translation>%1; the controller still runs at 115200 bit/s</translation>
     </message>
@@ -1156,12 +1152,26 @@ A second Ctrl-C ends at once.
         <translation>port: %1</translation>
     </message>
     <message>
-        <source>Nie można otworzyć portu %1: %2</source>
-        <translation>Cannot open port %1: %2</translation>
-    </message>
-    <message>
         <source>%1/%2 stron, %3</source>
         <translation>%1/%2 pages, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>strona %1: brak potwierdzenia mimo %n ponownych wysłań, poddaję się</source>
+        <translation>
+            <numerusform>page %1: no confirmation despite %n resend, giving up</numerusform>
+            <numerusform>page %1: no confirmation despite %n resends, giving up</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>poddaję się po %n ponownych wysłaniach polecenia %1</source>
+        <translation>
+            <numerusform>giving up after %n resend of the command %1</numerusform>
+            <numerusform>giving up after %n resends of the command %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>sterownik może nadal pracować na 115200 bit/s: bez portu nie da się go przełączyć z powrotem na 9600 bit/s</source>
+        <translation>the controller may still run at 115200 bit/s: without the port it cannot be switched back to 9600 bit/s</translation>
     </message>
 </context>
 <context>
@@ -1613,12 +1623,16 @@ needs go together: one without the other is refused.
         <translation>File %1 has the extension .BIN, as CPU firmware does: it will be sent as graphics data.</translation>
     </message>
     <message>
-        <source>Wybrano zły plik do upgreadu CPU: %1 bajtów, a plik firmware ma %2.</source>
-        <translation>Wrong file chosen for the CPU upgrade: %1 bytes, and a firmware file has %2.</translation>
+        <source>Wybrano zły plik do upgreadu CPU: plik %1 ma %2 B, a plik firmware musi mieć dokładnie %3 B. Nic nie zostało wysłane.</source>
+        <translation>Wrong file chosen for the CPU upgrade: the file %1 has %2 B, and a firmware file must have exactly %3 B. Nothing was sent.</translation>
     </message>
     <message>
-        <source>Rozmiar firmware w pliku, %1 bajtów, jest spoza zakresu od 1 do %2. Nic nie zostało wysłane.</source>
-        <translation>The firmware size in the file, %1 bytes, is outside the range 1 to %2. Nothing was sent.</translation>
+        <source>Wybrano zły plik do upgreadu CPU: pole rozmiaru w nagłówku pliku %1 podaje %2 B firmware, a plik mieści od 1 do %3 B. Nic nie zostało wysłane.</source>
+        <translation>Wrong file chosen for the CPU upgrade: the size field in the header of %1 gives %2 B of firmware, and the file holds 1 to %3 B. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Plik %1 jest pusty (0 B): nie ma w nim danych graficznych. Nic nie zostało wysłane.</source>
+        <translation>The file %1 is empty (0 B): it holds no graphics data. Nothing was sent.</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,12 @@ public:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // The far end of the line goes away at once, as when the simulator is killed.
+    void kill() {
+        process_.kill();
+        process_.waitForFinished(cWaitMs);
+    }
+
     // The frames it handled, once it has stopped.
     QString log() {
         stop();
@@ -128,6 +134,8 @@ private slots:
     void initTestCase();
     void exitCodes_data();
     void exitCodes();
+    void fileRefusedBeforeAnyPort_data();
+    void fileRefusedBeforeAnyPort();
     void graphicsFileNotes_data();
     void graphicsFileNotes();
     void namesThatAreNotUtf8_data();
@@ -137,11 +145,15 @@ private slots:
     void transferWithRetries();
     void fastFirmwareEndsWithTheUpgradeAt9600();
     void retriesExhausted();
+    void resendsCountedInTheirLanguage_data();
+    void resendsCountedInTheirLanguage();
     void fastReturnsTo9600AfterFailure();
     void lostAnswerIsAskedAbout_data();
     void lostAnswerIsAskedAbout();
     void twoPortsAtOnce();
     void interruptedEndsAfterThePageInFlight();
+    void farEndGoneMidUpdate_data();
+    void farEndGoneMidUpdate();
 
 private:
     QTemporaryDir dir_;
@@ -201,8 +213,14 @@ void TestVantrelFlash::exitCodes_data() {
     QTest::newRow("one device by list name and path")
         << QStringList{"--port", "null", "--port", "/dev/null", "test"} << 2
         << "porty null i /dev/null to jedno urządzenie";
-    QTest::newRow("port that cannot be opened") << QStringList{"--port", noPort, "test"} << 5
-                                                << "Nie można otworzyć portu /nonexistent/tty";
+    // A whole line, one sentence in the program's language: the port, then the system's reason
+    // (in Qt's words for it, which follow the program's language too).
+    QTest::newRow("port that cannot be opened")
+        << QStringList{"--port", noPort, "test"} << 5
+        << "\n" + noPort + ": Nie można otworzyć portu " + noPort + ": Brak pliku lub katalogu\n";
+    QTest::newRow("port that cannot be opened, in English")
+        << QStringList{"--lang", "en", "--port", noPort, "test"} << 5
+        << "\n" + noPort + ": Cannot open port " + noPort + ": No such file or directory\n";
     QTest::newRow("test") << QStringList{"--port", "SIM", "test"} << 0 << "sterownik odpowiada";
     QTest::newRow("version") << QStringList{"--port", "SIM", "version"} << 0
                              << "Wersja firmware 1.02. Wersja sprzętowa 1.00";
@@ -224,6 +242,56 @@ void TestVantrelFlash::exitCodes() {
         QVERIFY2(run.err.count(QLatin1Char('\n')) == 2 &&
                      run.err.endsWith(QStringLiteral("\nUżyj --help, aby zobaczyć opcje.\n")),
                  qPrintable(run.err));
+}
+
+// A file that is no update of its kind ends the run with 3 and one line naming it, before the
+// controller hears a byte.
+void TestVantrelFlash::fileRefusedBeforeAnyPort_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("said"); // "FILE" stands for the file's path
+    const auto firmware = [](qint32 size) {
+        QByteArray bytes = pattern(int(vantrel::cFirmwareFileSize));
+        bytes.replace(int(offsetof(vantrel::sflashrecord, size)), sizeof size,
+                      QByteArray(reinterpret_cast<const char*>(&size), sizeof size));
+        return bytes;
+    };
+    const QString wrongSize =
+        QStringLiteral("Wybrano zły plik do upgreadu CPU: pole rozmiaru w nagłówku pliku FILE "
+                       "podaje %1 B firmware, a plik mieści od 1 do 192512 B. Nic nie zostało "
+                       "wysłane.");
+    QTest::newRow("empty graphics") << "graphics" << QByteArray() << "pl"
+                                    << "Plik FILE jest pusty (0 B): nie ma w nim danych "
+                                       "graficznych. Nic nie zostało wysłane.";
+    QTest::newRow("empty graphics, in English")
+        << "graphics" << QByteArray() << "en"
+        << "The file FILE is empty (0 B): it holds no graphics data. Nothing was sent.";
+    QTest::newRow("firmware one byte short")
+        << "firmware" << firmware(2000).left(196607) << "pl"
+        << "Wybrano zły plik do upgreadu CPU: plik FILE ma 196607 B, a plik firmware musi mieć "
+           "dokładnie 196608 B. Nic nie zostało wysłane.";
+    QTest::newRow("firmware whose size field holds nonsense")
+        << "firmware" << firmware(-42617712) << "pl" << wrongSize.arg(4252349584U);
+    QTest::newRow("firmware whose size field is 0")
+        << "firmware" << firmware(0) << "pl" << wrongSize.arg(0);
+}
+
+void TestVantrelFlash::fileRefusedBeforeAnyPort() {
+    QFETCH(QString, command);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, language);
+    QFETCH(QString, said);
+    const QString path = dir_.filePath(QStringLiteral("refused.") + command);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    QCOMPARE(written.write(file), file.size());
+    written.close();
+    Controller controller(dir_, "untouched", {"--no-pace"}, true);
+    const Run run = flash({"--lang", language, "--port", controller.link(), command, path});
+    QCOMPARE(run.code, 3);
+    QCOMPARE(run.err, "vantrel-flash: " + said.replace("FILE", path) + "\n");
+    QVERIFY2(!controller.log().contains("<<"), "the controller heard a frame");
 }
 
 // A graphics file is sent as it is, but the user hears about the bytes beyond the graphics memory
@@ -318,7 +386,8 @@ void TestVantrelFlash::deviceInUseUnderAnyName() {
     const QString name = byLink ? controller.link() : QFile::symLinkTarget(controller.link());
     const Run second = flash({"--port", name, "test"});
     QCOMPARE(second.code, 5);
-    QVERIFY2(second.err.contains(name + ": port jest używany przez inny program"),
+    QVERIFY2(second.err.contains(name + ": Nie można otworzyć portu " + name +
+                                 ": port jest używany przez inny program\n"),
              qPrintable(second.err));
 
     ::kill(pid_t(owner.processId()), SIGINT);
@@ -373,6 +442,54 @@ void TestVantrelFlash::retriesExhausted() {
     // Page 10 was sent three times and never written: the memory there is as it was, erased.
     QVERIFY(memory.mid(10 * 256) ==
             QByteArray(cMemorySize - 10 * 256, char(vantrel::sim::cErasedByte)));
+}
+
+// A count of resends takes the form its number asks for, in either language.
+void TestVantrelFlash::resendsCountedInTheirLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("retries");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("page, 1, Polish") << "pl"
+                                     << "graphics"
+                                     << "1"
+                                     << "strona 0: brak potwierdzenia mimo 1 ponownego wysłania, "
+                                        "poddaję się";
+    QTest::newRow("page, 1, English") << "en"
+                                      << "graphics"
+                                      << "1"
+                                      << "page 0: no confirmation despite 1 resend, giving up";
+    QTest::newRow("command, 1, Polish")
+        << "pl"
+        << "test"
+        << "1"
+        << "poddaję się po 1 ponownym wysłaniu polecenia testu połączenia";
+    QTest::newRow("command, 2, Polish")
+        << "pl"
+        << "test"
+        << "2"
+        << "poddaję się po 2 ponownych wysłaniach polecenia testu połączenia";
+    QTest::newRow("command, 2, English") << "en"
+                                         << "test"
+                                         << "2"
+                                         << "giving up after 2 resends of the command to "
+                                            "test the connection";
+}
+
+void TestVantrelFlash::resendsCountedInTheirLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, command);
+    QFETCH(QString, retries);
+    QFETCH(QString, said);
+    // Every answer is lost.
+    Controller controller(dir_, "silent", {"--no-pace", "--drop-every", "1"});
+    QStringList arguments{"--lang",    language, "--port", controller.link(),
+                          "--retries", retries,  command};
+    if (command == QLatin1String("graphics"))
+        arguments << image_;
+    const Run run = flash(arguments);
+    QCOMPARE(run.code, 4);
+    QVERIFY2(run.err.contains(controller.link() + ": " + said + "\n"), qPrintable(run.err));
 }
 
 void TestVantrelFlash::fastReturnsTo9600AfterFailure() {
@@ -483,6 +600,63 @@ void TestVantrelFlash::interruptedEndsAfterThePageInFlight() {
     QVERIFY2(run.out.contains("przerwane, niepełny obraz (6)"), qPrintable(run.out));
     // Back at 9600: the controller answers a test at that speed.
     QCOMPARE(flash({"--port", controller.link(), "test"}).code, 0);
+}
+
+// The line goes away under a transfer: the run ends with 5, and no line claims more pages than
+// the controller confirmed.
+void TestVantrelFlash::farEndGoneMidUpdate_data() {
+    QTest::addColumn<QStringList>("plan");    // the controller's
+    QTest::addColumn<QStringList>("options"); // vantrel-flash's, before the command
+    QTest::addColumn<int>("confirmed");       // pages; -1: whatever the kill left
+    QTest::newRow("line closed after 50 answers")
+        << QStringList{"--no-pace", "--close-after", "50"} << QStringList{} << 50;
+    QTest::newRow("line closed after 50 answers, --fast")
+        << QStringList{"--no-pace", "--close-after", "50"} << QStringList{"--fast"} << 49;
+    QTest::newRow("simulator killed") << QStringList{} << QStringList{} << -1;
+}
+
+void TestVantrelFlash::farEndGoneMidUpdate() {
+    QFETCH(QStringList, plan);
+    QFETCH(QStringList, options);
+    QFETCH(int, confirmed);
+    Controller controller(dir_, "gone", plan);
+    QProcess process;
+    process.start(QStringLiteral(VANTREL_FLASH_PATH), QStringList{"--port", controller.link()} +
+                                                          options +
+                                                          QStringList{"graphics", image_});
+    if (confirmed < 0) { // paced: killed once the first page is confirmed
+        while (!process.canReadLine() && process.waitForReadyRead(cWaitMs)) {
+        }
+        QVERIFY(process.canReadLine());
+        controller.kill();
+    }
+    const Run run = finish(process);
+    QCOMPARE(run.code, 5);
+    QVERIFY2(run.out.endsWith(controller.link() + ": błąd portu (5)\n"), qPrintable(run.out));
+    const QRegularExpressionMatch partial =
+        QRegularExpression("UWAGA: sterownik ma niepełny obraz graficzny \\(potwierdzono (\\d+) z "
+                           "4096 stron\\)")
+            .match(run.err);
+    QVERIFY2(partial.hasMatch(), qPrintable(run.err));
+    const int held = partial.captured(1).toInt();
+    if (confirmed >= 0)
+        QCOMPARE(held, confirmed);
+    QVERIFY(held >= 1 && held < 4096);
+    QVERIFY2(!run.err.contains("zaktualizowane"), qPrintable(run.err));
+    // No switch back to 9600 without the port: said only where the controller went up.
+    QCOMPARE(run.err.contains("sterownik może nadal pracować na 115200 bit/s: bez portu nie da się "
+                              "go przełączyć z powrotem na 9600 bit/s"),
+             options.contains("--fast"));
+    QRegularExpressionMatchIterator progress =
+        QRegularExpression("potwierdzono (\\d+) z 4096 stron,").globalMatch(run.out);
+    while (progress.hasNext())
+        QVERIFY2(progress.next().captured(1).toInt() <= held, qPrintable(run.out));
+    if (confirmed < 0)
+        return; // a killed controller leaves no memory to read
+    const QByteArray memory = controller.stopAndReadMemory();
+    QVERIFY(memory.left(held * 256) == memoryAfter(file_).left(held * 256));
+    QVERIFY(memory.mid(held * 256) ==
+            QByteArray(cMemorySize - held * 256, char(vantrel::sim::cErasedByte)));
 }
 
 QTEST_GUILESS_MAIN(TestVantrelFlash)

@@ -281,6 +281,8 @@ void TestFlasherSim::lostAnswerIsAskedAbout() {
     QTRY_VERIFY_WITH_TIMEOUT(sim.canReadLine(), 5000);
     applyArguments(*form, parseFlasherArguments({"Flasher", "--port", link}));
     ui().cbComSpeed->setCurrentText(QString::number(startSpeed));
+    if (clicks.contains("BitBtn1"))
+        prompts.confirmAnswers.enqueue(true); // the CPU upgrade is asked first
 
     for (const QString& name : clicks) {
         QTRY_COMPARE(form->unit().AutoTimer.cmd, 0);

@@ -71,6 +71,8 @@ private slots:
 
     void buttonsSendTheirFrames_data();
     void buttonsSendTheirFrames();
+    void cpuUpgradeCommandAsksFirst_data();
+    void cpuUpgradeCommandAsksFirst();
     void frameSenderKeepsCallersCopy();
     void firstSendOpensThePort();
     void portThatCannotOpen();
@@ -129,7 +131,6 @@ void TestLink::buttonsSendTheirFrames_data() {
     QTest::addColumn<QByteArray>("frame");
     QTest::newRow("Test connection") << "btnTestConnection" << hex("1B 01 0A 00 5B C2 00 00 0D 0A");
     QTest::newRow("Restart") << "btnRestart" << hex("1B 02 0A 00 1F EF 00 00 0D 0A");
-    QTest::newRow("Upgreade CPU command") << "BitBtn1" << hex("1B 03 0A 00 3C 04 00 00 0D 0A");
     QTest::newRow("Clear screen") << "btnClearScreen" << hex("1B 04 0A 00 97 B5 00 00 0D 0A");
     QTest::newRow("Get brightness") << "btnPobierz" << hex("1B 05 0A 00 B4 5E 00 00 0D 0A");
     QTest::newRow("Set brightness 5") << "btnUstaw" << hex("1B 06 0C 00 BE 54 00 00 05 00 0D 0A");
@@ -146,6 +147,36 @@ void TestLink::buttonsSendTheirFrames() {
     QCOMPARE(logLines(), QStringList{sentLine(frame)});
     QCOMPARE(int(form->unit().AutoTimer.cmd), int(frame[1]));
     QVERIFY(form->unit().AutoTimer.interval > TimerInterval - 5);
+}
+
+// The controller reprograms its processor from whatever its memory holds: the command goes out
+// only on Yes.
+void TestLink::cpuUpgradeCommandAsksFirst_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No sends nothing") << false;
+    QTest::newRow("Yes sends the frame") << true;
+}
+
+void TestLink::cpuUpgradeCommandAsksFirst() {
+    QFETCH(bool, yes);
+    const QByteArray frame = hex("1B 03 0A 00 3C 04 00 00 0D 0A");
+    openPort();
+    prompts.confirmAnswers.enqueue(yes);
+    QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
+    QCOMPARE(prompts.texts("confirm"),
+             QStringList{QStringLiteral("Zaraz zostanie wysłana komenda Upgreade CPU: sterownik "
+                                        "zaprogramuje procesor tym, co ma w pamięci, także "
+                                        "niepełnym firmware. Nie będzie można tego cofnąć. Czy "
+                                        "mam kontynuować?")});
+    if (!yes) {
+        QCOMPARE(pty->readUntilQuiet(100, 500), QByteArray());
+        QVERIFY(logLines().isEmpty());
+        QCOMPARE(int(form->unit().AutoTimer.cmd), 0);
+        return;
+    }
+    QCOMPARE(readFrame(frame.size()), frame);
+    QCOMPARE(logLines(), QStringList{sentLine(frame)});
+    QCOMPARE(int(form->unit().AutoTimer.cmd), int(cmd_UpgreadeCPU));
 }
 
 void TestLink::frameSenderKeepsCallersCopy() {

@@ -53,8 +53,8 @@ private slots:
     void graphicsThroughTheTab();
     void graphicsUnderLineFaults();
     void firmwareEndsWithCpuUpgradeAt9600();
-    void firmwareRefusedNothingSent_data();
-    void firmwareRefusedNothingSent();
+    void fileRefusedNothingSent_data();
+    void fileRefusedNothingSent();
     void unreadableFileNamed_data();
     void unreadableFileNamed();
     void graphicsFileNotedInTheLog_data();
@@ -191,7 +191,7 @@ void TestUpdate::firmwareEndsWithCpuUpgradeAt9600() {
     QTRY_VERIFY(form->ComPort1().isOpen());
     QCOMPARE(form->ComPort1().baudRate(), 9600);
     QCOMPARE(ui().cbComSpeed->currentText(), QStringLiteral("9600"));
-    QCOMPARE(form->unit().flashrec.size, 2600);
+    QCOMPARE(form->unit().flashrec.size, 2600U);
     // Pages 16..42 hold the file from its first byte on; nothing before or after was written.
     const auto* model = form->ComPort1().simulator();
     QVERIFY(model);
@@ -202,31 +202,54 @@ void TestUpdate::firmwareEndsWithCpuUpgradeAt9600() {
     QCOMPARE(model->flash()[43 * 256], 0xFF);
 }
 
-void TestUpdate::firmwareRefusedNothingSent_data() {
+void TestUpdate::fileRefusedNothingSent_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message"); // "FILE" stands for the file's path
     const QString wrongLength =
-        QStringLiteral("Wybrano zły plik do upgreadu CPU: %1 bajtów, a plik firmware ma 196608.");
-    QTest::newRow("one byte short") << firmwareFile(192512).left(196607) << wrongLength.arg(196607);
-    QTest::newRow("a much longer file")
-        << firmwareFile(192512) + pattern(100000, 2) << wrongLength.arg(296608);
-    QTest::newRow("size 194048") << firmwareFile(194048) << QStringLiteral("194048");
-    QTest::newRow("size -1") << firmwareFile(-1) << QStringLiteral("-1");
+        QStringLiteral("Wybrano zły plik do upgreadu CPU: plik FILE ma %1 B, a plik firmware musi "
+                       "mieć dokładnie 196608 B. Nic nie zostało wysłane.");
+    const QString wrongSize =
+        QStringLiteral("Wybrano zły plik do upgreadu CPU: pole rozmiaru w nagłówku pliku FILE "
+                       "podaje %1 B firmware, a plik mieści od 1 do 192512 B. Nic nie zostało "
+                       "wysłane.");
+    QTest::newRow("empty graphics") << "btnAutoRun"
+                                    << "empty.PKS" << QByteArray()
+                                    << "Plik FILE jest pusty (0 B): nie ma w nim danych "
+                                       "graficznych. Nic nie zostało wysłane.";
+    QTest::newRow("firmware one byte short")
+        << "btnFlash"
+        << "firmware.bin" << firmwareFile(192512).left(196607) << wrongLength.arg(196607);
+    QTest::newRow("a much longer firmware")
+        << "btnFlash"
+        << "firmware.bin" << firmwareFile(192512) + pattern(100000, 2) << wrongLength.arg(296608);
+    QTest::newRow("size 194048") << "btnFlash"
+                                 << "firmware.bin" << firmwareFile(194048) << wrongSize.arg(194048);
+    QTest::newRow("size bytes FF FF FF FF")
+        << "btnFlash"
+        << "firmware.bin" << firmwareFile(-1) << wrongSize.arg(4294967295U);
+    QTest::newRow("size bytes of -42617712")
+        << "btnFlash"
+        << "firmware.bin" << firmwareFile(-42617712) << wrongSize.arg(4252349584U);
 }
 
 // Refused as an error as soon as the file is chosen: no question that the update cannot be
-// stopped comes before it.
-void TestUpdate::firmwareRefusedNothingSent() {
+// stopped comes before it, and the port stays closed.
+void TestUpdate::fileRefusedNothingSent() {
+    QFETCH(QString, button);
+    QFETCH(QString, name);
     QFETCH(QByteArray, file);
     QFETCH(QString, message);
     ui().cbComSpeed->setCurrentText("115200");
-    prompts.fileAnswers.enqueue(writeFile("firmware.bin", file));
+    const QString path = writeFile(name, file);
+    prompts.fileAnswers.enqueue(path);
     prompts.confirmAnswers.enqueue(true);
-    click(ui().btnFlash);
+    click(form->findChild<QAbstractButton*>(button));
     QCOMPARE(prompts.shown.size(), 2);
     QCOMPARE(prompts.shown[0].kind, QStringLiteral("openFile"));
     QCOMPARE(prompts.shown[1].kind, QStringLiteral("error"));
-    QVERIFY2(prompts.shown[1].text.contains(message), qPrintable(prompts.shown[1].text));
+    QCOMPARE(prompts.shown[1].text, message.replace("FILE", path));
     QVERIFY(!form->ComPort1().isOpen()); // nothing was sent
     QVERIFY(!form->transfer().running());
     QVERIFY(!form->unit().holdsFileFlash());

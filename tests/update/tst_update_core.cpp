@@ -65,15 +65,24 @@ void TestUpdateCore::graphicsStartsFromZeroedImage_data() {
     QTest::addColumn<std::size_t>("length");
     QTest::newRow("1048576: fills the image, tail unused") << std::size_t(1048576);
     QTest::newRow("1000 after a full image") << std::size_t(1000);
-    QTest::newRow("empty") << std::size_t(0);
+    QTest::newRow("empty: refused, the earlier image kept") << std::size_t(0);
 }
 
 void TestUpdateCore::graphicsStartsFromZeroedImage() {
     QFETCH(std::size_t, length);
     auto image = std::make_unique<FlashImage>();
-    placeGraphics(pattern(1048576, 9), *image); // an earlier load in the same run
+    const std::vector<std::uint8_t> earlier = pattern(1048576, 9); // a load earlier in the run
+    placeGraphics("earlier.pks", whole(earlier), *image);
     const std::vector<std::uint8_t> file = pattern(length, 5);
-    const Placement placed = placeGraphics(file, *image);
+    const Placement placed = placeGraphics("flash.pks", whole(file), *image);
+    if (length == 0) {
+        // Zeros over the whole graphics memory are no update.
+        QCOMPARE(QString::fromStdString(std::get<Refusal>(placed).text),
+                 QStringLiteral("Plik flash.pks jest pusty (0 B): nie ma w nim danych "
+                                "graficznych. Nic nie zostało wysłane."));
+        QVERIFY(std::equal(image->begin(), image->end(), earlier.begin()));
+        return;
+    }
     const auto range = std::get<PageRange>(placed);
     QCOMPARE(range.first, 0U);
     QCOMPARE(range.last, 4095U);
@@ -90,9 +99,16 @@ void TestUpdateCore::firmwareRules_data() {
     QTest::addColumn<std::uint32_t>("last"); // 0: refused
     QTest::addColumn<QString>("refusal");
     const auto wrongLength = [](int length) {
-        return QStringLiteral("Wybrano zły plik do upgreadu CPU: %1 bajtów, a plik firmware ma "
-                              "196608.")
+        return QStringLiteral("Wybrano zły plik do upgreadu CPU: plik fw.bin ma %1 B, a plik "
+                              "firmware musi mieć dokładnie 196608 B. Nic nie zostało wysłane.")
             .arg(length);
+    };
+    // The header's size field is unsigned: bytes FF FF FF FF are 4294967295, never -1.
+    const auto wrongSize = [](std::uint32_t size) {
+        return QStringLiteral("Wybrano zły plik do upgreadu CPU: pole rozmiaru w nagłówku pliku "
+                              "fw.bin podaje %1 B firmware, a plik mieści od 1 do 192512 B. Nic "
+                              "nie zostało wysłane.")
+            .arg(size);
     };
     QTest::newRow("196607 bytes") << firmware(196607, 192512) << true << 0ULL << 0U
                                   << wrongLength(196607);
@@ -103,9 +119,9 @@ void TestUpdateCore::firmwareRules_data() {
     QTest::newRow("196608, size 192000")
         << firmware(196608, 192000) << true << 0ULL << 782U << QString();
     QTest::newRow("196608, size 1") << firmware(196608, 1) << true << 0ULL << 32U << QString();
-    for (const std::int32_t size : {-1, 0, 192513, 194048})
-        QTest::newRow(qPrintable(QString("196608, size %1").arg(size)))
-            << firmware(196608, size) << true << 0ULL << 0U << QString::number(size);
+    for (const std::int32_t size : {-1, -42617712, 0, 192513, 194048})
+        QTest::newRow(qPrintable(QString("196608, size bytes of %1").arg(size)))
+            << firmware(196608, size) << true << 0ULL << 0U << wrongSize(std::uint32_t(size));
 }
 
 void TestUpdateCore::firmwareRules() {
@@ -121,14 +137,14 @@ void TestUpdateCore::firmwareRules() {
     read.bytes = file;
     read.complete = complete;
     read.length = length;
-    const Placement placed = placeFirmware(read, *image, descriptor);
-    QCOMPARE(firmwareRefusal(read).has_value(), last == 0);
+    const Placement placed = placeFirmware("fw.bin", read, *image, descriptor);
+    const auto refused = updateFileRefusal(UpdateKind::Firmware, "fw.bin", read);
+    QCOMPARE(refused.has_value(), last == 0);
     if (last == 0) {
-        const QString text = QString::fromStdString(std::get<Refusal>(placed).text);
-        QVERIFY2(text.contains(refusal), qPrintable(text));
-        QCOMPARE(QString::fromStdString(firmwareRefusal(read)->text), text);
+        QCOMPARE(QString::fromStdString(refused->text), refusal);
+        QCOMPARE(QString::fromStdString(std::get<Refusal>(placed).text), refusal);
         QCOMPARE(image->front(), 0xEE); // nothing placed, nothing to send
-        QCOMPARE(descriptor.size, 0);
+        QCOMPARE(descriptor.size, 0U);
         return;
     }
     const auto range = std::get<PageRange>(placed);
@@ -145,9 +161,9 @@ void TestUpdateCore::firmwareAfterFullImageGivesFreshTransfer() {
     auto fresh = std::make_unique<FlashImage>();
     auto used = std::make_unique<FlashImage>();
     sflashrecord descriptor{};
-    placeFirmware(whole(file), *fresh, descriptor);
-    placeGraphics(pattern(1048576, 1), *used);
-    placeFirmware(whole(file), *used, descriptor);
+    placeFirmware("fw.bin", whole(file), *fresh, descriptor);
+    placeGraphics("flash.pks", whole(pattern(1048576, 1)), *used);
+    placeFirmware("fw.bin", whole(file), *used, descriptor);
     QVERIFY(std::equal(used->begin() + 4096, used->end(), fresh->begin() + 4096));
     QCOMPARE((*used)[4096 + 196608], 0);
 }
@@ -179,7 +195,7 @@ void TestUpdateCore::readsAtMostTheLimitAndSaysWhyNot() {
 void TestUpdateCore::pageTableSlicing() {
     auto image = std::make_unique<FlashImage>();
     const std::vector<std::uint8_t> file = pattern(1048576, 4);
-    placeGraphics(file, *image);
+    placeGraphics("flash.pks", whole(file), *image);
     auto table = std::make_unique<tSendFlash>();
     table->Part[7].status = true;
     table->PartSendCount = 99;
