@@ -31,6 +31,11 @@ benches=(
 )
 
 echo "== benchmarks, short mode"
+# Without a display the window benchmarks draw offscreen; bench_demo_terminal gets Xvfb.
+if [ -z "${DISPLAY:-}" ]; then
+  export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+fi
+
 failed=()
 for entry in "${benches[@]}"; do
   IFS='|' read -r name key folder args <<<"$entry"
@@ -38,7 +43,7 @@ for entry in "${benches[@]}"; do
   read -ra argv <<<"$args"
   runner=()
   if [ "$name" = bench_demo_terminal ] && [ -z "${DISPLAY:-}" ]; then
-    runner=(xvfb-run -a -s "-screen 0 1366x768x24")
+    runner=(env QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24")
   fi
   start=$SECONDS
   if [ ! -x "$program" ]; then
