@@ -112,12 +112,26 @@ void TMainForm::Init_StatycznyText() {
 }
 
 // Drawn as the controller will draw it: the text that reaches it, in the colours chosen.
-void TMainForm::RepaintStImage() {
+QImage TMainForm::previewPicture() const {
     const QString shown = QString::fromStdU16String(shownText(ui_->est->text().toStdU16String()));
-    stPicture_ = raster::textRaster(shown, QPoint(ui_->sestX->value(), ui_->sestY->value()),
-                                    stFont_, stPen_, stFill_);
+    return raster::textRaster(shown, QPoint(ui_->sestX->value(), ui_->sestY->value()), stFont_,
+                              stPen_, stFill_);
+}
+
+// A hidden preview is drawn once its sheet shows, so that its fonts need not load at start.
+void TMainForm::RepaintStImage() {
+    stPictureStale_ = !ui_->stImage->isVisible();
+    if (stPictureStale_)
+        return;
+    stPicture_ = previewPicture();
     ui_->stImage->setPixmap(QPixmap::fromImage(stPicture_.scaled(
         stPicture_.size() * cPreviewScale, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+}
+
+const QImage& TMainForm::stPicture() {
+    if (stPictureStale_)
+        stPicture_ = previewPicture();
+    return stPicture_;
 }
 
 void TMainForm::cbsttChange() {
@@ -140,6 +154,8 @@ void TMainForm::cbstChange() {
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->stImage && event->type() == QEvent::MouseMove)
         stImageMouseMove(static_cast<QMouseEvent*>(event));
+    if (watched == ui_->stImage && event->type() == QEvent::Show && stPictureStale_)
+        RepaintStImage();
     return QWidget::eventFilter(watched, event);
 }
 

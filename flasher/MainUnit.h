@@ -129,6 +129,7 @@ public:
     // Static text and its preview (MainFormStaticText.cpp).
     void Init_StatycznyText();
     void RepaintStImage();
+    QImage previewPicture() const;
     void cbsttChange();
     void cbstbChange();
     void cbstChange();
@@ -139,8 +140,9 @@ public:
     void Timer2Timer();
     void ShowStruct_SendText();
     void btshowStrucClick();
-    // The preview at the display's size, one pixel per LED.
-    const QImage& stPicture() const { return stPicture_; }
+    // The preview at the display's size, one pixel per LED; drawn now if it was put off while
+    // hidden.
+    const QImage& stPicture();
     // Animation ticks that found the line still carrying the previous frame.
     int skippedAnimationTicks() const { return skippedTicks_; }
 
@@ -219,8 +221,10 @@ private:
     // The pending frame has had its hold for a CR LF inside it.
     bool heldForLength_ = false;
 
-    // Static text: the preview, the colours the boxes show, the last font the list named.
+    // Static text: the preview, the colours the boxes show, the last font the list named. The
+    // preview is drawn when its sheet shows; changes made while it is hidden only mark it stale.
     QImage stPicture_;
+    bool stPictureStale_ = true;
     QColor stPen_;
     QColor stFill_;
     std::uint16_t stFont_ = 0;

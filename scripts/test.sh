@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing, checks the format, builds and runs the whole suite, runs the fuzz
-# targets for a bounded time (FUZZ_SECONDS each, default 60), then builds and runs the suite once
-# more under AddressSanitizer + UndefinedBehaviorSanitizer.
+# targets for a bounded time (FUZZ_SECONDS each, default 60), runs every benchmark once in its
+# short mode, then builds and runs the suite once more under AddressSanitizer +
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,5 +27,6 @@ if [ -x scripts/fuzz.sh ]; then
   echo "== fuzzing"
   scripts/fuzz.sh
 fi
+scripts/bench-smoke.sh
 
 suite sanitize

@@ -1,6 +1,7 @@
 #include "DeviceTransport.h"
 #include "DeviceTransportPlatform.h"
 
+#include "LowLatency.h"
 #include "ModemLineWatch.h"
 #include "PortError.h"
 
@@ -92,6 +93,10 @@ void DeviceTransport::open(qint32 baud) {
         throw PortError(openFailureText(name_, port_.errorString(), refusal),
                         openSystemError(code, port_.errorString(), refusal));
     }
+    // Each answer is awaited before the next request goes: the driver should not sit on it.
+    if (const LowLatencyAnswer latency = askLowLatency(port_.handle());
+        latency.kind == LowLatencyAnswer::Refused)
+        noteLowLatencyRefused(devicePath(name_), latency.error);
     // The controller must see both lines off; a device without them is no failure of ours.
     setDtr(false);
     setRts(false);

@@ -12,8 +12,9 @@
 // where the pane's lines are kept) is printed beside its resident memory: pages that freed
 // blocks leave behind make the resident figure wander by a few hundred kB from run to run.
 //
-// Needs a display (run under Xvfb). Without gtkterm on the PATH or the shim's source the peer is
-// skipped with a line that says so, and Demo's figures are printed alone.
+// Needs a display (run under Xvfb); without one it fails and prints no figure. Without gtkterm on
+// the PATH or the shim's source the peer is skipped with a line that says so, and Demo's figures
+// are printed alone.
 //
 //   bench_demo_terminal [--seconds N=20] [--warmup N=3] [--shim PATH/ptyshim.c]
 //                       [--gtkterm PATH] [--plain]       (--plain: Demo's pane as it starts, hex
@@ -243,8 +244,8 @@ Peer startGtkTerm(const Options& o, const QString& device, const QString& folder
 int main(int argc, char** argv) {
     const Options o = parse(argc, argv);
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::printf("bench_demo_terminal skipped: no display (run it under Xvfb: DISPLAY=:N)\n");
-        return 0;
+        std::fprintf(stderr, "bench_demo_terminal: no display (run it under Xvfb: DISPLAY=:N)\n");
+        return 1;
     }
     vantrel::GuardedApplication app(argc, argv);
     vantrel::test::PtyPair demoPty;

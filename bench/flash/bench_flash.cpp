@@ -3,8 +3,15 @@
 // from the command's start to its last progress line; it is set against the line time of the
 // pages and their confirmations (pages x 288 bytes x 10 bits / 115200), so the ratio holds on a
 // shared machine. Also the command's CPU time over its wall time, from the kernel's account.
+// A port's last page is the progress line "potwierdzono N z N stron" that vantrel-flash prints
+// for it when its standard output is not a terminal (the command is told to speak Polish, so the
+// line reads the same whatever the machine's language); a port without that line, or an exit
+// code other than 0, fails the bench without a figure.
 //
-//   bench_flash
+// Given fewer pages than the graphics memory holds, the image is a firmware file whose
+// descriptor names that many pages (at least 18), for a run of seconds instead of minutes.
+//
+//   bench_flash [pages=4096]
 #include "Frames.h"
 #include "UpdateFile.h"
 
@@ -15,7 +22,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <poll.h>
@@ -49,14 +59,15 @@ struct Result {
 };
 
 // Runs vantrel-flash with its stdout on a pipe, noting when each port's last page is shown.
-Result runFlash(const std::vector<std::string>& ports, const std::string& image) {
-    std::vector<std::string> args{VANTREL_FLASH_PATH};
+Result runFlash(const std::vector<std::string>& ports, const char* command,
+                const std::string& image, std::uint32_t pages) {
+    std::vector<std::string> args{VANTREL_FLASH_PATH, "--lang", "pl"};
     for (const std::string& port : ports) {
         args.push_back("--port");
         args.push_back(port);
     }
-    for (const char* word : {"--fast", "graphics"})
-        args.emplace_back(word);
+    args.emplace_back("--fast");
+    args.emplace_back(command);
     args.push_back(image);
     std::vector<char*> argv;
     for (std::string& arg : args)
@@ -79,8 +90,8 @@ Result runFlash(const std::vector<std::string>& ports, const std::string& image)
         return {};
 
     Result result;
-    const std::string last = std::to_string(vantrel::cFlashPages) + "/" +
-                             std::to_string(vantrel::cFlashPages) + " stron";
+    const std::string last =
+        "potwierdzono " + std::to_string(pages) + " z " + std::to_string(pages) + " stron";
     std::string pending;
     char buffer[4096];
     for (;;) {
@@ -103,7 +114,13 @@ Result runFlash(const std::vector<std::string>& ports, const std::string& image)
     ::wait4(pid, &status, 0, &usage);
     result.wall = seconds(Clock::now() - start);
     result.cpu = cpuSeconds(usage);
-    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && result.done.size() == ports.size();
+    const bool exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!exited)
+        std::fprintf(stderr, "bench_flash: vantrel-flash ended with status %d\n", status);
+    else if (result.done.size() != ports.size())
+        std::fprintf(stderr, "bench_flash: %zu of %zu ports printed \"%s\"\n", result.done.size(),
+                     ports.size(), last.c_str());
+    result.ok = exited && result.done.size() == ports.size();
     return result;
 }
 
@@ -125,18 +142,33 @@ int fail(const char* why) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // A firmware's pages are its descriptor's (16 to 31), then one for each 256 bytes it holds.
+    const std::uint32_t descriptorPages =
+        std::uint32_t(vantrel::cFirmwarePagesBeforeData) - vantrel::cFirmwareFirstPage + 1;
+    const std::uint32_t pages =
+        argc > 1 ? std::clamp(std::uint32_t(std::strtoul(argv[1], nullptr, 10)),
+                              descriptorPages + 1, std::uint32_t(vantrel::cFlashPages))
+                 : std::uint32_t(vantrel::cFlashPages);
+    const bool graphics = pages == vantrel::cFlashPages;
     QTemporaryDir dir;
-    const QString image = dir.filePath("image.pks");
+    const QString image = dir.filePath(graphics ? "image.pks" : "firmware.bin");
     {
         QFile file(image);
         if (!file.open(QIODevice::WriteOnly))
             return fail("cannot write the image");
-        QByteArray bytes(qsizetype(vantrel::cFileFlashSize), 0);
+        QByteArray bytes(qsizetype(graphics ? vantrel::cFileFlashSize : vantrel::cFirmwareFileSize),
+                         0);
         for (qsizetype i = 0; i < bytes.size(); ++i)
             bytes[i] = char(i * 7 + i / 256);
+        if (!graphics) {
+            const std::int32_t size =
+                std::int32_t(pages - descriptorPages) * std::int32_t(vantrel::cFlashPageData);
+            std::memcpy(bytes.data() + offsetof(vantrel::sflashrecord, size), &size, sizeof size);
+        }
         file.write(bytes);
     }
-    const double lineSeconds = double(vantrel::cFlashPages) *
+    const char* command = graphics ? "graphics" : "firmware";
+    const double lineSeconds = double(pages) *
                                double(vantrel::cFlashPageFrameSize + vantrel::cResponseSize) *
                                10.0 / vantrel::cBaud115200;
 
@@ -147,10 +179,10 @@ int main(int argc, char** argv) {
         sims.push_back(startSim(link));
         links.push_back(link.toStdString());
     }
-    const Result one = runFlash({links[0]}, image.toStdString());
+    const Result one = runFlash({links[0]}, command, image.toStdString(), pages);
     if (!one.ok)
         return fail("the single transfer failed");
-    const Result four = runFlash(links, image.toStdString());
+    const Result four = runFlash(links, command, image.toStdString(), pages);
     if (!four.ok)
         return fail("a transfer of the four failed");
     for (const auto& sim : sims) {
@@ -165,11 +197,12 @@ int main(int argc, char** argv) {
         worst = std::max(worst, ratio);
         ratios += (ratios.empty() ? "" : ",") + std::to_string(ratio).substr(0, 5);
     }
-    std::printf("flash_cli pages=%zu line_s=%.2f one_elapsed_s=%.2f one_ratio=%.3f one_cpu_s=%.2f "
-                "one_cpu_pct=%.1f four_ratios=%s four_ratio_max=%.3f four_elapsed_s=%.2f "
-                "four_cpu_s=%.2f four_cpu_pct=%.1f\n",
-                vantrel::cFlashPages, lineSeconds, one.done.at(links[0]),
-                one.done.at(links[0]) / lineSeconds, one.cpu, 100.0 * one.cpu / one.wall,
-                ratios.c_str(), worst, four.wall, four.cpu, 100.0 * four.cpu / four.wall);
+    std::printf(
+        "flash_cli kind=%s pages=%u line_s=%.2f one_elapsed_s=%.2f one_ratio=%.3f one_cpu_s=%.2f "
+        "one_cpu_pct=%.1f four_ratios=%s four_ratio_max=%.3f four_elapsed_s=%.2f "
+        "four_cpu_s=%.2f four_cpu_pct=%.1f\n",
+        command, pages, lineSeconds, one.done.at(links[0]), one.done.at(links[0]) / lineSeconds,
+        one.cpu, 100.0 * one.cpu / one.wall, ratios.c_str(), worst, four.wall, four.cpu,
+        100.0 * four.cpu / four.wall);
     return 0;
 }

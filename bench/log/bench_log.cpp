@@ -6,7 +6,10 @@
 // the pane emptied between runs. For each it prints the process's CPU time over wall time from
 // the first answer until the pane holds the lines the answers give (a hex line and the handler's
 // line each, and a meaning line when meanings are on), and the lines it holds against those.
-// The clock stops at the last line, not at a timer: a timer may end early and cut the stream.
+// The clock stops at the last line, not at a timer: a timer may end early and cut the stream; the
+// seconds each view took are printed beside it (more than the stream's own where the machine held
+// the window up). A view whose lines do not all come in, or a controller's side that could not
+// keep its schedule, fails the run with no figure printed.
 //
 //   bench_log [seconds=4] [answers_per_second=720]
 #include "Build.h"
@@ -132,7 +135,8 @@ Measured measure(vantrel::TMainForm& form, const View& view, int goFd, int answe
     const auto wallBefore = Clock::now();
     if (::write(goFd, "g", 1) != 1)
         std::exit(1);
-    runUntilLines(form, m.expected, 2 * seconds * 1000 + 5000);
+    // Generous, so that lines held up on a loaded machine are told apart from lines lost.
+    runUntilLines(form, m.expected, 10 * seconds * 1000 + 10000);
     m.cpu = cpuSeconds() - cpuBefore;
     m.wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
     runEventsFor(200); // anything past the lines expected
@@ -184,6 +188,20 @@ int main(int argc, char** argv) {
 
     int status = 0;
     ::waitpid(peer, &status, 0);
+    // A share measured over a stream the pane did not wholly take is no figure: say what was
+    // missing and print none.
+    bool whole = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!whole)
+        std::fprintf(stderr, "bench_log: the controller's side ended with status %d\n", status);
+    for (int v = 0; v < cViewCount; ++v) {
+        if (measured[v].lines == measured[v].expected)
+            continue;
+        std::fprintf(stderr, "bench_log: %s: the pane holds %d lines of %d after %.1f s\n",
+                     cViews[v].name, measured[v].lines, measured[v].expected, measured[v].wall);
+        whole = false;
+    }
+    if (!whole)
+        return 1;
 
     std::printf("log_pane answers_per_s=%d seconds=%d", perSecond, seconds);
     for (int v = 0; v < cViewCount; ++v)
@@ -191,9 +209,8 @@ int main(int argc, char** argv) {
     std::printf(" meanings_over_plain=%.2f",
                 (measured[1].cpu / measured[1].wall) / (measured[0].cpu / measured[0].wall));
     for (int v = 0; v < cViewCount; ++v)
-        std::printf(" %s_lines=%d/%d", cViews[v].name, measured[v].lines, measured[v].expected);
-    std::printf(" plain_rss_growth_kb_per_s=%.0f peer_ok=%d\n",
-                double(rssGrowth) / measured[0].wall,
-                WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        std::printf(" %s_lines=%d/%d %s_s=%.2f", cViews[v].name, measured[v].lines,
+                    measured[v].expected, cViews[v].name, measured[v].wall);
+    std::printf(" plain_rss_growth_kb_per_s=%.0f\n", double(rssGrowth) / measured[0].wall);
     return 0;
 }

@@ -100,6 +100,10 @@ int main(int argc, char** argv) {
     }
     const QByteArray path = sim.readLine().trimmed();
     const int fd = open(path.constData(), O_RDWR | O_NOCTTY);
+    if (fd < 0) {
+        std::fprintf(stderr, "bench_sim_pacing: cannot open %s\n", path.constData());
+        return 1;
+    }
     setSpeed(fd, B9600);
 
     const Figure slow = worstOf(fd, 9600, 60);
@@ -113,9 +117,14 @@ int main(int argc, char** argv) {
     sim.terminate();
     sim.waitForFinished();
 
+    if (slow.measuredMs == 0 || fast.measuredMs == 0) {
+        std::fprintf(stderr, "bench_sim_pacing: the answers stalled at %s bit/s\n",
+                     slow.measuredMs == 0 ? "9600" : "115200");
+        return 1;
+    }
     std::printf("sim_pacing runs=%d baud=9600 line_ms=%.2f measured_ms=%.2f error_pct=%.3f "
                 "baud=115200 line_ms=%.2f measured_ms=%.2f error_pct=%.3f\n",
                 cRuns, slow.lineMs, slow.measuredMs, slow.errorPct, fast.lineMs, fast.measuredMs,
                 fast.errorPct);
-    return slow.measuredMs > 0 && fast.measuredMs > 0 ? 0 : 1;
+    return 0;
 }

@@ -1,11 +1,13 @@
 // Start-up time of Flasher and Demo against a bare Qt Widgets window, in one run: from starting
-// the process to the first paint of its main window, median of several runs of each, taken in
-// turn so that the three share whatever else the machine is doing. The bare window is a program
-// of its own (bench_startup_bare, Qt Widgets only); Flasher and Demo are this program started
-// again as a child that runs the real start-up. Each child is started directly (no shell between)
-// and says "painted" once its first window has been painted, with the processor time it has used
-// by then. The wall-clock ratios are the goal; the processor-time ratios change less with what
-// else the machine is doing, and show where a change helps when the wall clock is too noisy to.
+// the process to the first paint of its main window (mapped and drawn), median of several runs of
+// each, taken in turn so that all share whatever else the machine is doing. The bare window is a
+// program of its own (bench_startup_bare, Qt Widgets only) that shows a caption, a button and a
+// text pane; the same program's empty QWidget, which draws no text, is measured beside it for
+// reference. Flasher and Demo are this program started again as a child that runs the real
+// start-up. Each child is started directly (no shell between) and says "painted" once its first
+// window has been painted, with the processor time it has used by then. The ratios are against
+// the text window; the processor-time ratios change less with what else the machine is doing
+// than the wall-clock ones, and show where a change helps when the wall clock is too noisy to.
 //
 //   bench_startup [runs=9]
 #include "FirstPaintReport.h"
@@ -100,12 +102,13 @@ int main(int argc, char** argv) {
 
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     const std::string self = argv[0];
-    const std::array<std::vector<std::string>, 3> commands{{
+    const std::array<std::vector<std::string>, 4> commands{{
         {BARE_WINDOW_PROGRAM},
+        {BARE_WINDOW_PROGRAM, "--empty"},
         {self, "--child", "demo"},
         {self, "--child", "flasher"},
     }};
-    constexpr std::array names{"bare", "demo", "flasher"};
+    constexpr std::array names{"bare", "empty", "demo", "flasher"};
     std::array<std::vector<double>, commands.size()> wall, processor;
     for (const auto& command : commands)
         timeOneStart(command); // warm the file cache; not counted
@@ -120,15 +123,18 @@ int main(int argc, char** argv) {
             processor[p].push_back(start.processorMs);
         }
     }
-    const double bare = median(wall[0]), demo = median(wall[1]), flasher = median(wall[2]);
-    const double bareCpu = median(processor[0]), demoCpu = median(processor[1]),
-                 flasherCpu = median(processor[2]);
-    std::printf("startup_to_first_paint bare_ms=%.1f demo_ms=%.1f flasher_ms=%.1f "
-                "demo_ratio=%.2f flasher_ratio=%.2f bare_cpu_ms=%.1f demo_cpu_ms=%.1f "
-                "flasher_cpu_ms=%.1f demo_cpu_ratio=%.2f flasher_cpu_ratio=%.2f runs=%d "
-                "platform=%s\n",
-                bare, demo, flasher, demo / bare, flasher / bare, bareCpu, demoCpu, flasherCpu,
-                demoCpu / bareCpu, flasherCpu / bareCpu, runs,
+    std::array<double, commands.size()> wallMs{}, cpuMs{};
+    for (std::size_t p = 0; p < commands.size(); ++p) {
+        wallMs[p] = median(wall[p]);
+        cpuMs[p] = median(processor[p]);
+    }
+    std::printf("startup_to_first_paint");
+    for (std::size_t p = 0; p < commands.size(); ++p)
+        std::printf(" %s_ms=%.1f %s_cpu_ms=%.1f", names[p], wallMs[p], names[p], cpuMs[p]);
+    for (std::size_t p = 1; p < commands.size(); ++p)
+        std::printf(" %s_ratio=%.2f %s_cpu_ratio=%.2f", names[p], wallMs[p] / wallMs[0], names[p],
+                    cpuMs[p] / cpuMs[0]);
+    std::printf(" flasher_cpu_over_empty=%.2f runs=%d platform=%s\n", cpuMs[3] / cpuMs[1], runs,
                 qEnvironmentVariable("QT_QPA_PLATFORM", "default").toUtf8().constData());
     return 0;
 }

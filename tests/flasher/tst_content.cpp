@@ -139,8 +139,14 @@ void TestContent::typedFontKeepsLastValid() {
     QCOMPARE(x16(readFrame(44), 18), 14);
 }
 
+// The preview is drawn when its sheet first shows, not while the window is built.
 void TestContent::previewIsSharpAndTwoColoured() {
     ui().cbst->setCurrentIndex(15); // 64 points: large glyphs with plenty of edges
+    QVERIFY(ui().stImage->pixmap().isNull());
+    ui().PageControl->setCurrentWidget(ui().TabText);
+    ui().PageControlText->setCurrentWidget(ui().TabStatText);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     const QImage picture = form->stPicture();
     QCOMPARE(picture.size(), QSize(cDisplayWidth, cDisplayHeight));
     std::set<QRgb> colours;

@@ -6,6 +6,7 @@
 #include "PtyPair.h"
 #include "SerialPort.h"
 
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -71,6 +72,7 @@ private slots:
     void speedTakesEffectOnTheLine_data();
     void speedTakesEffectOnTheLine();
     void openAndCloseAreIdempotent();
+    void lowLatencyRefusalIsToldOnce();
     void controlLinesMissingOnTheDeviceAreNoFailure();
     void framingReachesTheDevice();
     void modemLinesAreWatchedOnlyWhereTheyExist();
@@ -223,6 +225,37 @@ void TestSerialPort::openAndCloseAreIdempotent() {
     // The device is free again for the next open.
     port.open();
     QVERIFY(port.isOpen());
+}
+
+// A pseudo-terminal has no latency timer to ask for: the port opens all the same, and the log
+// says so once however often it opens.
+void TestSerialPort::lowLatencyRefusalIsToldOnce() {
+    static QStringList told;
+    told.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& m) {
+            if (QByteArray(context.category).startsWith("vantrel.serial.latency"))
+                told << m;
+        });
+    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+    // Named through a link of its own: the terminal's number may have been told already.
+    PtyPair pty;
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("latency"));
+    QVERIFY(QFile::link(pty.slavePath(), link));
+    SerialPort port;
+    port.setPortName(link);
+    for (int i = 0; i < 2; ++i) {
+        port.open();
+        QVERIFY(port.isOpen());
+        port.write(testFrame);
+        QCOMPARE(pty.read(testFrame.size(), waitMs), testFrame);
+        port.close();
+    }
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].startsWith(link + ": ") &&
+                 told[0].contains(QString::fromLocal8Bit(std::strerror(ENOTTY))),
+             qPrintable(told[0]));
 }
 
 void TestSerialPort::controlLinesMissingOnTheDeviceAreNoFailure() {
