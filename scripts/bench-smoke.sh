@@ -28,6 +28,7 @@ benches=(
   "bench_demo_terminal|bench_demo_terminal|demo|--seconds 5 --warmup 1"
   "bench_port_watch|bench_port_watch|ports|1"
   "bench_decode|decode_cli|decode|2"
+  "bench_decode_memory|decode_memory|decode|64"
 )
 
 echo "== benchmarks, short mode"
