@@ -1,5 +1,6 @@
 #include "FormComPort.h"
 
+#include "FindBar.h"
 #include "LogPane.h"
 #include "ReceivedPane.h"
 #include "SerialPort.h"
@@ -32,6 +33,12 @@ TFormComPort::TFormComPort(QWidget* parent)
     speedHint_->hide();
     ui_->StatusBar->addWidget(speedHint_, 1);
     ui_->Memo->installEventFilter(this);
+    // The pane's select, copy, find and clear belong to the window, so that they work wherever
+    // the focus is and while the pane is disabled.
+    addActions(ui_->Memo->terminalActions());
+    findBar_ = new FindBar(ui_->Memo, this);
+    ui_->paneColumn->addWidget(findBar_);
+    connect(ui_->Memo, &ReceivedPane::findRequested, findBar_, &FindBar::open);
 
     const auto button = [this](QAbstractButton* b, void (TFormComPort::*handler)()) {
         connect(b, &QAbstractButton::clicked, this, handler);
@@ -60,6 +67,7 @@ TFormComPort::TFormComPort(QWidget* parent)
     setupSender();
     setupSending();
     FormCreate();
+    setupKeyboard();
 }
 
 TFormComPort::~TFormComPort() = default;

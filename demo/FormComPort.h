@@ -23,6 +23,7 @@ class FormComPort;
 
 namespace vantrel {
 
+class FindBar;
 class LogPane;
 
 namespace serial {
@@ -48,6 +49,7 @@ public:
     QLabel* writePanel() const { return writePanel_; }
     // Says when the simulated controller cannot hear the port's speed; hidden otherwise.
     QLabel* speedHint() const { return speedHint_; }
+    FindBar* findBar() const { return findBar_; }
 
     // The terminal (FormComPortTerminal.cpp).
     void FormCreate();
@@ -124,6 +126,7 @@ private:
     void setupLamps();
     void startLineWatch();
     void setupSending();
+    void setupKeyboard();
     void updateSendControls();
     void endFileSend(const std::string& text);
     void stopReceiveLog();
@@ -137,6 +140,7 @@ private:
     QLabel* readPanel_ = nullptr;
     QLabel* writePanel_ = nullptr;
     QLabel* speedHint_ = nullptr;
+    FindBar* findBar_ = nullptr;
     bool lineErrorBoxOpen_ = false;
     bool portErrorBoxOpen_ = false;
     demo::ByteCounters counters_;

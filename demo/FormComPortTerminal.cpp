@@ -186,8 +186,12 @@ void TFormComPort::updateSpeedHint() {
 
 bool TFormComPort::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->Memo && event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (!typed.isEmpty() && ComPort_->isOpen()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Tab and Shift+Tab move the focus on, as in every other control; Ctrl+I sends a tab.
+        const bool focusKey = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                              !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        const QString typed = key->text();
+        if (!typed.isEmpty() && !focusKey && ComPort_->isOpen()) {
             QByteArray bytes;
             for (const QChar unit : typed)
                 bytes.append(char(demo::keyByte(unit.unicode())));

@@ -8,100 +8,108 @@
         <translation>ComPort demo</translation>
     </message>
     <message>
-        <source>Config ...</source>
-        <translation>Config ...</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Open</translation>
-    </message>
-    <message>
-        <source>Set RTS</source>
-        <translation>Set RTS</translation>
-    </message>
-    <message>
-        <source>Clear RTS</source>
-        <translation>Clear RTS</translation>
-    </message>
-    <message>
-        <source>Set DTR</source>
-        <translation>Set DTR</translation>
-    </message>
-    <message>
-        <source>Clear DTR</source>
-        <translation>Clear DTR</translation>
-    </message>
-    <message>
-        <source>Czcionka:</source>
-        <translation>Font:</translation>
     </message>
     <message>
         <source>FPS: 0</source>
         <translation>FPS: 0</translation>
     </message>
     <message>
-        <source>Przesuwaj</source>
-        <translation>Scroll</translation>
-    </message>
-    <message>
-        <source>Odliczaj</source>
-        <translation>Count</translation>
-    </message>
-    <message>
-        <source>Clear Screen</source>
-        <translation>Clear Screen</translation>
-    </message>
-    <message>
         <source>Przykładowy tekst statyczny</source>
         <translation>Sample static text</translation>
-    </message>
-    <message>
-        <source>Animuj statyczny tekst fps:</source>
-        <translation>Animate static text, fps:</translation>
     </message>
     <message>
         <source>Pos X:</source>
         <translation>Pos X:</translation>
     </message>
     <message>
-        <source>Pos Y:</source>
-        <translation>Pos Y:</translation>
-    </message>
-    <message>
-        <source>Wyślij plik...</source>
-        <translation>Send file...</translation>
-    </message>
-    <message>
-        <source>Przerwij</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
         <source>Zapisuj odebrane...</source>
         <translation>Save received...</translation>
-    </message>
-    <message>
-        <source>Dopisuj</source>
-        <translation>Append</translation>
-    </message>
-    <message>
-        <source>Wyślij:</source>
-        <translation>Send:</translation>
     </message>
     <message>
         <source>1B 01 0A 00 ... albo tekst; Enter wysyła, strzałki przywołują wysłane</source>
         <translation>1B 01 0A 00 ... or text; Enter sends, arrows recall what was sent</translation>
     </message>
     <message>
-        <source>Hex</source>
-        <translation>Hex</translation>
+        <source>Odebrane</source>
+        <translation>Received</translation>
     </message>
     <message>
-        <source>Tekst</source>
-        <translation>Text</translation>
+        <source>&amp;Config ...</source>
+        <translation>&amp;Config ...</translation>
     </message>
     <message>
-        <source>Uzupełnij Size i CRC</source>
-        <translation>Fill in Size and CRC</translation>
+        <source>Set &amp;RTS</source>
+        <translation>Set &amp;RTS</translation>
+    </message>
+    <message>
+        <source>Clear RT&amp;S</source>
+        <translation>Clear RT&amp;S</translation>
+    </message>
+    <message>
+        <source>Set &amp;DTR</source>
+        <translation>Set &amp;DTR</translation>
+    </message>
+    <message>
+        <source>Clear D&amp;TR</source>
+        <translation>Clear D&amp;TR</translation>
+    </message>
+    <message>
+        <source>Czcio&amp;nka:</source>
+        <translation>&amp;Font:</translation>
+    </message>
+    <message>
+        <source>&amp;Przesuwaj</source>
+        <translation>Scr&amp;oll</translation>
+    </message>
+    <message>
+        <source>&amp;Odliczaj</source>
+        <translation>Co&amp;unt</translation>
+    </message>
+    <message>
+        <source>Clear Scr&amp;een</source>
+        <translation>C&amp;lear Screen</translation>
+    </message>
+    <message>
+        <source>&amp;Wyślij plik...</source>
+        <translation>Send f&amp;ile...</translation>
+    </message>
+    <message>
+        <source>Przerw&amp;ij</source>
+        <translation>Sto&amp;p</translation>
+    </message>
+    <message>
+        <source>Dopisu&amp;j</source>
+        <translation>Appe&amp;nd</translation>
+    </message>
+    <message>
+        <source>&amp;Animuj statyczny tekst fps:</source>
+        <translation>&amp;Animate static text, fps:</translation>
+    </message>
+    <message>
+        <source>Pos &amp;Y:</source>
+        <translation>Pos &amp;Y:</translation>
+    </message>
+    <message>
+        <source>Wyś&amp;lij:</source>
+        <translation>S&amp;end:</translation>
+    </message>
+    <message>
+        <source>&amp;Hex</source>
+        <translation>&amp;Hex</translation>
+    </message>
+    <message>
+        <source>Te&amp;kst</source>
+        <translation>Te&amp;xt</translation>
+    </message>
+    <message>
+        <source>&amp;Uzupełnij Size i CRC</source>
+        <translation>Fill in Si&amp;ze and CRC</translation>
+    </message>
+    <message>
+        <source>Wysłane</source>
+        <translation>Sent</translation>
     </message>
 </context>
 <context>
@@ -335,6 +343,49 @@
     </message>
 </context>
 <context>
+    <name>vantrel::FindBar</name>
+    <message>
+        <source>Następne</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Poprzednie</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Znajdź:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>tekst albo bajty hex, np. 1B 07</source>
+        <translation>text or hex bytes, e.g. 1B 07</translation>
+    </message>
+    <message>
+        <source>Enter: następne, Shift+Enter: poprzednie, Esc: zamknij</source>
+        <translation>Enter: next, Shift+Enter: previous, Esc: close</translation>
+    </message>
+    <message>
+        <source>Następne (Enter, F3)</source>
+        <translation>Next (Enter, F3)</translation>
+    </message>
+    <message>
+        <source>Poprzednie (Shift+Enter, Shift+F3)</source>
+        <translation>Previous (Shift+Enter, Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Zamknij (Esc)</source>
+        <translation>Close (Esc)</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono</source>
+        <translation>Not found</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::FrameWords</name>
     <message>
         <source>PC→sterownik</source>
@@ -551,6 +602,22 @@
         <source>Widok: hex i tekst</source>
         <translation>View: hex and text</translation>
     </message>
+    <message>
+        <source>Zaznacz wszystko</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Znajdź...</source>
+        <translation>Find...</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation>Clear</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TFormComPort</name>
@@ -601,6 +668,74 @@
     <message>
         <source>Zapis do pliku %1 nie powiódł się: %2</source>
         <translation>Writing to the file %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Otwórz albo zamknij port</source>
+        <translation>Open or close the port</translation>
+    </message>
+    <message>
+        <source>Odebrane bajty. Zaznacz wszystko: %1, kopiuj: %2, znajdź: %3, wyczyść: %4, zapisz do pliku: %5</source>
+        <translation>Received bytes. Select all: %1, copy: %2, find: %3, clear: %4, save to a file: %5</translation>
+    </message>
+    <message>
+        <source>Wysłane ramki; wyczyść</source>
+        <translation>Sent frames; clear</translation>
+    </message>
+    <message>
+        <source>Odebrane</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Wysłane</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Tekst statyczny</source>
+        <translation>Static text</translation>
+    </message>
+    <message>
+        <source>Klatek na sekundę</source>
+        <translation>Frames per second</translation>
+    </message>
+    <message>
+        <source>Format licznika</source>
+        <translation>Counter format</translation>
+    </message>
+    <message>
+        <source>Pos Y</source>
+        <translation>Pos Y</translation>
+    </message>
+    <message>
+        <source>Czcionka</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Wyślij</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Postęp wysyłania pliku</source>
+        <translation>File send progress</translation>
+    </message>
+    <message>
+        <source>Znajdź</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>%1: włączony</source>
+        <translation>%1: on</translation>
+    </message>
+    <message>
+        <source>%1: wyłączony</source>
+        <translation>%1: off</translation>
     </message>
 </context>
 <context>
@@ -681,6 +816,74 @@
         <source>Czekam na Twój ruch....</source>
         <translation>Waiting for your move....</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Otwórz albo zamknij port</source>
+        <translation>Open or close the port</translation>
+    </message>
+    <message>
+        <source>Sprawdź połączenie ze sterownikiem</source>
+        <translation>Test the connection to the controller</translation>
+    </message>
+    <message>
+        <source>Wyczyść okno z logiem</source>
+        <translation>Clear the log pane</translation>
+    </message>
+    <message>
+        <source>Zapisz do pliku: %1, wyczyść: %2</source>
+        <translation>Save to a file: %1, clear: %2</translation>
+    </message>
+    <message>
+        <source>Zakładki</source>
+        <translation>Tabs</translation>
+    </message>
+    <message>
+        <source>Rodzaj tekstu</source>
+        <translation>Kind of text</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Prędkość</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Jasność</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Tekst statyczny</source>
+        <translation>Static text</translation>
+    </message>
+    <message>
+        <source>Klatek na sekundę</source>
+        <translation>Frames per second</translation>
+    </message>
+    <message>
+        <source>Tekst okna</source>
+        <translation>Window text</translation>
+    </message>
+    <message>
+        <source>Dane nadawane/odbierane ze sterownika</source>
+        <translation>Data sent to / received from the controller</translation>
+    </message>
+    <message>
+        <source>Postęp aktualizacji</source>
+        <translation>Update progress</translation>
+    </message>
+    <message>
+        <source>Podgląd</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Podgląd wyświetlacza 128 x 32: „%1”, %2, kolor %3 na tle %4, X %5, Y %6</source>
+        <translation>Preview of the 128 x 32 display: “%1”, %2, colour %3 on %4, X %5, Y %6</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::content</name>
@@ -722,7 +925,7 @@ direction, command, its fields, Size against the real length and the checksum (w
 bad, also the value it should have). Bytes between frames get an &quot;outside frames&quot; line.
 
 Options:
-  --lang pl|en  language of the messages: pl or en (default: the system's language)
+  --lang pl|en  language of the messages: pl or en (default: the system&apos;s language)
   --help        this text
   --            only file names from here on
 
@@ -743,15 +946,15 @@ Exit codes:
     </message>
     <message>
         <source>nieznana opcja &apos;%1&apos;</source>
-        <translation>unknown option '%1'</translation>
+        <translation>unknown option &apos;%1&apos;</translation>
     </message>
     <message>
         <source>nie można czytać &apos;%1&apos;: %2</source>
-        <translation>cannot read '%1': %2</translation>
+        <translation>cannot read &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>błąd odczytu &apos;%1&apos;</source>
-        <translation>read error on '%1'</translation>
+        <translation>read error on &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1332,7 +1535,7 @@ A second Ctrl-C ends at once.
     </message>
     <message>
         <source>-- %1 log lines dropped: the log&apos;s reader fell behind</source>
-        <translation>-- %1 log lines dropped: the log's reader fell behind</translation>
+        <translation>-- %1 log lines dropped: the log&apos;s reader fell behind</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -1368,11 +1571,11 @@ A second Ctrl-C ends at once.
     </message>
     <message>
         <source>bad number &apos;%1&apos;</source>
-        <translation>bad number '%1'</translation>
+        <translation>bad number &apos;%1&apos;</translation>
     </message>
     <message>
         <source>bad chance &apos;%1&apos; (0 to 1)</source>
-        <translation>bad chance '%1' (0 to 1)</translation>
+        <translation>bad chance &apos;%1&apos; (0 to 1)</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
@@ -1388,7 +1591,7 @@ A second Ctrl-C ends at once.
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>unknown option '%1'</translation>
+        <translation>unknown option &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -1397,7 +1600,7 @@ A second Ctrl-C ends at once.
     <message>
         <source>%1 character times at the line&apos;s speed
 (%2 us at 9600 bit/s, %3 us at 115200)</source>
-        <translation>%1 character times at the line's speed
+        <translation>%1 character times at the line&apos;s speed
 (%2 us at 9600 bit/s, %3 us at 115200)</translation>
     </message>
     <message>
@@ -1414,7 +1617,7 @@ Values go as &quot;--opt value&quot; or &quot;--opt=value&quot;.
 </source>
         <translation>Usage: vantrel-sim [options]
 Serves a simulated Vantrel controller on a pseudo-terminal until SIGTERM or SIGINT.
-Prints the terminal's path as its first line, then each frame it handles as hex followed by
+Prints the terminal&apos;s path as its first line, then each frame it handles as hex followed by
 its meaning on the same line (as vantrel-decode tells it):
 &quot;&lt;&lt;&quot; a frame received, &quot;&gt;&gt;&quot; the answer sent, &quot;--&quot; what became of a frame without one, and of
 bytes that went into no frame: noise, frames cut short, bytes sent at the wrong speed.
@@ -1453,15 +1656,15 @@ Line and device:
                        new file in its folder renamed over it; FILE must not exist or be a
                        regular file, and its folder must take a file, or the simulator does
                        not start
-  --no-pace            take and send bytes at once instead of at the line's speed
+  --no-pace            take and send bytes at once instead of at the line&apos;s speed
   --any-speed          hear what the PC sends at any speed; by default bytes sent at another
-                       speed than the controller's are ignored (and logged), as on a real line
+                       speed than the controller&apos;s are ignored (and logged), as on a real line
   --strict-speed       the default; accepted for scripts written before it was
   --firmware N         firmware version x 100 in the version answer (default 102)
   --board N            board version in the version answer (default 1)
   --brightness N       brightness at power-on, 0 (automatic) to 15 (default 0)
   --turnaround-ms N    time from the end of a request to the start of its answer (default 0)
-  --quiet              log only the terminal's path (and &quot;-- line closed&quot;)
+  --quiet              log only the terminal&apos;s path (and &quot;-- line closed&quot;)
 </translation>
     </message>
     <message>
@@ -1488,7 +1691,7 @@ needs go together: one without the other is refused.
   --seed N             seed of every drawn fault (default 0)
   --drop-every N, --drop-chance P          the answer is not sent
   --drop-at N,M,...                        the answers numbered N, M, ... are not sent
-  --corrupt-every N, --corrupt-chance P    the answer's checksum is wrong
+  --corrupt-every N, --corrupt-chance P    the answer&apos;s checksum is wrong
   --delay-every N, --delay-chance P        the answer starts --delay-ms N later
   --split-every N, --split-chance P        the answer is cut at --split-at A,B,... and the
                                            pieces go --split-gap-ms N apart (default 0)
@@ -1502,7 +1705,7 @@ needs go together: one without the other is refused.
         <source>  --lang pl|en         language of the help and the messages (default: the system&apos;s)
   --help               this text
 </source>
-        <translation>  --lang pl|en         language of the help and the messages (default: the system's)
+        <translation>  --lang pl|en         language of the help and the messages (default: the system&apos;s)
   --help               this text
 </translation>
     </message>

@@ -273,7 +273,7 @@ void TestProgramLanguage::demoTexts() {
     QVERIFY(installLanguage(*qApp, language));
     test::WindowFixture<TFormComPort> demo;
     demo.openWindow();
-    QCOMPARE(demo.form->ui().btnSendFile->text(), caption);
+    QCOMPARE(demo.form->ui().btnSendFile->text().remove(QLatin1Char('&')), caption);
 
     demo.prompts.saveAnswers.enqueue(QDir::tempPath()); // a folder: no file to write to
     demo.form->ui().btnReceiveLog->click();
