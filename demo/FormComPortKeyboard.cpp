@@ -25,8 +25,8 @@ QString withShortcut(const QString& what, const QKeySequence& keys) {
 
 void TFormComPort::setupKeyboard() {
     Ui::FormComPort& u = *ui_;
-    // Top left to bottom right: the pane and its find bar, the port column, the sender's column,
-    // then the rows under the pane, the trace last.
+    // Top left to bottom right: the pane and its find bar, the port column beside it, then the
+    // rows under the pane, the trace last.
     const QList<QWidget*> order = {u.Memo,
                                    findBar_->query(),
                                    findBar_->nextButton(),
@@ -39,6 +39,10 @@ void TFormComPort::setupKeyboard() {
                                    u.SpeedButtonClearRTS,
                                    u.SpeedButtonSetDTR,
                                    u.SpeedButtonClearDTR,
+                                   u.est,
+                                   u.cbAnimateReal,
+                                   u.cbAnimatingReal,
+                                   u.sestY,
                                    u.cbst,
                                    u.cbPrzesuwaj,
                                    u.cbOdliczaj,
@@ -48,10 +52,6 @@ void TFormComPort::setupKeyboard() {
                                    u.btnCancelFile,
                                    u.btnReceiveLog,
                                    u.cbReceiveLogAppend,
-                                   u.est,
-                                   u.cbAnimateReal,
-                                   u.cbAnimatingReal,
-                                   u.sestY,
                                    u.sendLine,
                                    u.rbHex,
                                    u.rbText,
