@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace vantrel {
 
@@ -349,7 +350,13 @@ void ReceivedPane::paintEvent(QPaintEvent*) {
         painter.drawText(x, top + ascent, text);
         if (selected && r >= selected->first.row && r <= selected->second.row) {
             const auto [from, to] = selectedColumns(*selected, r, int(text.size()));
-            const QRect band(x + from * charWidth_, top, (to - from) * charWidth_, rowHeight_);
+            // measured on the row itself: a face's advance is seldom a whole pixel
+            const QFontMetricsF metrics(textFont_);
+            const auto at = [&](int column) {
+                return x + metrics.horizontalAdvance(text.left(column)) +
+                       std::max(0, column - int(text.size())) * advance_;
+            };
+            const QRectF band(QPointF(at(from), top), QPointF(at(to), top + rowHeight_));
             painter.save();
             painter.setClipRect(band);
             painter.fillRect(band, palette().color(QPalette::Highlight));
@@ -409,6 +416,7 @@ void ReceivedPane::changeEvent(QEvent* event) {
     textFont_.setFixedPitch(true);
     const QFontMetrics metrics(textFont_);
     charWidth_ = std::max(1, metrics.horizontalAdvance(QLatin1Char('0')));
+    advance_ = std::max(1.0, QFontMetricsF(textFont_).horizontalAdvance(QLatin1Char('0')));
     rowHeight_ = std::max(1, metrics.lineSpacing());
     updateScrollBars();
 }
@@ -671,13 +679,14 @@ ReceivedPane::Place ReceivedPane::placeAt(const QPoint& point) const {
     const long long row = (long long)verticalScrollBar()->value() +
                           (y >= 0 ? y / rowHeight_ : -1 - (-y - 1) / rowHeight_);
     const std::size_t r = std::size_t(std::clamp(row, 0LL, (long long)rows - 1));
-    const int x = point.x() + horizontalScrollBar()->value() - charWidth_ / 2;
-    const int column = (x + charWidth_ / 2) / charWidth_;
+    const qreal x = point.x() + horizontalScrollBar()->value() - charWidth_ / 2;
+    const int column = int(std::floor(x / advance_ + 0.5));
     return {r, std::clamp(column, 0, rowLength(r))};
 }
 
 QRect ReceivedPane::characterRect(Place place) const {
-    const int x = charWidth_ / 2 - horizontalScrollBar()->value() + place.column * charWidth_;
+    const int x =
+        charWidth_ / 2 - horizontalScrollBar()->value() + int(std::lround(place.column * advance_));
     const int y = (int(place.row) - verticalScrollBar()->value()) * rowHeight_;
     return {x, y, charWidth_, rowHeight_};
 }

@@ -136,6 +136,7 @@ private:
     QTimer drawTimer_;
     QFont textFont_;
     int charWidth_ = 8;
+    qreal advance_ = 8; // a character's advance, seldom a whole pixel
     int rowHeight_ = 14;
     int widestChars_ = 0;
     QActionGroup views_{this};
