@@ -28,6 +28,8 @@ TFormComPort::TFormComPort(QWidget* parent)
     writePanel_->setFixedSize(150, writePanel_->sizeHint().height());
     ui_->StatusBar->addWidget(readPanel_);
     ui_->StatusBar->addWidget(writePanel_);
+    linePanel_ = new QLabel(this);
+    ui_->StatusBar->addWidget(linePanel_);
     speedHint_ = new QLabel(this);
     speedHint_->setStyleSheet(QStringLiteral("color: #b00000;"));
     speedHint_->hide();
@@ -57,6 +59,10 @@ TFormComPort::TFormComPort(QWidget* parent)
     connect(ComPort_, &serial::SerialPort::opened, this, &TFormComPort::updateSpeedHint);
     connect(ComPort_, &serial::SerialPort::closed, this, &TFormComPort::updateSpeedHint);
     connect(ComPort_, &serial::SerialPort::baudRateChanged, this, &TFormComPort::updateSpeedHint);
+    for (auto changed : {&serial::SerialPort::opened, &serial::SerialPort::closed})
+        connect(ComPort_, changed, this, &TFormComPort::showLineSettings);
+    connect(ComPort_, &serial::SerialPort::baudRateChanged, this, &TFormComPort::showLineSettings);
+    connect(ComPort_, &serial::SerialPort::portNameChanged, this, &TFormComPort::showLineSettings);
     connect(ComPort_, &serial::SerialPort::rxChar, this, &TFormComPort::ComPortRxChar);
     connect(ui_->Memo, &ReceivedPane::drawn, this, &TFormComPort::showReadCount);
     connect(ComPort_, &serial::SerialPort::written, this, &TFormComPort::UpdateWriteCount);

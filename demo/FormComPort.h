@@ -69,6 +69,9 @@ public:
     void ComPortError(const serial::PortError& error);
     void UpdatePortControls();
     void updateSpeedHint();
+    // The port and the line's settings in the status bar: "/dev/ttyUSB0 115200 8N1".
+    void showLineSettings();
+    QLabel* linePanel() const { return linePanel_; }
 
     // Lamps, modem lines and line errors (FormComPortLines.cpp).
     serial::SignalLamp* ComSignalRX = nullptr;
@@ -140,6 +143,7 @@ private:
     QLabel* readPanel_ = nullptr;
     QLabel* writePanel_ = nullptr;
     QLabel* speedHint_ = nullptr;
+    QLabel* linePanel_ = nullptr;
     FindBar* findBar_ = nullptr;
     bool lineErrorBoxOpen_ = false;
     bool portErrorBoxOpen_ = false;

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QSerialPort>
 
 namespace vantrel {
 
@@ -97,6 +98,7 @@ void TFormComPort::SpeedButtonConfigClick() {
         } catch (const serial::PortError& e) {
             ComPortError(e);
         }
+        showLineSettings();
     });
     dialog->open();
 }
@@ -173,6 +175,31 @@ void TFormComPort::ComPortLineError(std::uint16_t errors) {
     const auto closed = qScopeGuard([this] { lineErrorBoxOpen_ = false; });
     for (const auto& text : demo::lineErrorTexts(errors))
         prompter().error(QString::fromStdString(text));
+}
+
+void TFormComPort::showLineSettings() {
+    const serial::Framing framing = ComPort_->framing();
+    const auto parity = [](int p) {
+        switch (p) {
+        case QSerialPort::EvenParity:
+            return 'E';
+        case QSerialPort::OddParity:
+            return 'O';
+        case QSerialPort::MarkParity:
+            return 'M';
+        case QSerialPort::SpaceParity:
+            return 'S';
+        default:
+            return 'N';
+        }
+    };
+    const std::string stop = framing.stopBits == QSerialPort::TwoStop          ? "2"
+                             : framing.stopBits == QSerialPort::OneAndHalfStop ? "1.5"
+                                                                               : "1";
+    const QString line = QString::fromStdString(
+        demo::lineSettingsText({ComPort_->portName().toStdString(), ComPort_->baudRate(),
+                                framing.dataBits, parity(framing.parity), stop}));
+    linePanel_->setText(ComPort_->isOpen() ? line : tr("%1 (zamknięty)").arg(line));
 }
 
 void TFormComPort::updateSpeedHint() {

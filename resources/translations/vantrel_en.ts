@@ -737,6 +737,10 @@
         <source>%1: wyłączony</source>
         <translation>%1: off</translation>
     </message>
+    <message>
+        <source>%1 (zamknięty)</source>
+        <translation>%1 (closed)</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TMainForm</name>
