@@ -1,5 +1,6 @@
 #include "FormComPort.h"
 
+#include "FindBar.h"
 #include "LogPane.h"
 #include "ReceivedPane.h"
 #include "SerialPort.h"
@@ -27,11 +28,19 @@ TFormComPort::TFormComPort(QWidget* parent)
     writePanel_->setFixedSize(150, writePanel_->sizeHint().height());
     ui_->StatusBar->addWidget(readPanel_);
     ui_->StatusBar->addWidget(writePanel_);
+    linePanel_ = new QLabel(this);
+    ui_->StatusBar->addWidget(linePanel_);
     speedHint_ = new QLabel(this);
     speedHint_->setStyleSheet(QStringLiteral("color: #b00000;"));
     speedHint_->hide();
     ui_->StatusBar->addWidget(speedHint_, 1);
     ui_->Memo->installEventFilter(this);
+    // The pane's select, copy, find and clear belong to the window, so that they work wherever
+    // the focus is and while the pane is disabled.
+    addActions(ui_->Memo->terminalActions());
+    findBar_ = new FindBar(ui_->Memo, this);
+    ui_->paneColumn->addWidget(findBar_);
+    connect(ui_->Memo, &ReceivedPane::findRequested, findBar_, &FindBar::open);
 
     const auto button = [this](QAbstractButton* b, void (TFormComPort::*handler)()) {
         connect(b, &QAbstractButton::clicked, this, handler);
@@ -51,6 +60,10 @@ TFormComPort::TFormComPort(QWidget* parent)
     connect(ComPort_, &serial::SerialPort::opened, this, &TFormComPort::updateSpeedHint);
     connect(ComPort_, &serial::SerialPort::closed, this, &TFormComPort::updateSpeedHint);
     connect(ComPort_, &serial::SerialPort::baudRateChanged, this, &TFormComPort::updateSpeedHint);
+    for (auto changed : {&serial::SerialPort::opened, &serial::SerialPort::closed})
+        connect(ComPort_, changed, this, &TFormComPort::showLineSettings);
+    connect(ComPort_, &serial::SerialPort::baudRateChanged, this, &TFormComPort::showLineSettings);
+    connect(ComPort_, &serial::SerialPort::portNameChanged, this, &TFormComPort::showLineSettings);
     connect(ComPort_, &serial::SerialPort::rxChar, this, &TFormComPort::ComPortRxChar);
     connect(ui_->Memo, &ReceivedPane::drawn, this, &TFormComPort::showReadCount);
     connect(ComPort_, &serial::SerialPort::written, this, &TFormComPort::UpdateWriteCount);
@@ -61,6 +74,7 @@ TFormComPort::TFormComPort(QWidget* parent)
     setupSender();
     setupSending();
     FormCreate();
+    setupKeyboard();
 }
 
 TFormComPort::~TFormComPort() = default;

@@ -23,6 +23,7 @@ class FormComPort;
 
 namespace vantrel {
 
+class FindBar;
 class LogPane;
 
 namespace serial {
@@ -48,6 +49,7 @@ public:
     QLabel* writePanel() const { return writePanel_; }
     // Says when the simulated controller cannot hear the port's speed; hidden otherwise.
     QLabel* speedHint() const { return speedHint_; }
+    FindBar* findBar() const { return findBar_; }
 
     // The terminal (FormComPortTerminal.cpp).
     void FormCreate();
@@ -68,6 +70,9 @@ public:
     void showPortError(const QString& text);
     void UpdatePortControls();
     void updateSpeedHint();
+    // The port and the line's settings in the status bar: "/dev/ttyUSB0 115200 8N1".
+    void showLineSettings();
+    QLabel* linePanel() const { return linePanel_; }
 
     // Lamps, modem lines and line errors (FormComPortLines.cpp).
     serial::SignalLamp* ComSignalRX = nullptr;
@@ -126,6 +131,7 @@ private:
     void setupLamps();
     void startLineWatch();
     void setupSending();
+    void setupKeyboard();
     void updateSendControls();
     void endFileSend(const std::string& text);
     void stopReceiveLog();
@@ -141,6 +147,8 @@ private:
     QLabel* readPanel_ = nullptr;
     QLabel* writePanel_ = nullptr;
     QLabel* speedHint_ = nullptr;
+    QLabel* linePanel_ = nullptr;
+    FindBar* findBar_ = nullptr;
     bool lineErrorBoxOpen_ = false;
     bool portErrorBoxOpen_ = false;
     // The port closed itself as its device went away; the failure that follows says so.

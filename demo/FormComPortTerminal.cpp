@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QSerialPort>
 
 #include <utility>
 
@@ -102,6 +103,7 @@ void TFormComPort::SpeedButtonConfigClick() {
         } catch (const serial::PortError& e) {
             ComPortError(e);
         }
+        showLineSettings();
     });
     dialog->open();
 }
@@ -187,6 +189,31 @@ void TFormComPort::ComPortLineError(std::uint16_t errors) {
         prompter().error(QString::fromStdString(text));
 }
 
+void TFormComPort::showLineSettings() {
+    const serial::Framing framing = ComPort_->framing();
+    const auto parity = [](int p) {
+        switch (p) {
+        case QSerialPort::EvenParity:
+            return 'E';
+        case QSerialPort::OddParity:
+            return 'O';
+        case QSerialPort::MarkParity:
+            return 'M';
+        case QSerialPort::SpaceParity:
+            return 'S';
+        default:
+            return 'N';
+        }
+    };
+    const std::string stop = framing.stopBits == QSerialPort::TwoStop          ? "2"
+                             : framing.stopBits == QSerialPort::OneAndHalfStop ? "1.5"
+                                                                               : "1";
+    const QString line = QString::fromStdString(
+        demo::lineSettingsText({ComPort_->portName().toStdString(), ComPort_->baudRate(),
+                                framing.dataBits, parity(framing.parity), stop}));
+    linePanel_->setText(ComPort_->isOpen() ? line : tr("%1 (zamknięty)").arg(line));
+}
+
 void TFormComPort::updateSpeedHint() {
     const sim::ControllerModel* controller = ComPort_->simulator();
     const std::string hint =
@@ -198,8 +225,12 @@ void TFormComPort::updateSpeedHint() {
 
 bool TFormComPort::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->Memo && event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (!typed.isEmpty() && ComPort_->isOpen()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Tab and Shift+Tab move the focus on, as in every other control; Ctrl+I sends a tab.
+        const bool focusKey = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                              !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        const QString typed = key->text();
+        if (!typed.isEmpty() && !focusKey && ComPort_->isOpen()) {
             QByteArray bytes;
             for (const QChar unit : typed)
                 bytes.append(char(demo::keyByte(unit.unicode())));

@@ -56,6 +56,7 @@ TMainForm::TMainForm(QWidget* parent)
     connectLink();
     connectContent();
     FormCreate();
+    setupKeyboard();
 }
 
 TMainForm::~TMainForm() = default;

@@ -161,6 +161,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The Tab order, the shortcuts and the accessible names (MainFormKeyboard.cpp).
+    void setupKeyboard();
     void connectHandlers();
     void connectLink();
     void connectContent();

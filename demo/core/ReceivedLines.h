@@ -70,6 +70,13 @@ public:
     };
     std::size_t rowCount(bool meanings) const;
     Row row(std::size_t index, bool meanings) const;
+    // The row of a line's bytes.
+    std::size_t firstRow(std::size_t line, bool meanings) const {
+        return line + (meanings ? framesBefore(line) : 0);
+    }
+    // Lines that left from the top: a line's number counted from the first line ever is this
+    // plus its index.
+    std::uint64_t droppedLines() const { return droppedLines_; }
 
     void clear();
 

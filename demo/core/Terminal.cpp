@@ -45,6 +45,11 @@ std::string simulatorSpeedHint(std::int64_t portBaud, std::int64_t controllerBau
                       {wanted, std::to_string(portBaud)});
 }
 
+std::string lineSettingsText(const LineSettings& line) {
+    return line.device + ' ' + std::to_string(line.baud) + ' ' + std::to_string(line.dataBits) +
+           line.parity + line.stopBits;
+}
+
 PortControls portControls(PortState state) {
     switch (state) {
     case PortState::NoDevice:

@@ -31,6 +31,17 @@ struct PortControls {
 };
 PortControls portControls(PortState state);
 
+// The line as the status bar tells it: "/dev/ttyUSB0 115200 8N1" (device, speed, data bits,
+// parity N, E, O, M or S, stop bits 1, 1.5 or 2).
+struct LineSettings {
+    std::string device;
+    std::int64_t baud = 0;
+    int dataBits = 8;
+    char parity = 'N';
+    std::string stopBits = "1";
+};
+std::string lineSettingsText(const LineSettings& line);
+
 // Bytes read and written since the program started. 64 bits: a stream runs past 2 GiB in a few
 // days at 115200 bit/s and a 32-bit total would turn negative.
 struct ByteCounters {

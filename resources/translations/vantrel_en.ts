@@ -8,100 +8,108 @@
         <translation>ComPort demo</translation>
     </message>
     <message>
-        <source>Config ...</source>
-        <translation>Config ...</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Open</translation>
-    </message>
-    <message>
-        <source>Set RTS</source>
-        <translation>Set RTS</translation>
-    </message>
-    <message>
-        <source>Clear RTS</source>
-        <translation>Clear RTS</translation>
-    </message>
-    <message>
-        <source>Set DTR</source>
-        <translation>Set DTR</translation>
-    </message>
-    <message>
-        <source>Clear DTR</source>
-        <translation>Clear DTR</translation>
-    </message>
-    <message>
-        <source>Czcionka:</source>
-        <translation>Font:</translation>
     </message>
     <message>
         <source>FPS: 0</source>
         <translation>FPS: 0</translation>
     </message>
     <message>
-        <source>Przesuwaj</source>
-        <translation>Scroll</translation>
-    </message>
-    <message>
-        <source>Odliczaj</source>
-        <translation>Count</translation>
-    </message>
-    <message>
-        <source>Clear Screen</source>
-        <translation>Clear Screen</translation>
-    </message>
-    <message>
         <source>Przykładowy tekst statyczny</source>
         <translation>Sample static text</translation>
-    </message>
-    <message>
-        <source>Animuj statyczny tekst fps:</source>
-        <translation>Animate static text, fps:</translation>
     </message>
     <message>
         <source>Pos X:</source>
         <translation>Pos X:</translation>
     </message>
     <message>
-        <source>Pos Y:</source>
-        <translation>Pos Y:</translation>
-    </message>
-    <message>
-        <source>Wyślij plik...</source>
-        <translation>Send file...</translation>
-    </message>
-    <message>
-        <source>Przerwij</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
         <source>Zapisuj odebrane...</source>
         <translation>Save received...</translation>
-    </message>
-    <message>
-        <source>Dopisuj</source>
-        <translation>Append</translation>
-    </message>
-    <message>
-        <source>Wyślij:</source>
-        <translation>Send:</translation>
     </message>
     <message>
         <source>1B 01 0A 00 ... albo tekst; Enter wysyła, strzałki przywołują wysłane</source>
         <translation>1B 01 0A 00 ... or text; Enter sends, arrows recall what was sent</translation>
     </message>
     <message>
-        <source>Hex</source>
-        <translation>Hex</translation>
+        <source>Odebrane</source>
+        <translation>Received</translation>
     </message>
     <message>
-        <source>Tekst</source>
-        <translation>Text</translation>
+        <source>&amp;Config ...</source>
+        <translation>&amp;Config ...</translation>
     </message>
     <message>
-        <source>Uzupełnij Size i CRC</source>
-        <translation>Fill in Size and CRC</translation>
+        <source>Set &amp;RTS</source>
+        <translation>Set &amp;RTS</translation>
+    </message>
+    <message>
+        <source>Clear RT&amp;S</source>
+        <translation>Clear RT&amp;S</translation>
+    </message>
+    <message>
+        <source>Set &amp;DTR</source>
+        <translation>Set &amp;DTR</translation>
+    </message>
+    <message>
+        <source>Clear D&amp;TR</source>
+        <translation>Clear D&amp;TR</translation>
+    </message>
+    <message>
+        <source>Czcio&amp;nka:</source>
+        <translation>&amp;Font:</translation>
+    </message>
+    <message>
+        <source>&amp;Przesuwaj</source>
+        <translation>Scr&amp;oll</translation>
+    </message>
+    <message>
+        <source>&amp;Odliczaj</source>
+        <translation>Co&amp;unt</translation>
+    </message>
+    <message>
+        <source>Clear Scr&amp;een</source>
+        <translation>C&amp;lear Screen</translation>
+    </message>
+    <message>
+        <source>&amp;Wyślij plik...</source>
+        <translation>Send f&amp;ile...</translation>
+    </message>
+    <message>
+        <source>Przerw&amp;ij</source>
+        <translation>Sto&amp;p</translation>
+    </message>
+    <message>
+        <source>Dopisu&amp;j</source>
+        <translation>Appe&amp;nd</translation>
+    </message>
+    <message>
+        <source>&amp;Animuj statyczny tekst fps:</source>
+        <translation>&amp;Animate static text, fps:</translation>
+    </message>
+    <message>
+        <source>Pos &amp;Y:</source>
+        <translation>Pos &amp;Y:</translation>
+    </message>
+    <message>
+        <source>Wyś&amp;lij:</source>
+        <translation>S&amp;end:</translation>
+    </message>
+    <message>
+        <source>&amp;Hex</source>
+        <translation>&amp;Hex</translation>
+    </message>
+    <message>
+        <source>Te&amp;kst</source>
+        <translation>Te&amp;xt</translation>
+    </message>
+    <message>
+        <source>&amp;Uzupełnij Size i CRC</source>
+        <translation>Fill in Si&amp;ze and CRC</translation>
+    </message>
+    <message>
+        <source>Wysłane</source>
+        <translation>Sent</translation>
     </message>
 </context>
 <context>
@@ -343,6 +351,49 @@
     </message>
 </context>
 <context>
+    <name>vantrel::FindBar</name>
+    <message>
+        <source>Następne</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Poprzednie</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Znajdź:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>tekst albo bajty hex, np. 1B 07</source>
+        <translation>text or hex bytes, e.g. 1B 07</translation>
+    </message>
+    <message>
+        <source>Enter: następne, Shift+Enter: poprzednie, Esc: zamknij</source>
+        <translation>Enter: next, Shift+Enter: previous, Esc: close</translation>
+    </message>
+    <message>
+        <source>Następne (Enter, F3)</source>
+        <translation>Next (Enter, F3)</translation>
+    </message>
+    <message>
+        <source>Poprzednie (Shift+Enter, Shift+F3)</source>
+        <translation>Previous (Shift+Enter, Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Zamknij (Esc)</source>
+        <translation>Close (Esc)</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono</source>
+        <translation>Not found</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::FrameWords</name>
     <message>
         <source>PC→sterownik</source>
@@ -559,6 +610,22 @@
         <source>Widok: hex i tekst</source>
         <translation>View: hex and text</translation>
     </message>
+    <message>
+        <source>Zaznacz wszystko</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Znajdź...</source>
+        <translation>Find...</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation>Clear</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TFormComPort</name>
@@ -617,6 +684,78 @@
     <message>
         <source>Zapis do pliku %1 nie powiódł się: %2; zapis odebranych zatrzymany.</source>
         <translation>Writing to the file %1 failed: %2; logging of received bytes stopped.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Otwórz albo zamknij port</source>
+        <translation>Open or close the port</translation>
+    </message>
+    <message>
+        <source>Odebrane bajty. Zaznacz wszystko: %1, kopiuj: %2, znajdź: %3, wyczyść: %4, zapisz do pliku: %5</source>
+        <translation>Received bytes. Select all: %1, copy: %2, find: %3, clear: %4, save to a file: %5</translation>
+    </message>
+    <message>
+        <source>Wysłane ramki; wyczyść</source>
+        <translation>Sent frames; clear</translation>
+    </message>
+    <message>
+        <source>Odebrane</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Wysłane</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Tekst statyczny</source>
+        <translation>Static text</translation>
+    </message>
+    <message>
+        <source>Klatek na sekundę</source>
+        <translation>Frames per second</translation>
+    </message>
+    <message>
+        <source>Format licznika</source>
+        <translation>Counter format</translation>
+    </message>
+    <message>
+        <source>Pos Y</source>
+        <translation>Pos Y</translation>
+    </message>
+    <message>
+        <source>Czcionka</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Wyślij</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Postęp wysyłania pliku</source>
+        <translation>File send progress</translation>
+    </message>
+    <message>
+        <source>Znajdź</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>%1: włączony</source>
+        <translation>%1: on</translation>
+    </message>
+    <message>
+        <source>%1: wyłączony</source>
+        <translation>%1: off</translation>
+    </message>
+    <message>
+        <source>%1 (zamknięty)</source>
+        <translation>%1 (closed)</translation>
     </message>
 </context>
 <context>
@@ -700,6 +839,74 @@
     <message>
         <source>Zaraz zostanie wysłana komenda Upgreade CPU: sterownik zaprogramuje procesor tym, co ma w pamięci, także niepełnym firmware. Nie będzie można tego cofnąć. Czy mam kontynuować?</source>
         <translation>The Upgrade CPU command is about to be sent: the controller will program its processor with whatever its memory holds, an incomplete firmware too. This cannot be undone. Shall I go on?</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Otwórz albo zamknij port</source>
+        <translation>Open or close the port</translation>
+    </message>
+    <message>
+        <source>Sprawdź połączenie ze sterownikiem</source>
+        <translation>Test the connection to the controller</translation>
+    </message>
+    <message>
+        <source>Wyczyść okno z logiem</source>
+        <translation>Clear the log pane</translation>
+    </message>
+    <message>
+        <source>Zapisz do pliku: %1, wyczyść: %2</source>
+        <translation>Save to a file: %1, clear: %2</translation>
+    </message>
+    <message>
+        <source>Zakładki</source>
+        <translation>Tabs</translation>
+    </message>
+    <message>
+        <source>Rodzaj tekstu</source>
+        <translation>Kind of text</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Prędkość</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Jasność</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Tekst statyczny</source>
+        <translation>Static text</translation>
+    </message>
+    <message>
+        <source>Klatek na sekundę</source>
+        <translation>Frames per second</translation>
+    </message>
+    <message>
+        <source>Tekst okna</source>
+        <translation>Window text</translation>
+    </message>
+    <message>
+        <source>Dane nadawane/odbierane ze sterownika</source>
+        <translation>Data sent to / received from the controller</translation>
+    </message>
+    <message>
+        <source>Postęp aktualizacji</source>
+        <translation>Update progress</translation>
+    </message>
+    <message>
+        <source>Podgląd</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Podgląd wyświetlacza 128 x 32: „%1”, %2, kolor %3 na tle %4, X %5, Y %6</source>
+        <translation>Preview of the 128 x 32 display: “%1”, %2, colour %3 on %4, X %5, Y %6</translation>
     </message>
 </context>
 <context>

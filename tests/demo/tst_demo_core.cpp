@@ -3,6 +3,7 @@
 #include "Animation.h"
 #include "Build.h"
 #include "CounterFormat.h"
+#include "PaneFind.h"
 #include "ReceivedLines.h"
 #include "Terminal.h"
 
@@ -40,6 +41,9 @@ class TestDemoCore : public QObject {
 
 private slots:
     void scrollBackKeepsTheLatestLines();
+    void hexQueries_data();
+    void hexQueries();
+    void bytesFoundAcrossLineEnds();
     void acceptedFormats_data();
     void acceptedFormats();
     void hostileFormatsAreRefused_data();
@@ -436,6 +440,59 @@ void TestDemoCore::scrollBackKeepsTheLatestLines() {
     lines.received(stream, false, 11);
     QCOMPARE(lines.frameCount(), std::size_t(0));
     QCOMPARE(lines.rowCount(true), std::size_t(3));
+}
+
+void TestDemoCore::hexQueries_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QByteArray>("bytes"); // empty: not a hex query
+    QTest::newRow("pairs with blanks") << "1B 07 19" << QByteArray("\x1b\x07\x19");
+    QTest::newRow("lower case, no blanks") << "1b0719" << QByteArray("\x1b\x07\x19");
+    QTest::newRow("blanks around") << " 0a " << QByteArray("\x0a");
+    QTest::newRow("odd digit") << "1B 0" << QByteArray();
+    QTest::newRow("a blank inside a byte") << "1 B" << QByteArray();
+    QTest::newRow("not hex") << "OK" << QByteArray();
+    QTest::newRow("empty") << "  " << QByteArray();
+}
+
+// A query of hex digit pairs is bytes; anything else is text to find as shown.
+void TestDemoCore::hexQueries() {
+    QFETCH(QString, query);
+    QFETCH(QByteArray, bytes);
+    const auto found = demo::hexQuery(query.toStdString());
+    QCOMPARE(found.has_value(), !bytes.isEmpty());
+    if (found)
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(found->data()), qsizetype(found->size())),
+                 bytes);
+}
+
+// The received bytes are one stream to find in: across a full line's end, across a tick's new
+// line and past a typed line between; next and previous go round at the ends.
+void TestDemoCore::bytesFoundAcrossLineEnds() {
+    demo::ReceivedLines lines;
+    const auto receive = [&](std::initializer_list<std::uint8_t> bytes, bool newLine) {
+        const Bytes b(bytes);
+        lines.received(b, newLine, 0);
+    };
+    receive({}, false);
+    lines.received(Bytes(31, 0x55), false, 0);
+    receive({0xAA, 0xBB}, false); // AA ends line 0, BB starts line 1
+    receive({0xAA}, false);
+    lines.typed("x", 0);         // line 2, typed
+    receive({0xBB, 0x01}, true); // line 3
+    QCOMPARE(lines.lineCount(), std::size_t(4));
+    const Bytes needle{0xAA, 0xBB};
+    using P = demo::BytePlace;
+    const auto first = demo::findBytes(lines, needle, std::nullopt, true);
+    QVERIFY(first);
+    QCOMPARE(first->first, (P{0, 31}));
+    QCOMPARE(first->last, (P{1, 0}));
+    const auto second = demo::findBytes(lines, needle, first->first, true);
+    QVERIFY(second);
+    QCOMPARE(second->first, (P{1, 1}));
+    QCOMPARE(second->last, (P{3, 0})); // the typed line between is no byte of the stream
+    QCOMPARE(demo::findBytes(lines, needle, second->first, true)->first, (P{0, 31})); // round
+    QCOMPARE(demo::findBytes(lines, needle, first->first, false)->first, (P{1, 1}));  // back
+    QVERIFY(!demo::findBytes(lines, Bytes{0xBB, 0xBB}, std::nullopt, true));
 }
 
 QTEST_APPLESS_MAIN(TestDemoCore)

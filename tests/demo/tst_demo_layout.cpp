@@ -16,6 +16,7 @@ private slots:
     void init();
     void cleanup();
     void fitsTheScreenAndThePanesGrow();
+    void theReceivedPaneHasTheWindowsWidth();
     void displayWindowCoversNoControl_data();
     void displayWindowCoversNoControl();
 
@@ -51,6 +52,17 @@ void TestDemoLayout::fitsTheScreenAndThePanesGrow() {
     QVERIFY(ui().Memo->height() > terminal.height());
     QVERIFY(ui().Memo1->height() > log.height());
     QCOMPARE(ui().Memo->height() - terminal.height() + ui().Memo1->height() - log.height(), 200);
+}
+
+// On a 1366 x 768 screen the received pane takes the window's width but for the port column
+// beside it and the margins: the sender's controls sit under it, not beside it.
+void TestDemoLayout::theReceivedPaneHasTheWindowsWidth() {
+    test::startOn(*form, QRect(0, 0, 1366, 768));
+    const int portColumn = ui().ComboBoxDeviceName->width();
+    QVERIFY2(ui().Memo->width() >= form->width() - portColumn - 3 * 8,
+             qPrintable(QString("pane %1 of %2").arg(ui().Memo->width()).arg(form->width())));
+    // and stays tall enough for a dozen rows and more, with the trace under it
+    QVERIFY2(ui().Memo->height() >= 200, qPrintable(QString::number(ui().Memo->height())));
 }
 
 void TestDemoLayout::displayWindowCoversNoControl_data() {

@@ -57,6 +57,7 @@ private slots:
     void rateTypedByHand();
     void configAppliesAtOnce();
     void configSpeedTakesOnlyASpeed();
+    void statusBarSaysTheLine();
     void lampsFollowTheLines();
     void lineErrorsAreBoxes();
     void lineErrorsWhileTheirBoxesAreOpenDoNotPileUp();
@@ -530,6 +531,19 @@ void TestDemoWindow::rateTypedByHand() {
     QTest::keyClick(ui().cbAnimatingReal->lineEdit(), Qt::Key_Return);
     QCOMPARE(form->Timer1()->interval(), 333);
     QCOMPARE(ui().cbAnimatingReal->count(), 60);
+}
+
+// The status bar names the port and its line settings, on opening, after "Config ..." and on
+// closing: a line at the wrong speed shows it.
+void TestDemoWindow::statusBarSaysTheLine() {
+    click(ui().SpeedButtonOpenClose);
+    QVERIFY(form->ComPort().isOpen());
+    QCOMPARE(form->linePanel()->text(), QString("SIM 115200 8N1"));
+    configure("9600", "Even");
+    QCOMPARE(form->linePanel()->text(), QString("SIM 9600 8E1"));
+    click(ui().SpeedButtonOpenClose);
+    QVERIFY(!form->ComPort().isOpen());
+    QCOMPARE(form->linePanel()->text(), QString("SIM 9600 8E1 (zamknięty)"));
 }
 
 QTEST_MAIN(TestDemoWindow)

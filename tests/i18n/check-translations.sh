@@ -35,7 +35,9 @@ for ts in "$root"/resources/translations/*.ts; do
     local $/; open(my $ts, "<", $ARGV[1]) or die; my $text = <$ts>; my $found = 0;
     while ($text =~ m{<source>(.*?)</source>\s*<translation>(.*?)</translation>}sg) {
       my ($source, $translation) = (plain($1), plain($2));
-      next unless $source eq $translation && $source =~ /[[:alpha:]]{2}/ && !$same{$source};
+      # A mnemonic mark changes no word: "Set &RTS" reads as the listed "Set RTS".
+      (my $bare = $source) =~ s/&(?!&)//;
+      next unless $source eq $translation && $source =~ /[[:alpha:]]{2}/ && !$same{$bare};
       print STDERR "  $source\n"; $found++;
     }
     exit($found ? 1 : 0);

@@ -63,12 +63,13 @@ Run runProgram(const QString& program, const QStringList& arguments, const QStri
 }
 
 // What the user reads on a window: tab captions, buttons, labels and group titles, with the
-// names of the widgets, for the message of a failure.
+// names of the widgets, for the message of a failure. A mnemonic's '&' is no part of the words.
 QStringList captions(const QWidget& window) {
     QStringList shown;
     const auto add = [&shown](const QObject* widget, const QString& text) {
         if (!text.isEmpty())
-            shown << widget->objectName() + QStringLiteral(": ") + text;
+            shown << widget->objectName() + QStringLiteral(": ") +
+                         QString(text).remove(QLatin1Char('&'));
     };
     for (const QTabBar* bar : window.findChildren<QTabBar*>())
         for (int i = 0; i < bar->count(); ++i)
@@ -281,7 +282,7 @@ void TestProgramLanguage::demoTexts() {
     QVERIFY(installLanguage(*qApp, language));
     test::WindowFixture<TFormComPort> demo;
     demo.openWindow();
-    QCOMPARE(demo.form->ui().btnSendFile->text(), caption);
+    QCOMPARE(demo.form->ui().btnSendFile->text().remove(QLatin1Char('&')), caption);
 
     demo.prompts.saveAnswers.enqueue(QDir::tempPath()); // a folder: no regular file
     demo.form->ui().btnReceiveLog->click();
