@@ -681,6 +681,14 @@
         <source>Czekam na Twój ruch....</source>
         <translation>Waiting for your move....</translation>
     </message>
+    <message>
+        <source>Trwa aktualizacja firmware. Zamknięcie portu ją przerwie: sterownik zostanie z niepełnym firmware, a procesor nie zostanie zaprogramowany. Czy przerwać aktualizację?</source>
+        <translation>A firmware update is running. Closing the port stops it: the controller will be left with incomplete firmware, and the processor will not be programmed. Stop the update?</translation>
+    </message>
+    <message>
+        <source>Trwa aktualizacja danych graficznych. Zamknięcie portu ją przerwie: sterownik zostanie z niepełnym obrazem graficznym. Czy przerwać aktualizację?</source>
+        <translation>A graphics update is running. Closing the port stops it: the controller will be left with an incomplete graphics image. Stop the update?</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::content</name>
@@ -1183,6 +1191,10 @@ A second Ctrl-C ends at once.
     <message>
         <source>sterownik odpowiada na %1 bit/s</source>
         <translation>the controller answers at %1 bit/s</translation>
+    </message>
+    <message>
+        <source>brak potwierdzenia: %1</source>
+        <translation>not confirmed: %1</translation>
     </message>
 </context>
 <context>
