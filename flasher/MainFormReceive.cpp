@@ -30,13 +30,18 @@ void TMainForm::ComPort1RxChar(int /*count*/) {
 }
 
 void TMainForm::wakeTimerRanOut() {
-    run(session_.timePassed(now()));
+    if (!opening_)
+        run(session_.timePassed(now()));
 }
 
 // Timer1 runs only while a command waits for its answer, so an idle window is never woken. A send
 // from inside a tick (a page resent, or while its box is open) is picked up when the tick ends,
 // so no second tick and box can start meanwhile.
 void TMainForm::Timer1Timer() {
+    // A frame is not awaited before it is written: while the port is being opened for it (a box
+    // saying it cannot be may stand open), no tick counts against its wait.
+    if (opening_)
+        return;
     Timer1_->stop();
     {
         const QScopedValueRollback ticking(ticking_, true);
@@ -67,7 +72,10 @@ void TMainForm::run(SessionSteps steps) {
 }
 
 bool TMainForm::carryOut(step::Write& write) {
-    lastWriteFailed_ = !IfOpenPort();
+    {
+        const QScopedValueRollback opening(opening_, true);
+        lastWriteFailed_ = !IfOpenPort();
+    }
     if (lastWriteFailed_) {
         run(session_.writeFailed(now()));
         return false;

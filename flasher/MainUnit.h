@@ -200,6 +200,8 @@ private:
     bool ticking_ = false;
     // The last frame the session gave to write could not be: the port would not open.
     bool lastWriteFailed_ = false;
+    // The port is being opened for a frame the session gave to write.
+    bool opening_ = false;
     // Wakes the session when a hold after a start byte, or the search's pause, is over.
     QTimer* wakeTimer_;
 
