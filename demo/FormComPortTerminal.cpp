@@ -2,7 +2,6 @@
 // received pane draws them), byte counters, port and line errors.
 #include "FormComPort.h"
 
-#include "ControllerModel.h"
 #include "LogPane.h"
 #include "PortComboFollower.h"
 #include "PortOption.h"
@@ -215,10 +214,9 @@ void TFormComPort::showLineSettings() {
 }
 
 void TFormComPort::updateSpeedHint() {
-    const sim::ControllerModel* controller = ComPort_->simulator();
+    const std::optional<std::uint32_t> listening = ComPort_->simulatorLineSpeed();
     const std::string hint =
-        controller ? demo::simulatorSpeedHint(ComPort_->baudRate(), controller->lineSpeed())
-                   : std::string();
+        listening ? demo::simulatorSpeedHint(ComPort_->baudRate(), *listening) : std::string();
     speedHint_->setText(QString::fromStdString(hint));
     speedHint_->setVisible(!hint.empty());
 }

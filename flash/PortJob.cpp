@@ -4,13 +4,14 @@
 #include "Information.h"
 #include "Translate.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vantrel::flash {
 
 namespace {
 
-std::string commandName(std::uint8_t command) {
+std::string commandWords(std::uint8_t command) {
     switch (command) {
     case cmd_Set115200:
         return translate("vantrel::flash", "przejścia na 115200 bit/s");
@@ -29,6 +30,20 @@ JobStep note(std::string text) {
     JobStep step;
     step.notes.push_back(std::move(text));
     return step;
+}
+
+Session::Clock::time_point now() {
+    return Session::Clock::now();
+}
+
+// Every byte is read as it comes; the job's own sequence re-clocks the line on the answers it
+// awaited and the controller accepted; the search asks each speed within the resend budget.
+SessionOptions sessionOptions(const JobSettings& settings) {
+    SessionOptions options;
+    options.holdAfterStart = false;
+    options.searchResends = settings.retries;
+    options.reclockOnAnswers = false;
+    return options;
 }
 
 } // namespace
@@ -53,7 +68,8 @@ JobStep mergeSteps(JobStep first, JobStep second) {
 }
 
 PortJob::PortJob(const JobSettings& settings, const tSendFlash* table)
-    : settings_(settings), table_(table), lineBaud_(settings.speed) {
+    : settings_(settings), table_(table), session_(records_, sessionOptions(settings)),
+      lineBaud_(settings.speed) {
     transfer_.setResendBudget(settings.retries);
 }
 
@@ -76,10 +92,42 @@ JobStep PortJob::sendCommand(Phase phase, std::uint8_t command) {
     phase_ = phase;
     awaited_ = command;
     commandResends_ = 0;
-    JobStep step;
-    step.write = withChecksum(commandFrame(command));
-    step.await = true;
-    return step;
+    return take(session_.send(commandFrame(command), now()));
+}
+
+// The session's steps as the job's: what goes on the line and what the user is told; the answers
+// and the session's verdicts go to the job's phases. The session's log of frames is not printed.
+JobStep PortJob::take(SessionSteps steps) {
+    // The session has begun to look for the controller: the phase whose answer was lost waits.
+    if (session_.searching() && phase_ != Phase::Search && phase_ != Phase::Done) {
+        searchFor_ = phase_;
+        phase_ = Phase::Search;
+    }
+    JobStep out;
+    for (SessionStep& one : steps) {
+        JobStep next;
+        if (auto* write = std::get_if<step::Write>(&one)) {
+            next.write = std::move(write->frame);
+            next.await = true;
+        } else if (const auto* reclock = std::get_if<step::Reclock>(&one)) {
+            next.baud = lineBaud_ = reclock->baud;
+        } else if (auto* told = std::get_if<step::Tell>(&one)) {
+            next.notes.push_back(std::move(told->text));
+        } else if (const auto* pause = std::get_if<step::Pause>(&one)) {
+            next.wait = pause->length;
+        } else if (const auto* answer = std::get_if<step::Answer>(&one)) {
+            next = onAnswer(answer->frame);
+        } else if (std::holds_alternative<step::Unconfirmed>(one)) {
+            next = onUnconfirmed();
+        } else if (std::holds_alternative<step::PageOverdue>(one)) {
+            if (phase_ == Phase::Transfer)
+                next = applyTransfer(transfer_.timedOut());
+        } else if (const auto* ended = std::get_if<step::SearchEnded>(&one)) {
+            next = onSearchEnded(ended->found);
+        }
+        out = mergeSteps(std::move(out), std::move(next));
+    }
+    return out;
 }
 
 JobStep PortJob::beginTransfer() {
@@ -99,6 +147,8 @@ JobStep PortJob::beginTransfer() {
 JobStep PortJob::applyTransfer(const TransferStep& transferStep) {
     JobStep step;
     step.settled = transferStep.settled;
+    if (transferStep.settled)
+        session_.settled(cmd_ProgramFlashPage);
     step.pageConfirmed = transferStep.pageConfirmed.has_value();
     if (!transferStep.log.empty())
         step.notes.push_back(transferStep.log);
@@ -139,10 +189,7 @@ JobStep PortJob::applyTransfer(const TransferStep& transferStep) {
 
 JobStep PortJob::pageSent(std::uint32_t page) {
     const tPart& part = table_->Part[page];
-    JobStep step;
-    step.write = withChecksum(flashPageFrame(part.adres, part.buf));
-    step.await = true;
-    return step;
+    return take(session_.sendPage(flashPageFrame(part.adres, part.buf), now()));
 }
 
 std::string PortJob::partialImageNote() const {
@@ -176,15 +223,42 @@ JobStep PortJob::toEnd() {
 
 JobStep PortJob::finish(ExitCode code) {
     phase_ = Phase::Done;
+    session_.settled(records_.AutoTimer.cmd);
     JobStep step;
     step.settled = true;
     step.finished = code;
     return step;
 }
 
-JobStep PortJob::answered(std::span<const std::uint8_t> frame) {
-    if (frame.size() < cHeaderSize)
+JobStep PortJob::bytesArrived(std::span<const std::uint8_t> bytes, Session::Clock::time_point at) {
+    if (phase_ == Phase::Done)
         return {};
+    return take(session_.bytesArrived(bytes, at));
+}
+
+JobStep PortJob::answered(std::span<const std::uint8_t> frame) {
+    if (phase_ == Phase::Done)
+        return {};
+    return take(session_.answerArrived(frame, now()));
+}
+
+JobStep PortJob::timePassed(Session::Clock::time_point at) {
+    if (phase_ == Phase::Idle || phase_ == Phase::Done)
+        return {};
+    return take(session_.timePassed(at));
+}
+
+std::optional<Session::Clock::time_point> PortJob::nextWake() const {
+    if (phase_ == Phase::Done)
+        return std::nullopt;
+    const auto wake = session_.nextWake();
+    const auto deadline = session_.deadline();
+    if (wake && deadline)
+        return std::min(*wake, *deadline);
+    return wake ? wake : deadline;
+}
+
+JobStep PortJob::onAnswer(std::span<const std::uint8_t> frame) {
     const std::uint8_t command = frame[1];
     switch (phase_) {
     case Phase::Transfer: {
@@ -200,11 +274,7 @@ JobStep PortJob::answered(std::span<const std::uint8_t> frame) {
         if (command != awaited_)
             return {};
         return commandAnswered(command, recordFrom<tGetCommand>(frame).Response, frame);
-    case Phase::Search:
-        // Any answer to the test will do: it says at which speed the controller listens.
-        if (command != cmd_TestConnect)
-            return {};
-        return searchStep(search_.answered());
+    case Phase::Search: // the session takes the test's answer
     case Phase::Idle:
     case Phase::Done:
         break;
@@ -226,7 +296,7 @@ JobStep PortJob::commandAnswered(std::uint8_t command, std::uint8_t response,
     if (response != rec_ResponseOK) {
         JobStep refused =
             note(withValues(translate("vantrel::flash", "sterownik odrzucił polecenie %1"),
-                            {commandName(command)}));
+                            {commandWords(command)}));
         refused.settled = true;
         if (phase_ != Phase::Upgrade)
             return mergeSteps(std::move(refused), commandUnanswered());
@@ -255,27 +325,19 @@ JobStep PortJob::commandAnswered(std::uint8_t command, std::uint8_t response,
 }
 
 JobStep PortJob::timedOut() {
-    switch (phase_) {
-    case Phase::Transfer:
-        return applyTransfer(transfer_.timedOut());
-    case Phase::SwitchUp:
-    case Phase::Upgrade:
-    case Phase::SwitchDown:
-        return commandLost();
-    case Phase::Ask: {
-        // Named before the next step is worked out, which may change what is awaited.
-        JobStep said =
-            note(withValues(translate("vantrel::flash", "brak potwierdzenia polecenia %1"),
-                            {commandName(awaited_)}));
-        return mergeSteps(std::move(said), commandUnanswered());
-    }
-    case Phase::Search:
-        return searchStep(search_.timedOut());
-    case Phase::Idle:
-    case Phase::Done:
-        break;
-    }
-    return {};
+    if (phase_ == Phase::Idle || phase_ == Phase::Done)
+        return {};
+    return take(session_.deadlinePassed(now()));
+}
+
+// A test or a version request went unanswered: it is sent again within the budget.
+JobStep PortJob::onUnconfirmed() {
+    if (phase_ != Phase::Ask)
+        return {};
+    // Named before the next step is worked out, which may change what is awaited.
+    JobStep said = note(withValues(translate("vantrel::flash", "brak potwierdzenia polecenia %1"),
+                                   {commandWords(awaited_)}));
+    return mergeSteps(std::move(said), commandUnanswered());
 }
 
 // Refused, or not taken: the controller is known to listen at the speed the command went at, so
@@ -283,15 +345,13 @@ JobStep PortJob::timedOut() {
 JobStep PortJob::commandUnanswered() {
     if (commandResends_ < settings_.retries) {
         ++commandResends_;
-        JobStep step = note(translate("vantrel::flash", "wysyłam ponownie"));
-        step.write = withChecksum(commandFrame(awaited_));
-        step.await = true;
-        return step;
+        return mergeSteps(note(translate("vantrel::flash", "wysyłam ponownie")),
+                          take(session_.send(commandFrame(awaited_), now())));
     }
     const std::string gaveUp = withValues(
         translate("vantrel::flash", "poddaję się po %n ponownych wysłaniach polecenia %1", nullptr,
                   settings_.retries),
-        {commandName(awaited_)});
+        {commandWords(awaited_)});
     switch (phase_) {
     case Phase::SwitchUp: // still at the speed the job began at
         outcome_ = ExitCode::GaveUp;
@@ -306,38 +366,15 @@ JobStep PortJob::commandUnanswered() {
     }
 }
 
-// The answer to a switch or to the CPU upgrade did not come: whether the command was carried out
-// is asked of the controller, never guessed.
-JobStep PortJob::commandLost() {
-    searchFor_ = phase_;
-    phase_ = Phase::Search;
-    if (searchFor_ == Phase::Upgrade)
-        return searchStep(search_.afterLostUpgrade());
-    const std::uint32_t to = searchFor_ == Phase::SwitchUp ? cBaud115200 : cBaud9600;
-    return searchStep(search_.afterLostSwitch(to));
-}
-
-JobStep PortJob::searchStep(const SpeedSearch::Step& found) {
-    JobStep step;
-    if (!found.said.empty())
-        step.notes.push_back(found.said);
-    if (found.baud)
-        step.baud = lineBaud_ = *found.baud;
-    step.wait = found.pause;
-    if (found.ask) {
-        step.write = withChecksum(commandFrame(cmd_TestConnect));
-        step.await = true;
-    }
-    if (found.found) {
+JobStep PortJob::onSearchEnded(std::optional<std::uint32_t> found) {
+    if (found) {
+        JobStep step;
         step.settled = true;
-        return mergeSteps(std::move(step), foundAt(*found.found));
+        return mergeSteps(std::move(step), foundAt(*found));
     }
-    if (found.notFound) {
-        if (outcome_ == ExitCode::Done)
-            outcome_ = ExitCode::GaveUp;
-        return mergeSteps(std::move(step), finish(outcome_));
-    }
-    return step;
+    if (outcome_ == ExitCode::Done)
+        outcome_ = ExitCode::GaveUp;
+    return finish(outcome_);
 }
 
 // A controller that still answers at the speed it was asked to leave never got the switch.

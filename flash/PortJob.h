@@ -1,15 +1,17 @@
-// One controller's job, free of any port or clock: events come in (an answer, the deadline ran
-// out, Ctrl-C, the port failed) and each gives back what to do with the line and what to say.
-// A transfer with --fast runs: switch to 115200, pages, (firmware: the CPU upgrade), switch back
-// to 9600; the switch back also follows a failure or an interruption, while the controller still
-// answers. When the answer to a switch or to the CPU upgrade is lost, the controller is looked
-// for (SpeedSearch) and the job goes on from where it answers; the CPU upgrade is never resent.
+// One controller's job, free of any port or clock: events come in (bytes or an answer, time
+// passed or the deadline ran out, Ctrl-C, the port failed) and each gives back what to do with
+// the line and what to say. The job talks to its controller through a Session, as the window
+// does: the same receiving, watchdog, answer records and search. On it, a transfer with --fast
+// runs: switch to 115200, pages, (firmware: the CPU upgrade), switch back to 9600; the switch back
+// also follows a failure or an interruption, while the controller still answers. When the answer
+// to a switch or to the CPU upgrade is lost, the session looks for the controller and the job
+// goes on from where it answers; the CPU upgrade is never resent.
 #pragma once
 
 #include "FlashOptions.h"
 #include "PageTable.h"
 #include "PageTransfer.h"
-#include "SpeedSearch.h"
+#include "Session.h"
 
 #include "Codec.h"
 
@@ -51,8 +53,15 @@ public:
     PortJob(const JobSettings& settings, const tSendFlash* table);
 
     JobStep start();
+    // Bytes read from the port.
+    JobStep bytesArrived(std::span<const std::uint8_t> bytes, Session::Clock::time_point now);
     // A frame with a good checksum, as received.
     JobStep answered(std::span<const std::uint8_t> frame);
+    // Time passed: a hold for the rest of a frame, the watchdog, the search's pause.
+    JobStep timePassed(Session::Clock::time_point now);
+    // When timePassed is due next, if anything is waited for.
+    std::optional<Session::Clock::time_point> nextWake() const;
+    // Whatever was awaited did not come in time.
     JobStep timedOut();
     // Ctrl-C: the page in flight is let finish, then the job ends (switching back if it went up).
     JobStep interrupt();
@@ -64,6 +73,10 @@ public:
     std::uint32_t pageCount() const { return transfer_.pageCount(); }
 
 private:
+    JobStep take(SessionSteps steps);
+    JobStep onAnswer(std::span<const std::uint8_t> frame);
+    JobStep onUnconfirmed();
+    JobStep onSearchEnded(std::optional<std::uint32_t> found);
     JobStep beginTransfer();
     JobStep applyTransfer(const TransferStep& step);
     JobStep pageSent(std::uint32_t page);
@@ -72,8 +85,6 @@ private:
     JobStep commandAnswered(std::uint8_t command, std::uint8_t response,
                             std::span<const std::uint8_t> frame);
     JobStep commandUnanswered();
-    JobStep commandLost();
-    JobStep searchStep(const SpeedSearch::Step& found);
     JobStep foundAt(std::uint32_t baud);
     JobStep toEnd();
     JobStep finish(ExitCode code);
@@ -85,7 +96,8 @@ private:
     Phase phase_ = Phase::Idle;
     std::uint8_t awaited_ = 0; // the command of the phase's frame
     int commandResends_ = 0;
-    SpeedSearch search_;
+    SessionRecords records_;
+    Session session_;
     Phase searchFor_ = Phase::Idle; // the phase whose answer was lost
     std::uint32_t lineBaud_;
     ExitCode outcome_ = ExitCode::Done; // what the job ends with once the line is back

@@ -2,8 +2,8 @@
 
 #include "PortName.h"
 #include "Translate.h"
-#include "Watchdog.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vantrel::flash {
@@ -51,12 +51,9 @@ PortRunner::PortRunner(const QString& port, std::size_t row, const JobSettings& 
                        const tSendFlash* table, ConsoleOutput& output, QObject* parent)
     : QObject(parent), argument_(port), row_(row), settings_(settings), output_(output),
       job_(settings, table) {
-    deadline_.setSingleShot(true);
-    deadline_.setInterval(cWatchdogDeadline);
-    hold_.setSingleShot(true);
-    hold_.setInterval(cAnswerHold);
-    connect(&deadline_, &QTimer::timeout, this, [this] { apply(job_.timedOut()); });
-    connect(&hold_, &QTimer::timeout, this, [this] { take(reader_.flush()); });
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
+    connect(&wake_, &QTimer::timeout, this, &PortRunner::wake);
     connect(&port_, &serial::SerialPort::rxChar, this, &PortRunner::readAnswers);
     connect(&port_, &serial::SerialPort::portLost, this,
             [this](const QString& reason) { apply(job_.portFailed(reason.toStdString())); });
@@ -90,18 +87,30 @@ void PortRunner::interrupt() {
 void PortRunner::apply(const JobStep& step) {
     for (const std::string& line : step.notes)
         output_.note(row_, line);
-    if (step.settled)
-        deadline_.stop();
     if (!carryOut(step))
         return;
-    if (step.wait)
-        deadline_.start(*step.wait);
-    else if (step.await)
-        deadline_.start(cWatchdogDeadline);
     if (step.pageConfirmed)
         showProgress();
     if (step.finished)
         end(*step.finished);
+    else
+        schedule();
+}
+
+void PortRunner::schedule() {
+    const auto at = job_.nextWake();
+    if (!at) {
+        wake_.stop();
+        return;
+    }
+    const auto wait =
+        std::chrono::ceil<std::chrono::milliseconds>(*at - Session::Clock::now()).count();
+    wake_.start(int(std::max<decltype(wait)>(wait, 0)));
+}
+
+void PortRunner::wake() {
+    if (!result_)
+        apply(job_.timePassed(Session::Clock::now()));
 }
 
 // False when the port failed under the step; the job has been told and has ended.
@@ -125,20 +134,9 @@ void PortRunner::showProgress() {
 }
 
 void PortRunner::readAnswers() {
-    take(reader_.feed(toBytes(port_.readAll())));
-    if (!reader_.waiting())
-        hold_.stop();
-    else if (!hold_.isActive())
-        hold_.start();
-}
-
-void PortRunner::take(const std::vector<Recognized>& answers) {
-    for (const Recognized& answer : answers) {
-        if (result_)
-            return;
-        if (answer.checksumOk)
-            apply(job_.answered(answer.span));
-    }
+    const Bytes bytes = toBytes(port_.readAll());
+    if (!result_)
+        apply(job_.bytesArrived(bytes, Session::Clock::now()));
 }
 
 void PortRunner::end(ExitCode code) {
@@ -150,8 +148,7 @@ void PortRunner::end(ExitCode code) {
         output_.progress(row_, withValues(translate("vantrel::flash", "%1/%2 stron, %3"),
                                           {std::to_string(job_.pagesDone()),
                                            std::to_string(pageCount(settings_)), exitText(code)}));
-    deadline_.stop();
-    hold_.stop();
+    wake_.stop();
     port_.close();
     emit finished();
 }

@@ -1,8 +1,7 @@
-// One controller's job on its port: reads answers, keeps the deadline, writes what the job
-// decides. Every port of a run has its own runner, all in one event loop.
+// One controller's job on its port: hands it the bytes read and the time that passes, writes what
+// it decides. Every port of a run has its own runner, all in one event loop.
 #pragma once
 
-#include "AnswerReader.h"
 #include "PortJob.h"
 #include "ProgressBoard.h"
 #include "SerialPort.h"
@@ -48,7 +47,8 @@ private:
     void apply(const JobStep& step);
     bool carryOut(const JobStep& step);
     void readAnswers();
-    void take(const std::vector<Recognized>& answers);
+    void wake();
+    void schedule();
     void showProgress();
     void end(ExitCode code);
 
@@ -57,9 +57,9 @@ private:
     JobSettings settings_;
     ConsoleOutput& output_;
     serial::SerialPort port_;
-    AnswerReader reader_;
-    QTimer deadline_;
-    QTimer hold_;
+    // When the job has something to do without an event from the port: the deadline of an answer,
+    // the rest of a frame, the search's pause.
+    QTimer wake_;
     PortJob job_;
     TransferProgress progress_;
     std::optional<ExitCode> result_;

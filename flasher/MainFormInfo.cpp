@@ -7,19 +7,16 @@
 
 namespace vantrel {
 
-void TMainForm::fcmd_getJasnosc(std::span<const std::uint8_t> answer) {
-    takeAnswer(unit_->GetCommand, answer);
+// The answers' records are filled by the session; the controls show them.
+void TMainForm::fcmd_getJasnosc() {
     // The spin box brings values above 15 down to 15.
     ui_->seJasnosc->setValue(unit_->GetCommand.Jasnosc);
     seJasnoscChange();
-    log(QStringLiteral("cmd_getJasnosc"));
 }
 
-void TMainForm::fcmd_GetVersion(std::span<const std::uint8_t> answer) {
-    takeAnswer(unit_->GetVersion, answer);
+void TMainForm::fcmd_GetVersion() {
     ui_->lVersion->setText(
         QString::fromStdString(versionText(unit_->GetVersion.Wersja, unit_->GetVersion.WersjaPCB)));
-    log(QStringLiteral("cmd_getVersion"));
 }
 
 // The two controls follow each other; each change settles after one step, since setting a

@@ -13,11 +13,9 @@ bool TMainForm::SendFlashPage(std::uint32_t nrpart) {
     const tPart& part = unit_->SendFlash.Part[nrpart];
     const Bytes frame = withChecksum(flashPageFrame(part.adres, part.buf));
     copyIntoRecord(unit_->Page, frame);
-    if (!IfOpenPort())
-        return false;
-    writeFrame(frame);
-    armAutoTimer(cmd_ProgramFlashPage);
-    return true;
+    lastWriteFailed_ = false;
+    run(session_.sendPage(frame, Session::Clock::now()));
+    return !lastWriteFailed_;
 }
 
 void TMainForm::PrepareToFlash() {
@@ -36,8 +34,9 @@ bool TMainForm::startTransfer(UpdateKind kind, PageRange range) {
     return transfer_.running();
 }
 
-void TMainForm::fcmd_ProgramFlashPage(std::span<const std::uint8_t> answer) {
-    copyAnswer(unit_->PageConfirm, answer);
+// The session has kept the confirmation in its record; whether it moves the transfer is the
+// transfer's to say.
+void TMainForm::fcmd_ProgramFlashPage() {
     applyStep(transfer_.confirmed(unit_->PageConfirm.address, unit_->PageConfirm.Response));
 }
 
@@ -51,7 +50,7 @@ void TMainForm::applyStep(const TransferStep& step) {
     if (!step.log.empty())
         log(QString::fromStdString(step.log));
     if (step.settled)
-        disarmAutoTimerFor(cmd_ProgramFlashPage);
+        session_.settled(cmd_ProgramFlashPage);
     if (step.pageConfirmed)
         showConfirmedPage(*step.pageConfirmed);
     if (step.send)
@@ -87,7 +86,10 @@ void TMainForm::showConfirmedPage(std::uint32_t page) {
 }
 
 void TMainForm::askAboutPage(std::uint32_t page) {
-    applyStep(transfer_.answered(page, askResendPage()));
+    const bool resend = askResendPage();
+    // The time the question stood open is not counted against the next wait.
+    session_.resumeClock(Session::Clock::now());
+    applyStep(transfer_.answered(page, resend));
 }
 
 void TMainForm::endTransfer(TransferEnd end) {

@@ -51,6 +51,8 @@ bool TMainForm::IfOpenPort() {
 
 void TMainForm::btnOpenCloseClick() {
     if (ComPort1_->isOpen()) {
+        if (transfer_.running() && !stopTransferToClose())
+            return;
         ComPort1_->close();
         ui_->btnOpenClose->setText(tr("Open"));
         return;
@@ -61,6 +63,29 @@ void TMainForm::btnOpenCloseClick() {
     } catch (const serial::PortError& e) {
         showCannotOpen(e.text());
     }
+}
+
+// Closing the port ends an update half-way: the user is asked first, told what the controller
+// keeps. No leaves the port open and the transfer running; Yes stops it, and the status line says
+// what the controller holds.
+bool TMainForm::stopTransferToClose() {
+    const QString question =
+        transfer_.kind() == UpdateKind::Firmware
+            ? tr("Trwa aktualizacja firmware. Zamknięcie portu ją przerwie: sterownik zostanie z "
+                 "niepełnym firmware, a procesor nie zostanie zaprogramowany. Czy przerwać "
+                 "aktualizację?")
+            : tr("Trwa aktualizacja danych graficznych. Zamknięcie portu ją przerwie: sterownik "
+                 "zostanie z niepełnym obrazem graficznym. Czy przerwać aktualizację?");
+    if (!prompter().confirm(question))
+        return false;
+    // The transfer may have ended while the question was open: then there is nothing to stop.
+    if (transfer_.running()) {
+        transfer_.stop();
+        session_.settled(cmd_ProgramFlashPage);
+        showTransferStopped();
+    }
+    scheduleTimers();
+    return true;
 }
 
 void TMainForm::switchSpeed(void (TMainForm::*send)(), qint32 baud) {
@@ -79,57 +104,6 @@ void TMainForm::btnSet9600Click() {
 
 void TMainForm::btnSetHiSpeedClick() {
     switchSpeed(&TMainForm::send_cmd_Set115200, cBaud115200);
-}
-
-void TMainForm::reclockAfterConfirmation(qint32 baud) {
-    ComPort1_->close();
-    ComPort1_->setBaudRate(baud);
-    IfOpenPort();
-}
-
-void TMainForm::fcmd_Set9600(std::span<const std::uint8_t> answer) {
-    takeAnswer(unit_->GetCommand, answer);
-    reclockAfterConfirmation(cBaud9600);
-}
-
-void TMainForm::fcmd_Set115200(std::span<const std::uint8_t> answer) {
-    takeAnswer(unit_->GetCommand, answer);
-    reclockAfterConfirmation(cBaud115200);
-}
-
-// A switch or CPU upgrade left unanswered is asked about; any other command is reported.
-void TMainForm::commandOverdue(std::uint8_t command) {
-    if (command == cmd_TestConnect && speedSearch_.running())
-        return applySearch(speedSearch_.timedOut());
-    if (command == cmd_Set9600 || command == cmd_Set115200) {
-        return applySearch(
-            speedSearch_.afterLostSwitch(command == cmd_Set9600 ? cBaud9600 : cBaud115200));
-    }
-    if (command == cmd_UpgreadeCPU)
-        return applySearch(speedSearch_.afterLostUpgrade());
-    prompter().message(tr("Brak potwierdzenia odebrania komendy do Vantrela"));
-}
-
-// The port follows the search, and the speed box shows where the port is.
-void TMainForm::applySearch(const SpeedSearch::Step& step) {
-    if (!step.said.empty())
-        log(QString::fromStdString(step.said));
-    if (step.baud && ComPort1_->baudRate() != qint32(*step.baud)) {
-        ComPort1_->close();
-        ComPort1_->setBaudRate(qint32(*step.baud));
-        ui_->cbComSpeed->setCurrentText(QString::number(*step.baud));
-        IfOpenPort();
-    }
-    if (step.pause)
-        QTimer::singleShot(*step.pause, this, [this] { applySearch(speedSearch_.timedOut()); });
-    if (step.ask) {
-        send_cmd_TestConnect();
-        // A port that would not open took no test: there is no answer to wait for.
-        if (unit_->AutoTimer.cmd != cmd_TestConnect)
-            return applySearch(speedSearch_.timedOut());
-    }
-    if (step.notFound)
-        prompter().message(tr("Brak potwierdzenia odebrania komendy do Vantrela"));
 }
 
 void TMainForm::onPortLost(const QString& reason) {

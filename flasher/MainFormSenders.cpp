@@ -1,13 +1,10 @@
-// Every command frame leaves through sendFrame: checksum, port, write, log line, watchdog.
+// Every command frame leaves through sendFrame: the session fills in its checksum, and the port,
+// the log line and the watchdog follow from its steps.
 #include "Build.h"
-#include "LinkLog.h"
 #include "MainUnit.h"
 #include "Prompter.h"
 #include "SerialPort.h"
 #include "ui_MainForm.h"
-
-#include <QScopedValueRollback>
-#include <QTimer>
 
 namespace vantrel {
 
@@ -17,12 +14,7 @@ void TMainForm::writeFrame(const Bytes& frame) {
 }
 
 void TMainForm::sendFrame(Bytes frame) {
-    fillChecksum(frame);
-    if (!IfOpenPort())
-        return;
-    writeFrame(frame);
-    logFrame(sentLogLine(frame), frame, FrameDirection::ToController);
-    armAutoTimer(frame[1]);
+    run(session_.send(std::move(frame), Session::Clock::now()));
 }
 
 void TMainForm::send_cmd_TestConnect() {
@@ -89,39 +81,6 @@ void TMainForm::BitBtn1Click() {
                               "procesor tym, co ma w pamięci, także niepełnym firmware. Nie będzie "
                               "można tego cofnąć. Czy mam kontynuować?")))
         send_cmd_UpgreadeCPU();
-}
-
-// Timer1 runs only while a command waits for its answer, so an idle window is never woken.
-void TMainForm::armAutoTimer(std::uint8_t command) {
-    armWatchdog(unit_->AutoTimer, command);
-    // The deadline counts from this send, however long the timer stood still before it.
-    tickClock_.restart(TickClock::Clock::now());
-    // A send from inside a tick (a page resent, or while its box is open) is picked up when the
-    // tick ends, so no second tick and box can start meanwhile.
-    if (!ticking_)
-        Timer1_->start();
-}
-
-void TMainForm::disarmAutoTimerFor(std::uint8_t answered) {
-    if (disarmWatchdogFor(unit_->AutoTimer, answered))
-        Timer1_->stop();
-}
-
-void TMainForm::Timer1Timer() {
-    Timer1_->stop();
-    const QScopedValueRollback ticking(ticking_, true);
-    const std::uint8_t awaited = unit_->AutoTimer.cmd;
-    const Overdue overdue =
-        watchdogTick(unit_->AutoTimer, tickClock_.ticksAt(TickClock::Clock::now()));
-    if (overdue == Overdue::Command)
-        commandOverdue(awaited);
-    else if (overdue == Overdue::Page)
-        pageOverdue();
-    // The time a box stood open is not counted against the next wait.
-    if (overdue != Overdue::None)
-        tickClock_.restart(TickClock::Clock::now());
-    if (unit_->AutoTimer.cmd != 0)
-        Timer1_->start();
 }
 
 bool TMainForm::askResendPage() {

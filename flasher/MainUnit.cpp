@@ -1,6 +1,5 @@
 #include "MainUnit.h"
 
-#include "AnswerReader.h"
 #include "LogPane.h"
 #include "PortComboBinding.h"
 #include "SerialPort.h"
@@ -30,7 +29,8 @@ void setFontPixels(std::initializer_list<QWidget*> widgets, int pixels, bool bol
 TMainForm::TMainForm(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::MainForm>()),
       unit_(std::make_unique<MainUnitData>()), Timer1_(new QTimer(this)), Timer2_(new QTimer(this)),
-      ComPort1_(new serial::SerialPort(this)), holdTimer_(new QTimer(this)) {
+      ComPort1_(new serial::SerialPort(this)), session_(*unit_, {.searchResends = cMaxAutoResends}),
+      wakeTimer_(new QTimer(this)) {
     ui_->setupUi(this);
     // The text pages' entry fields and send buttons read large; the status line a little less.
     setFontPixels({ui_->sestX, ui_->sestY, ui_->est, ui_->btnCbstSend, ui_->sedL, ui_->sedT,
@@ -49,8 +49,7 @@ TMainForm::TMainForm(QWidget* parent)
     Timer2_->setInterval(40);
 
     ComPort1_->setObjectName(QStringLiteral("ComPort1"));
-    holdTimer_->setSingleShot(true);
-    holdTimer_->setInterval(cAnswerHold);
+    wakeTimer_->setSingleShot(true);
 
     connectHandlers();
     connectLink();
@@ -89,12 +88,14 @@ void TMainForm::connectLink() {
     serial::followSimulatorDisplay(ComPort1_, this, ui_->Memo1);
     connect(ComPort1_, &serial::SerialPort::rxChar, this, &TMainForm::ComPort1RxChar);
     connect(ComPort1_, &serial::SerialPort::portLost, this, &TMainForm::onPortLost);
-    connect(ComPort1_, &serial::SerialPort::closed, holdTimer_, &QTimer::stop);
-    connect(holdTimer_, &QTimer::timeout, this, &TMainForm::holdRanOut);
+    connect(ComPort1_, &serial::SerialPort::closed, this, [this] {
+        session_.portClosed();
+        scheduleTimers();
+    });
+    connect(wakeTimer_, &QTimer::timeout, this, &TMainForm::wakeTimerRanOut);
 }
 
 void TMainForm::FormCreate() {
-    receiver_.reset();
     ui_->lStat->setText(tr("Czekam na Twój ruch...."));
     ui_->cbAuto->setChecked(ui_->seJasnosc->value() == 0);
     Init_StatycznyText();

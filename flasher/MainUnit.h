@@ -8,11 +8,9 @@
 #include "MainUnitData.h"
 #include "PageTransfer.h"
 #include "Prompter.h"
-#include "ReceiveAccumulator.h"
-#include "SpeedSearch.h"
+#include "Session.h"
 #include "StaticText.h"
 #include "TransferProgress.h"
-#include "Watchdog.h"
 
 #include <QColor>
 #include <QImage>
@@ -49,7 +47,7 @@ public:
     QTimer* Timer1() const { return Timer1_; }
     QTimer* Timer2() const { return Timer2_; }
     serial::SerialPort& ComPort1() { return *ComPort1_; }
-    ReceiveAccumulator& receiver() { return receiver_; }
+    const ReceiveAccumulator& receiver() const { return session_.receiver(); }
     LogPane& logPane() { return *logPane_; }
 
     // Appends one whole line to the log pane; it shows with the pane's next batch.
@@ -68,8 +66,6 @@ public:
     void btnOpenCloseClick();
     void btnSet9600Click();
     void btnSetHiSpeedClick();
-    void fcmd_Set9600(std::span<const std::uint8_t> answer);
-    void fcmd_Set115200(std::span<const std::uint8_t> answer);
 
     // Command senders and the watchdog (MainFormSenders.cpp).
     void send_cmd_TestConnect();
@@ -93,20 +89,12 @@ public:
     void BitBtn1Click();
     void Timer1Timer();
 
-    // Receiving and the response handlers (MainFormReceive.cpp).
+    // Receiving and carrying out the session's steps (MainFormReceive.cpp); the answers that
+    // show something on the window.
     void ComPort1RxChar(int count);
-    void RecognizeIncomming();
-    void fcmd_TestConnect(std::span<const std::uint8_t> answer);
-    void fcmd_Restart(std::span<const std::uint8_t> answer);
-    void fcmd_UpgreadeCPU(std::span<const std::uint8_t> answer);
-    void fcmd_FillScreen(std::span<const std::uint8_t> answer);
-    void fcmd_getJasnosc(std::span<const std::uint8_t> answer);
-    void fcmd_setJasnosc(std::span<const std::uint8_t> answer);
-    void fcmd_putText();
-    void fcmd_putTextFrame();
-    void fcmd_ProgramFlashPage(std::span<const std::uint8_t> answer);
-    void fcmd_putLogo();
-    void fcmd_GetVersion(std::span<const std::uint8_t> answer);
+    void fcmd_getJasnosc();
+    void fcmd_ProgramFlashPage();
+    void fcmd_GetVersion();
 
     // Update pages (MainFormPages.cpp).
     bool SendFlashPage(std::uint32_t nrpart);
@@ -177,23 +165,23 @@ private:
     void writeFrame(const Bytes& frame);
     void sendFrame(Bytes frame);
     void switchSpeed(void (TMainForm::*send)(), qint32 baud);
-    void reclockAfterConfirmation(qint32 baud);
-    void commandOverdue(std::uint8_t command);
-    void applySearch(const SpeedSearch::Step& step);
+    bool stopTransferToClose();
     void onPortLost(const QString& reason);
-    // holdOver: the hold ran out, so what has come is taken as it stands.
-    void readChunk(bool holdOver = false);
-    void holdReading();
-    void endHold();
-    void holdRanOut();
-    void logAnswer(const Recognized& answer);
-    // Each answer goes from the accumulator's span straight to its handler, which fills its record.
-    void dispatch(const Recognized& answer);
-    template <class Record> void takeAnswer(Record& record, std::span<const std::uint8_t> answer);
-    template <class Record> void copyAnswer(Record& record, std::span<const std::uint8_t> answer);
+    void run(SessionSteps steps);
+    bool carryOut(step::Write& write);
+    bool carryOut(step::Reclock& reclock);
+    bool carryOut(step::LogFrame& line);
+    bool carryOut(step::Log& line);
+    bool carryOut(step::Tell& told);
+    bool carryOut(step::Pause& pause);
+    bool carryOut(step::Answer& answer);
+    bool carryOut(step::Unconfirmed& unconfirmed);
+    bool carryOut(step::PageOverdue& overdue);
+    bool carryOut(step::SearchEnded& ended);
+    void showUnconfirmed();
+    void scheduleTimers();
+    void wakeTimerRanOut();
     bool askResendPage();
-    void armAutoTimer(std::uint8_t command);
-    void disarmAutoTimerFor(std::uint8_t answered);
 
     // Update internals.
     void applyStep(const TransferStep& step);
@@ -211,17 +199,17 @@ private:
     QTimer* Timer1_;
     QTimer* Timer2_;
     serial::SerialPort* ComPort1_;
-    ReceiveAccumulator receiver_;
-    TickClock tickClock_;
+    // The conversation with the controller: receiving, the watchdog, the answers and the search
+    // for a controller whose answer was lost.
+    Session session_;
     // Timer1Timer is running (a box of its own may be open).
     bool ticking_ = false;
-    // Where the controller is, asked after the answer to a speed switch (or the CPU upgrade)
-    // was lost.
-    SpeedSearch speedSearch_;
-    // After a start byte, reading waits until its frame is complete or this runs out.
-    QTimer* holdTimer_;
-    // The pending frame has had its hold for a CR LF inside it.
-    bool heldForLength_ = false;
+    // The last frame the session gave to write could not be: the port would not open.
+    bool lastWriteFailed_ = false;
+    // The port is being opened for a frame the session gave to write.
+    bool opening_ = false;
+    // Wakes the session when a hold after a start byte, or the search's pause, is over.
+    QTimer* wakeTimer_;
 
     // Static text: the preview, the colours the boxes show, the last font the list named. The
     // preview is drawn when its sheet shows; changes made while it is hidden only mark it stale.

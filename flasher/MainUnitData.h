@@ -7,9 +7,9 @@
 
 #include "Frames.h"
 #include "PageTable.h"
+#include "Session.h"
 #include "TextWindows.h"
 #include "UpdateFile.h"
-#include "Watchdog.h"
 
 #include <array>
 #include <cstdint>
@@ -17,11 +17,9 @@
 
 namespace vantrel {
 
-struct MainUnitData {
-    tGetCommand GetCommand;
-    tGetVersion GetVersion;
-    tProgramFlashPageConfirm PageConfirm;
-    tAutoTimer AutoTimer;
+// The answers' records and the watchdog (GetCommand, GetVersion, PageConfirm, AutoTimer) are the
+// session's, kept here for it.
+struct MainUnitData : SessionRecords {
     tSendText SendText;
     tSendTextFrame SendTextFrame;
     // Slots -1..7: slot -1 catches a store made while no window is chosen.

@@ -1,5 +1,7 @@
 #include "FrameSequence.h"
 
+#include "FrameScan.h"
+
 #include <cstddef>
 #include <utility>
 
@@ -7,18 +9,13 @@ namespace vantrel {
 
 namespace {
 
-// The length of the whole frame at the front of rest, or 0 when none is there.
+// The length of the whole frame at the front of rest, with a checksum that fits it, or 0 when
+// none is there.
 std::size_t wholeFrameAtFront(std::span<const std::uint8_t> rest) {
-    if (rest.size() < cCommandFrameSize || rest[0] != cBusStart)
+    const FrameAtStart at = frameAtStart(rest);
+    if (at.cut != FrameCut::Whole || !verifyChecksum(rest.first(at.size)))
         return 0;
-    const std::size_t size = declaredFrameSize(rest).value_or(0);
-    // The CR LF must follow the header, not lie inside it.
-    if (size < cCommandFrameSize || size > rest.size())
-        return 0;
-    const auto frame = rest.first(size);
-    if (frame[size - 2] != cCR || frame[size - 1] != cLF || !verifyChecksum(frame))
-        return 0;
-    return size;
+    return at.size;
 }
 
 } // namespace

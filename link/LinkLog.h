@@ -1,14 +1,13 @@
 // The log pane's lines for what the link sends, in the form the technicians read in the log.
 #pragma once
 
+#include "Codec.h" // sentLogLine, the line of a frame sent
+
 #include <cstdint>
 #include <span>
 #include <string>
 
 namespace vantrel {
-
-// A frame as it went out: its hex trace, " wielkość: " and its length.
-std::string sentLogLine(std::span<const std::uint8_t> frame);
 
 // The page an update goes on from after a lost confirmation: its number in decimal and as eight
 // hex digits ("Zaczynam wysyłanie od 291 $00000123").

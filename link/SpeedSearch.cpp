@@ -30,9 +30,21 @@ std::string notAnsweringText(const std::vector<std::uint32_t>& asked, bool upgra
 
 } // namespace
 
+namespace {
+
+// Each speed as often as it is to be asked, in turn.
+std::vector<std::uint32_t> asking(std::initializer_list<std::uint32_t> speeds, int resends) {
+    std::vector<std::uint32_t> out;
+    for (const std::uint32_t speed : speeds)
+        out.insert(out.end(), static_cast<std::size_t>(resends) + 1, speed);
+    return out;
+}
+
+} // namespace
+
 SpeedSearch::Step SpeedSearch::afterLostSwitch(std::uint32_t to) {
     upgrade_ = false;
-    left_ = {to, to == cBaud115200 ? cBaud9600 : cBaud115200};
+    left_ = asking({to, to == cBaud115200 ? cBaud9600 : cBaud115200}, resends_);
     asked_.clear();
     return askNext(
         withValues(translate("vantrel::link", "brak potwierdzenia zmiany prędkości na %1 bit/s: "
@@ -42,7 +54,7 @@ SpeedSearch::Step SpeedSearch::afterLostSwitch(std::uint32_t to) {
 
 SpeedSearch::Step SpeedSearch::afterLostUpgrade() {
     upgrade_ = true;
-    left_ = {cBaud9600};
+    left_ = asking({cBaud9600}, resends_);
     asked_.clear();
     asking_.reset();
     pausing_ = true;
@@ -69,8 +81,11 @@ SpeedSearch::Step SpeedSearch::askNext(std::string said) {
     }
     asking_ = left_.front();
     left_.erase(left_.begin());
-    asked_.push_back(*asking_);
-    step.baud = asking_;
+    // The line is re-clocked for each new speed; a speed asked again is asked where it is.
+    if (asked_.empty() || asked_.back() != *asking_) {
+        asked_.push_back(*asking_);
+        step.baud = asking_;
+    }
     step.ask = true;
     return step;
 }

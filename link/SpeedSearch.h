@@ -42,13 +42,19 @@ public:
 
     bool running() const { return asking_.has_value() || pausing_; }
 
+    // How often a speed is asked again, when its test was not answered, before the next speed is
+    // tried: the program's resend budget. A lost answer to the test is as likely as a lost answer
+    // to the switch.
+    void setResends(int resends) { resends_ = resends < 0 ? 0 : resends; }
+
 private:
     Step askNext(std::string said);
     Step end(Step step);
 
     bool upgrade_ = false;
-    std::vector<std::uint32_t> left_;     // speeds still to ask at, next first
-    std::vector<std::uint32_t> asked_;    // for the words when none answered
+    std::vector<std::uint32_t> left_;  // speeds still to ask at, next first
+    std::vector<std::uint32_t> asked_; // each speed asked at, once, for the words
+    int resends_ = 0;
     std::optional<std::uint32_t> asking_; // the test at this speed is on its way
     bool pausing_ = false;
 };

@@ -42,6 +42,8 @@ public:
     int ticksAt(Clock::time_point now);
     // Counting starts afresh from now.
     void restart(Clock::time_point now) { counted_ = now; }
+    // The moment counted up to, once counting has begun.
+    std::optional<Clock::time_point> counted() const { return counted_; }
 
 private:
     std::optional<Clock::time_point> counted_;

@@ -54,16 +54,33 @@ void appendUtf8(std::string& out, char16_t unit) {
     }
 }
 
-std::string StrToHex(std::span<const std::uint8_t> str) {
+void appendHexByte(std::string& out, std::uint8_t b) {
     static constexpr char digits[] = "0123456789ABCDEF";
-    std::string trace;
-    trace.reserve(str.size() * 3);
-    for (std::uint8_t b : str) {
-        trace.push_back(digits[b >> 4]);
-        trace.push_back(digits[b & 0x0F]);
-        trace.push_back(' ');
+    out.push_back(digits[b >> 4]);
+    out.push_back(digits[b & 0x0F]);
+}
+
+void appendHex32(std::string& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        appendHexByte(out, static_cast<std::uint8_t>(value >> shift));
+}
+
+void appendHexTrace(std::string& out, std::span<const std::uint8_t> bytes) {
+    out.reserve(out.size() + bytes.size() * 3);
+    for (const std::uint8_t b : bytes) {
+        appendHexByte(out, b);
+        out.push_back(' ');
     }
+}
+
+std::string StrToHex(std::span<const std::uint8_t> str) {
+    std::string trace;
+    appendHexTrace(trace, str);
     return trace;
+}
+
+std::string sentLogLine(std::span<const std::uint8_t> frame) {
+    return StrToHex(frame) + " wielkość: " + std::to_string(frame.size());
 }
 
 std::uint8_t deviceCharCode(char16_t unit) {
@@ -101,20 +118,31 @@ std::u16string decodeDeviceText(std::span<const std::uint8_t> bytes) {
     return text;
 }
 
-bool requestSizeFits(std::uint8_t command, std::size_t size) {
-    switch (command) {
-    case cmd_setJasnosc:
-    case cmd_putLogo:
-        return size == cJasnoscFrameSize;
-    case cmd_putText:
-        return size >= cTextFrameFixed && size <= cTextFrameFixed + cMaxTextLength;
-    case cmd_putTextFrame:
-        return size >= cTextWindowFrameFixed && size <= cTextWindowFrameFixed + cMaxTextLength;
-    case cmd_ProgramFlashPage:
-        return size == cFlashPageFrameSize;
-    default:
+bool requestSizeFits(std::uint8_t code, std::size_t size) {
+    const std::optional<Command> command = commandOf(code);
+    if (!command)
         return size == cCommandFrameSize;
+    switch (*command) {
+    case Command::TestConnect:
+    case Command::Restart:
+    case Command::UpgreadeCPU:
+    case Command::FillScreen:
+    case Command::getJasnosc:
+    case Command::Set9600:
+    case Command::Set115200:
+    case Command::GetVersion:
+        return size == cCommandFrameSize;
+    case Command::setJasnosc:
+    case Command::putLogo:
+        return size == cJasnoscFrameSize;
+    case Command::putText:
+        return size >= cTextFrameFixed && size <= cTextFrameFixed + cMaxTextLength;
+    case Command::putTextFrame:
+        return size >= cTextWindowFrameFixed && size <= cTextWindowFrameFixed + cMaxTextLength;
+    case Command::ProgramFlashPage:
+        return size == cFlashPageFrameSize;
     }
+    return false;
 }
 
 } // namespace vantrel

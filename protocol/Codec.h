@@ -62,8 +62,20 @@ std::optional<std::size_t> declaredFrameSize(std::span<const std::uint8_t> frame
 // text frames' range; every other code has the plain command frame's size.
 bool requestSizeFits(std::uint8_t command, std::size_t size);
 
+// The one hex writer: every trace, log line and word that shows bytes in hex writes them here,
+// in upper case.
+void appendHexByte(std::string& out, std::uint8_t b);
+// Eight digits, the most significant first ("0000012A").
+void appendHex32(std::string& out, std::uint32_t value);
+// Two digits and a blank per byte.
+void appendHexTrace(std::string& out, std::span<const std::uint8_t> bytes);
+
 // Two upper-case hex digits and a blank per byte.
 std::string StrToHex(std::span<const std::uint8_t> str);
+
+// A frame as it went out to the controller, as every log shows it: its hex trace, " wielkość: "
+// and its length.
+std::string sentLogLine(std::span<const std::uint8_t> frame);
 
 // The value of each byte as a hex digit (either case), or -1: read hex back by table.
 inline constexpr std::array<std::int8_t, 256> cHexDigitValue = [] {

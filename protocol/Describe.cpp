@@ -63,25 +63,6 @@ struct TranslatedWords {
     FrameWords words;
 };
 
-constexpr std::array<std::string_view, cmd_Last + 1> cCommandNames = {
-    "",
-    "cmd_TestConnect",
-    "cmd_Restart",
-    "cmd_UpgreadeCPU",
-    "cmd_FillScreen",
-    "cmd_getJasnosc",
-    "cmd_setJasnosc",
-    "cmd_putText",
-    "cmd_putTextFrame",
-    "cmd_Set9600",
-    "cmd_Set115200",
-    "cmd_ProgramFlashPage",
-    "cmd_putLogo",
-    "cmd_GetVersion",
-};
-
-constexpr char cHexDigits[] = "0123456789ABCDEF";
-
 // The frame's bytes, read only where they are there.
 class Reader {
 public:
@@ -126,8 +107,11 @@ public:
         return *this;
     }
     Line& hexByte(std::uint8_t b) {
-        out_.push_back(cHexDigits[b >> 4]);
-        out_.push_back(cHexDigits[b & 0x0F]);
+        appendHexByte(out_, b);
+        return *this;
+    }
+    Line& hex32(std::uint32_t value) {
+        appendHex32(out_, value);
         return *this;
     }
     // A field: ", word value".
@@ -218,9 +202,8 @@ void describeTextWindow(Line& line, const Reader& r) {
 
 void describePage(Line& line, std::uint32_t address) {
     line.field(line.words().page, address / cFlashPageData);
-    char hex[16];
-    std::snprintf(hex, sizeof hex, " $%08X", static_cast<unsigned>(address));
-    line << ' ' << line.words().address << hex;
+    line << ' ' << line.words().address << " $";
+    line.hex32(address);
 }
 
 void describeBrightness(Line& line, std::uint8_t level) {
@@ -229,32 +212,39 @@ void describeBrightness(Line& line, std::uint8_t level) {
         line << ' ' << line.words().automatic;
 }
 
-void describeRequest(Line& line, const Reader& r, std::uint8_t command) {
+void describeRequest(Line& line, const Reader& r, Command command) {
     switch (command) {
-    case cmd_setJasnosc:
+    case Command::TestConnect:
+    case Command::Restart:
+    case Command::UpgreadeCPU:
+    case Command::FillScreen:
+    case Command::getJasnosc:
+    case Command::Set9600:
+    case Command::Set115200:
+    case Command::GetVersion:
+        break; // the name says it all
+    case Command::setJasnosc:
         if (r.has(offsetof(tSendJasnosc, Jasnosc), 1))
             describeBrightness(line, r.u8(offsetof(tSendJasnosc, Jasnosc)));
         break;
-    case cmd_putLogo:
+    case Command::putLogo:
         if (r.has(offsetof(tSendJasnosc, Jasnosc), 1))
             line.field(line.words().graphic, r.u8(offsetof(tSendJasnosc, Jasnosc)));
         break;
-    case cmd_putText:
+    case Command::putText:
         describeStaticText(line, r);
         break;
-    case cmd_putTextFrame:
+    case Command::putTextFrame:
         describeTextWindow(line, r);
         break;
-    case cmd_ProgramFlashPage:
+    case Command::ProgramFlashPage:
         if (r.has(offsetof(tProgramFlashPage, address), 4))
             describePage(line, r.u32(offsetof(tProgramFlashPage, address)));
-        break;
-    default:
         break;
     }
 }
 
-void describeAnswer(Line& line, const Reader& r, std::uint8_t command) {
+void describeAnswer(Line& line, const Reader& r, Command command) {
     const FrameWords& w = line.words();
     if (r.has(offsetof(tGetCommand, Response), 1)) {
         line << ", " << w.response << ' ';
@@ -275,15 +265,26 @@ void describeAnswer(Line& line, const Reader& r, std::uint8_t command) {
     }
     const bool extraThere = r.has(offsetof(tGetCommand, Jasnosc), 1);
     switch (command) {
-    case cmd_getJasnosc:
+    case Command::TestConnect:
+    case Command::Restart:
+    case Command::UpgreadeCPU:
+    case Command::FillScreen:
+    case Command::setJasnosc:
+    case Command::putText:
+    case Command::putTextFrame:
+    case Command::Set9600:
+    case Command::Set115200:
+    case Command::putLogo:
+        break; // the response says it all
+    case Command::getJasnosc:
         if (extraThere)
             describeBrightness(line, r.u8(offsetof(tGetCommand, Jasnosc)));
         break;
-    case cmd_ProgramFlashPage:
+    case Command::ProgramFlashPage:
         if (r.has(offsetof(tProgramFlashPageConfirm, address), 4))
             describePage(line, r.u32(offsetof(tProgramFlashPageConfirm, address)));
         break;
-    case cmd_GetVersion:
+    case Command::GetVersion:
         if (r.has(offsetof(tGetVersion, Wersja), 4)) {
             // The firmware reports its version times 100: 102 is 1.02.
             const std::uint32_t version = r.u32(offsetof(tGetVersion, Wersja));
@@ -294,8 +295,6 @@ void describeAnswer(Line& line, const Reader& r, std::uint8_t command) {
         }
         if (extraThere)
             line.field(w.board, r.u8(offsetof(tGetVersion, WersjaPCB)));
-        break;
-    default:
         break;
     }
 }
@@ -318,12 +317,45 @@ bool describeChecksum(Line& line, std::span<const std::uint8_t> frame) {
 
 } // namespace
 
-std::string_view commandName(std::uint8_t command) {
-    return command < cCommandNames.size() ? cCommandNames[command] : std::string_view{};
+std::string_view commandName(Command command) {
+    switch (command) {
+    case Command::TestConnect:
+        return "cmd_TestConnect";
+    case Command::Restart:
+        return "cmd_Restart";
+    case Command::UpgreadeCPU:
+        return "cmd_UpgreadeCPU";
+    case Command::FillScreen:
+        return "cmd_FillScreen";
+    case Command::getJasnosc:
+        return "cmd_getJasnosc";
+    case Command::setJasnosc:
+        return "cmd_setJasnosc";
+    case Command::putText:
+        return "cmd_putText";
+    case Command::putTextFrame:
+        return "cmd_putTextFrame";
+    case Command::Set9600:
+        return "cmd_Set9600";
+    case Command::Set115200:
+        return "cmd_Set115200";
+    case Command::ProgramFlashPage:
+        return "cmd_ProgramFlashPage";
+    case Command::putLogo:
+        return "cmd_putLogo";
+    case Command::GetVersion:
+        return "cmd_GetVersion";
+    }
+    return {};
+}
+
+std::string_view commandName(std::uint8_t code) {
+    const std::optional<Command> command = commandOf(code);
+    return command ? commandName(*command) : std::string_view{};
 }
 
 FrameDirection inferDirection(std::span<const std::uint8_t> frame) {
-    if (frame.size() < 2 || commandName(frame[1]).empty())
+    if (frame.size() < 2 || !commandOf(frame[1]))
         return FrameDirection::Unknown;
     const auto declared = declaredFrameSize(frame);
     const auto fits = [&](std::size_t size, FrameDirection direction) {
@@ -360,17 +392,16 @@ bool appendFrameDescription(std::string& out, std::span<const std::uint8_t> fram
             line << ", ";
     }
     if (frame.size() >= 2) {
-        const std::uint8_t command = frame[1];
-        const std::string_view name = commandName(command);
-        if (name.empty()) {
+        const std::optional<Command> command = commandOf(frame[1]);
+        if (!command) {
             line << words.unknownCommand << ' ';
-            line.hexByte(command);
+            line.hexByte(frame[1]);
         } else {
-            line << name;
+            line << commandName(*command);
             if (direction == FrameDirection::FromController)
-                describeAnswer(line, r, command);
+                describeAnswer(line, r, *command);
             else if (direction == FrameDirection::ToController)
-                describeRequest(line, r, command);
+                describeRequest(line, r, *command);
         }
         line << "; ";
     }
@@ -408,12 +439,6 @@ void appendStrayDescription(std::string& out, std::span<const std::uint8_t> firs
     }
     if (count > shown)
         line << " …";
-}
-
-std::string describeStrayBytes(std::span<const std::uint8_t> bytes, const FrameWords& words) {
-    std::string out;
-    appendStrayDescription(out, bytes, bytes.size(), words);
-    return out;
 }
 
 std::string describeFrame(std::span<const std::uint8_t> frame, FrameDirection direction,

@@ -1,6 +1,7 @@
 // Frames told in words: one line per frame for the logs, the simulator and vantrel-decode.
 #pragma once
 
+#include "Frames.h"
 #include "Translate.h"
 
 #include <cstddef>
@@ -91,15 +92,14 @@ inline constexpr std::size_t cStrayShown = 16;
 // cStrayShown are shown): "poza ramkami, 5 B: 00 41 0D 0A FF".
 void appendStrayDescription(std::string& out, std::span<const std::uint8_t> first,
                             std::size_t count, const FrameWords& words = frameWords());
-std::string describeStrayBytes(std::span<const std::uint8_t> bytes,
-                               const FrameWords& words = frameWords());
 
 // The direction a frame's bytes show on their own: FromController for a 16-byte answer,
 // ToController where the length (or the declared Size) fits a request of that command, else
 // Unknown.
 FrameDirection inferDirection(std::span<const std::uint8_t> frame);
 
-// The command's constant name ("cmd_TestConnect"), or empty for a code that is no command.
-std::string_view commandName(std::uint8_t command);
+// The command's constant name ("cmd_TestConnect"); for a code, empty when it is no command.
+std::string_view commandName(Command command);
+std::string_view commandName(std::uint8_t code);
 
 } // namespace vantrel

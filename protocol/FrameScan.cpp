@@ -12,23 +12,24 @@ namespace {
 // Handed-out bytes are dropped from the front once this many have gathered.
 constexpr std::size_t cCompactAfter = 64 * 1024;
 
-enum class Check { Yes, No, Undecided };
-
-// Whether the bytes at `start` hold a whole frame by its own Size: a Size no frame has, or no
-// CR LF where it says the frame ends, is a no.
-Check wholeBySize(std::span<const std::uint8_t> start, std::size_t& size) {
-    const auto declared = declaredFrameSize(start);
-    if (!declared)
-        return Check::Undecided;
-    size = *declared;
-    if (size < cCommandFrameSize || size > cMaxFrameSize)
-        return Check::No;
-    if (start.size() < size)
-        return Check::Undecided;
-    return start[size - 2] == cCR && start[size - 1] == cLF ? Check::Yes : Check::No;
-}
-
 } // namespace
+
+FrameAtStart frameAtStart(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty())
+        return {};
+    if (bytes[0] != cBusStart)
+        return {FrameCut::NoFrame, 0};
+    const auto declared = declaredFrameSize(bytes);
+    if (!declared)
+        return {};
+    const std::size_t size = *declared;
+    if (size < cCommandFrameSize || size > cMaxFrameSize)
+        return {FrameCut::NoFrame, size};
+    if (bytes.size() < size)
+        return {FrameCut::Undecided, size};
+    const bool ends = bytes[size - 2] == cCR && bytes[size - 1] == cLF;
+    return {ends ? FrameCut::Whole : FrameCut::NoFrame, size};
+}
 
 void FrameScanner::feed(std::span<const std::uint8_t> bytes) {
     finished_ = false;
@@ -59,11 +60,10 @@ std::optional<FrameScanner::Extent> FrameScanner::frameExtent() const {
                   : rest.size();
         return Extent{stray, false};
     }
-    std::size_t size = 0;
-    const Check own = wholeBySize(rest, size);
-    if (own == Check::Yes)
-        return Extent{size, true};
-    if (own == Check::Undecided && !finished_)
+    const FrameAtStart own = frameAtStart(rest);
+    if (own.cut == FrameCut::Whole)
+        return Extent{own.size, true};
+    if (own.cut == FrameCut::Undecided && !finished_)
         return std::nullopt;
     // The Size is of no help: the frame ends at its first CR LF, or is cut where the next frame
     // that checks out begins.
@@ -72,10 +72,10 @@ std::optional<FrameScanner::Extent> FrameScanner::frameExtent() const {
         if (rest[k] == cLF && rest[k - 1] == cCR)
             return Extent{k + 1, true};
         if (rest[k] == cBusStart) {
-            const Check next = wholeBySize(rest.subspan(k), size);
-            if (next == Check::Yes)
+            const FrameCut next = frameAtStart(rest.subspan(k)).cut;
+            if (next == FrameCut::Whole)
                 return Extent{k, true};
-            if (next == Check::Undecided && !finished_)
+            if (next == FrameCut::Undecided && !finished_)
                 return std::nullopt;
         }
     }

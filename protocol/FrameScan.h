@@ -10,6 +10,19 @@
 
 namespace vantrel {
 
+// What the bytes from a start byte on hold, by the frame's own header: a whole frame (a Size that
+// some frame has, and CR LF where it says the frame ends), too few bytes yet to tell, or no frame
+// (no start byte, a Size no frame has, or no CR LF at its end). The one rule by which the frame
+// scanner, the simulated controller's receiver and the reading of answers cut frames.
+enum class FrameCut { Whole, Undecided, NoFrame };
+
+struct FrameAtStart {
+    FrameCut cut = FrameCut::Undecided;
+    std::size_t size = 0; // the declared Size, once the header holds it
+};
+
+FrameAtStart frameAtStart(std::span<const std::uint8_t> bytes);
+
 // One piece of the stream: a frame (complete or cut), or a run of bytes that is no frame.
 struct ScannedPiece {
     Bytes bytes;

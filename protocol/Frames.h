@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace vantrel {
 
@@ -40,6 +41,36 @@ inline constexpr std::uint8_t cmd_GetVersion = 13;
 
 inline constexpr std::uint8_t cmd_First = cmd_TestConnect;
 inline constexpr std::uint8_t cmd_Last = cmd_GetVersion;
+
+// The same set as a type. Whatever handles commands switches on it without a `default:`, so a
+// command added here is named by the compiler at every place that has to learn it (the decoder's
+// words, the simulated controller, the session's answers and their log names).
+enum class Command : std::uint8_t {
+    TestConnect = cmd_TestConnect,
+    Restart = cmd_Restart,
+    UpgreadeCPU = cmd_UpgreadeCPU,
+    FillScreen = cmd_FillScreen,
+    getJasnosc = cmd_getJasnosc,
+    setJasnosc = cmd_setJasnosc,
+    putText = cmd_putText,
+    putTextFrame = cmd_putTextFrame,
+    Set9600 = cmd_Set9600,
+    Set115200 = cmd_Set115200,
+    ProgramFlashPage = cmd_ProgramFlashPage,
+    putLogo = cmd_putLogo,
+    GetVersion = cmd_GetVersion,
+};
+
+// The command a code stands for; nothing for 0 and the codes above the set.
+constexpr std::optional<Command> commandOf(std::uint8_t code) {
+    if (code < cmd_First || code > cmd_Last)
+        return std::nullopt;
+    return static_cast<Command>(code);
+}
+
+constexpr std::uint8_t codeOf(Command command) {
+    return static_cast<std::uint8_t>(command);
+}
 
 // Ticks of the watchdog given to every answer.
 inline constexpr int TimerInterval = 100;

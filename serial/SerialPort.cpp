@@ -136,6 +136,12 @@ sim::ControllerModel* SerialPort::simulator() const {
     return isOpen() && name_ == simPortName ? simModel_.get() : nullptr;
 }
 
+std::optional<std::uint32_t> SerialPort::simulatorLineSpeed() const {
+    if (const sim::ControllerModel* model = simulator())
+        return model->lineSpeed();
+    return std::nullopt;
+}
+
 void SerialPort::setSimulatorOptions(const sim::ModelOptions& options) {
     if (isOpen() && name_ == simPortName)
         close();

@@ -88,6 +88,9 @@ public:
     // The simulated controller behind "SIM" while that port is open, else null. It keeps its
     // state across closing and reopening, like a real controller on its cable.
     sim::ControllerModel* simulator() const;
+    // The speed the simulated controller listens at, while "SIM" is open; nothing for any other
+    // port. What a terminal needs of the simulator, without reaching into its model.
+    std::optional<std::uint32_t> simulatorLineSpeed() const;
     // Options for the simulated controller; the next open of "SIM" starts a fresh one with them.
     void setSimulatorOptions(const sim::ModelOptions& options);
 

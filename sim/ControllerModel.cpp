@@ -138,43 +138,43 @@ void ControllerModel::handleFrame(const Bytes& frame, std::vector<Emission>& out
 
 ControllerModel::Outcome ControllerModel::carryOut(const Bytes& frame) {
     const std::uint8_t code = frame[1];
-    if (!requestSizeFits(code, frame.size()))
+    const std::optional<Command> command = commandOf(code);
+    if (!command || !requestSizeFits(code, frame.size()))
         return {rejected(code), speed_};
-    switch (code) {
-    case cmd_TestConnect:
+    switch (*command) {
+    case Command::TestConnect:
         return {accepted(code), speed_};
-    case cmd_Restart:
-    case cmd_UpgreadeCPU:
-    case cmd_Set9600:
+    case Command::Restart:
+    case Command::UpgreadeCPU:
+    case Command::Set9600:
         // A restarted or reprogrammed controller comes up at its power-on speed.
         return {accepted(code), cBaud9600};
-    case cmd_Set115200:
+    case Command::Set115200:
         return {accepted(code), cBaud115200};
-    case cmd_FillScreen:
+    case Command::FillScreen:
         changeDisplay([](DisplayState& d) {
             const std::uint8_t brightness = d.brightness;
             d = DisplayState{};
             d.brightness = brightness;
         });
         return {accepted(code), speed_};
-    case cmd_getJasnosc:
+    case Command::getJasnosc:
         return {responseFrame(code, 0, rec_ResponseOK, display_.brightness), speed_};
-    case cmd_setJasnosc:
+    case Command::setJasnosc:
         return {setBrightness(frame), speed_};
-    case cmd_putText:
+    case Command::putText:
         return {putText(frame), speed_};
-    case cmd_putTextFrame:
+    case Command::putTextFrame:
         return {putTextFrame(frame), speed_};
-    case cmd_ProgramFlashPage:
+    case Command::ProgramFlashPage:
         return {programPage(frame), speed_};
-    case cmd_putLogo:
+    case Command::putLogo:
         return {putLogo(frame), speed_};
-    case cmd_GetVersion:
+    case Command::GetVersion:
         return {responseFrame(code, options_.version, rec_ResponseOK, options_.boardVersion),
                 speed_};
-    default:
-        return {rejected(code), speed_};
     }
+    return {rejected(code), speed_};
 }
 
 Bytes ControllerModel::setBrightness(const Bytes& frame) {

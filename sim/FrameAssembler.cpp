@@ -1,36 +1,12 @@
 #include "FrameAssembler.h"
 
+#include "FrameScan.h"
 #include "Frames.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace vantrel::sim {
-
-namespace {
-
-enum class Verdict { Incomplete, Complete, Garbage };
-
-// The shortest and the longest frame the PC sends; a Size outside them means the start byte was
-// noise, and waiting for such a frame would swallow the good ones behind it.
-constexpr std::size_t cMinFrame = cCommandFrameSize;
-constexpr std::size_t cMaxFrame = cFlashPageFrameSize;
-
-Verdict judge(const Bytes& bytes) {
-    if (bytes.front() != cBusStart)
-        return Verdict::Garbage;
-    const std::optional<std::size_t> declared = declaredFrameSize(bytes);
-    if (!declared)
-        return Verdict::Incomplete;
-    const std::size_t size = *declared;
-    if (size < cMinFrame || size > cMaxFrame)
-        return Verdict::Garbage;
-    if (bytes.size() < size)
-        return Verdict::Incomplete;
-    return bytes[size - 2] == cCR && bytes[size - 1] == cLF ? Verdict::Complete : Verdict::Garbage;
-}
-
-} // namespace
 
 LineClock::time_point LineRun::end() const {
     return timing.paced && bytes != 0 ? start + lineTime(bytes, timing.baud) : start;
@@ -84,18 +60,21 @@ void FrameAssembler::dropPending(std::size_t count, const ReceiveTiming& timing)
 // noise containing 27 is still found; what is dropped gives its line time back.
 void FrameAssembler::settle(std::vector<ReceivedFrame>& frames, const ReceiveTiming& timing) {
     while (!pending_.empty()) {
-        switch (judge(pending_)) {
-        case Verdict::Incomplete:
+        // A Size outside the frames the PC sends means the start byte was noise: waiting for
+        // such a frame would swallow the good ones behind it.
+        const FrameAtStart at = frameAtStart(pending_);
+        switch (at.cut) {
+        case FrameCut::Undecided:
             return;
-        case Verdict::Complete: {
-            const std::size_t size = *declaredFrameSize(pending_); // a whole frame holds it
+        case FrameCut::Whole: {
+            const std::size_t size = at.size;
             taken_ = size == pending_.size() ? heldRun_ : throughAfter(size, timing);
             const auto end = pending_.begin() + static_cast<std::ptrdiff_t>(size);
             frames.push_back({Bytes(pending_.begin(), end), taken_.end()});
             dropPending(size, timing);
             break;
         }
-        case Verdict::Garbage: {
+        case FrameCut::NoFrame: {
             const auto next = std::find(pending_.begin() + 1, pending_.end(), cBusStart);
             const auto count = static_cast<std::size_t>(next - pending_.begin());
             discarded_ += count;

@@ -62,7 +62,7 @@ double requestedRate(int intervalMs) {
 }
 
 std::string traceLine(std::span<const std::uint8_t> frame) {
-    return StrToHex(frame) + " wielkość: " + std::to_string(frame.size());
+    return sentLogLine(frame);
 }
 
 std::string rateCaption(std::int32_t ticks, std::int32_t sent) {

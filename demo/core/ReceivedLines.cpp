@@ -11,16 +11,6 @@ namespace vantrel::demo {
 
 namespace {
 
-constexpr char cHexDigits[] = "0123456789ABCDEF";
-
-void appendHex(std::string& out, std::span<const std::uint8_t> bytes) {
-    for (const std::uint8_t b : bytes) {
-        out += cHexDigits[b >> 4];
-        out += cHexDigits[b & 0x0F];
-        out += ' ';
-    }
-}
-
 void appendText(std::string& out, std::span<const std::uint8_t> bytes) {
     for (const std::uint8_t b : bytes)
         out += b >= 0x20 && b < 0x7F ? char(b) : '.';
@@ -38,7 +28,7 @@ std::string viewText(std::span<const std::uint8_t> bytes, ByteView view) {
     std::string out;
     if (view != ByteView::Text) {
         out.reserve(3 * ReceivedLines::cBytesPerLine + 1 + bytes.size());
-        appendHex(out, bytes);
+        appendHexTrace(out, bytes);
     }
     if (view == ByteView::HexAndText) {
         out.resize(std::max(out.size(), 3 * ReceivedLines::cBytesPerLine), ' ');

@@ -25,11 +25,10 @@ std::optional<std::uint8_t> hexDigit(char16_t unit) {
 // One UTF-16 unit as the user sees it in a message: the character in UTF-8, or its number where it
 // shows nothing (a control character, half of a surrogate pair).
 std::string shown(char16_t unit) {
-    static constexpr char digits[] = "0123456789ABCDEF";
     if (unit < 0x20 || unit == 0x7F || (unit >= 0xD800 && unit <= 0xDFFF)) {
         std::string code = "U+";
-        for (int shift = 12; shift >= 0; shift -= 4)
-            code.push_back(digits[(unit >> shift) & 0xF]);
+        appendHexByte(code, static_cast<std::uint8_t>(unit >> 8));
+        appendHexByte(code, static_cast<std::uint8_t>(unit & 0xFF));
         return code;
     }
     std::string text = "'";

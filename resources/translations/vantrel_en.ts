@@ -908,6 +908,14 @@
         <source>Podgląd wyświetlacza 128 x 32: „%1”, %2, kolor %3 na tle %4, X %5, Y %6</source>
         <translation>Preview of the 128 x 32 display: “%1”, %2, colour %3 on %4, X %5, Y %6</translation>
     </message>
+    <message>
+        <source>Trwa aktualizacja firmware. Zamknięcie portu ją przerwie: sterownik zostanie z niepełnym firmware, a procesor nie zostanie zaprogramowany. Czy przerwać aktualizację?</source>
+        <translation>A firmware update is running. Closing the port stops it: the controller will be left with incomplete firmware, and the processor will not be programmed. Stop the update?</translation>
+    </message>
+    <message>
+        <source>Trwa aktualizacja danych graficznych. Zamknięcie portu ją przerwie: sterownik zostanie z niepełnym obrazem graficznym. Czy przerwać aktualizację?</source>
+        <translation>A graphics update is running. Closing the port stops it: the controller will be left with an incomplete graphics image. Stop the update?</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::content</name>
@@ -1430,6 +1438,10 @@ A second Ctrl-C ends at once.
     <message>
         <source>sterownik odpowiada na %1 bit/s</source>
         <translation>the controller answers at %1 bit/s</translation>
+    </message>
+    <message>
+        <source>brak potwierdzenia: %1</source>
+        <translation>not confirmed: %1</translation>
     </message>
 </context>
 <context>

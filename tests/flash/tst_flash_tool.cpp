@@ -257,13 +257,21 @@ void TestFlashTool::job_data() {
         << QStringList{"start", "timeout", "ok 1", "page 0", "page 1", "page 2", "ok 9"}
         << QStringList{"cmd 10", "baud 115200, cmd 1", "page 0", "page 1", "page 2",
                        "cmd 9",  "baud 9600, end 0"};
+    // Each speed is asked within the resend budget before the next is tried: a lost answer to
+    // the test is as likely as one to the switch.
     QTest::newRow("fast: switch up unanswered, found at 9600, switch sent again")
-        << true << graphics << 1 << QStringList{"start", "timeout", "timeout", "ok 1", "ok 10"}
-        << QStringList{"cmd 10", "baud 115200, cmd 1", "baud 9600, cmd 1", "cmd 10",
-                       "baud 115200, page 0"};
+        << true << graphics << 1
+        << QStringList{"start", "timeout", "timeout", "timeout", "ok 1", "ok 10"}
+        << QStringList{"cmd 10", "baud 115200, cmd 1", "cmd 1", "baud 9600, cmd 1",
+                       "cmd 10", "baud 115200, page 0"};
+    QTest::newRow("fast: switch up and the first test unanswered, found at 115200")
+        << true << graphics << 1 << QStringList{"start", "timeout", "timeout", "ok 1"}
+        << QStringList{"cmd 10", "baud 115200, cmd 1", "cmd 1", "page 0"};
     QTest::newRow("fast: switch up unanswered, found at neither")
-        << true << graphics << 3 << QStringList{"start", "timeout", "timeout", "timeout"}
-        << QStringList{"cmd 10", "baud 115200, cmd 1", "baud 9600, cmd 1", "baud 115200, end 4"};
+        << true << graphics << 1
+        << QStringList{"start", "timeout", "timeout", "timeout", "timeout", "timeout"}
+        << QStringList{"cmd 10", "baud 115200, cmd 1", "cmd 1", "baud 9600, cmd 1",
+                       "cmd 1",  "baud 115200, end 4"};
     QTest::newRow("fast: switch up refused past the retries, no switch back")
         << true << graphics << 1 << QStringList{"start", "no 10", "no 10"}
         << QStringList{"cmd 10", "cmd 10", "end 4"};
@@ -276,11 +284,11 @@ void TestFlashTool::job_data() {
         << QStringList{"cmd 10", "baud 115200, page 0", "page 1", "page 2",
                        "cmd 9",  "baud 9600, cmd 1",    "end 0"};
     QTest::newRow("fast: switch back unanswered, found at 115200, sent again")
-        << true << graphics << 1 << QStringList{"start",   "ok 10",   "page 0", "page 1", "page 2",
-                                                "timeout", "timeout", "ok 1",   "ok 9"}
-        << QStringList{
-               "cmd 10",           "baud 115200, page 0", "page 1", "page 2",          "cmd 9",
-               "baud 9600, cmd 1", "baud 115200, cmd 1",  "cmd 9",  "baud 9600, end 0"};
+        << true << graphics << 1 << QStringList{"start",   "ok 10",   "page 0",  "page 1", "page 2",
+                                                "timeout", "timeout", "timeout", "ok 1",   "ok 9"}
+        << QStringList{"cmd 10", "baud 115200, page 0", "page 1", "page 2",
+                       "cmd 9",  "baud 9600, cmd 1",    "cmd 1",  "baud 115200, cmd 1",
+                       "cmd 9",  "baud 9600, end 0"};
     QTest::newRow("ctrl-c ends after the page in flight")
         << false << graphics << 3 << QStringList{"start", "ctrl-c", "page 0", "page 1"}
         << QStringList{"page 0", "", "end 6", ""};
@@ -311,10 +319,10 @@ void TestFlashTool::job_data() {
         << QStringList{"cmd 10", "baud 115200, page 0", "page 1",           "page 2",
                        "cmd 3",  "wait 2000",           "baud 9600, cmd 1", "end 0"};
     QTest::newRow("fast firmware: upgrade unanswered, no answer at 9600")
-        << true << firmware << 3 << QStringList{"start",  "ok 10",   "page 0",  "page 1",
-                                                "page 2", "timeout", "timeout", "timeout"}
-        << QStringList{"cmd 10", "baud 115200, page 0", "page 1",           "page 2",
-                       "cmd 3",  "wait 2000",           "baud 9600, cmd 1", "end 4"};
+        << true << firmware << 1 << QStringList{"start",   "ok 10",   "page 0",  "page 1", "page 2",
+                                                "timeout", "timeout", "timeout", "timeout"}
+        << QStringList{"cmd 10",    "baud 115200, page 0", "page 1", "page 2", "cmd 3",
+                       "wait 2000", "baud 9600, cmd 1",    "cmd 1",  "end 4"};
     QTest::newRow("firmware: upgrade refused, not sent again")
         << false << firmware << 3 << QStringList{"start", "page 0", "page 1", "page 2", "no 3"}
         << QStringList{"page 0", "page 1", "page 2", "cmd 3", "end 4"};

@@ -520,9 +520,15 @@ void TestVantrelFlash::lostAnswerIsAskedAbout_data() {
     QTest::newRow("switch back's answer") << "graphics"
                                           << "4098" << 0 << "sterownik odpowiada na 9600 bit/s"
                                           << "może nadal pracować" << true;
+    // Each speed is asked again within --retries (3 by default): one lost test answer is no
+    // reason to give a controller up that listens where it should.
     QTest::newRow("switch up's answer and the test's at 115200")
         << "graphics"
-        << "1,2" << 4 << "sterownik nie odpowiada ani na 115200, ani na 9600 bit/s"
+        << "1,2" << 0 << "sterownik odpowiada na 115200 bit/s"
+        << "nie odpowiada" << true;
+    QTest::newRow("switch up's answer and every test's at 115200")
+        << "graphics"
+        << "1,2,3,4,5" << 4 << "sterownik nie odpowiada ani na 115200, ani na 9600 bit/s"
         << "powrotu na 9600" << false;
     // Firmware with --fast: 1 the switch up, 2 to 25 pages 16 to 39, 26 the CPU upgrade.
     QTest::newRow("upgrade's answer")
@@ -531,9 +537,16 @@ void TestVantrelFlash::lostAnswerIsAskedAbout_data() {
         << "sterownik odpowiada na 9600 bit/s: procesor zaprogramowany, choć potwierdzenie "
            "polecenia zaginęło"
         << ": wysyłam ponownie" << true;
-    QTest::newRow("upgrade's answer and the test's at 9600")
+    QTest::newRow("upgrade's answer and the first test's at 9600")
         << "firmware"
-        << "26,27" << 4 << "sterownik nie odpowiada na 9600 bit/s po programowaniu procesora"
+        << "26,27" << 0
+        << "sterownik odpowiada na 9600 bit/s: procesor zaprogramowany, choć potwierdzenie "
+           "polecenia zaginęło"
+        << ": wysyłam ponownie" << true;
+    QTest::newRow("upgrade's answer and every test's at 9600")
+        << "firmware"
+        << "26,27,28,29,30" << 4
+        << "sterownik nie odpowiada na 9600 bit/s po programowaniu procesora"
         << ": wysyłam ponownie" << true;
 }
 

@@ -195,7 +195,9 @@ void TestFlasherSim::droppedAnswerReported() {
     QTRY_COMPARE_WITH_TIMEOUT(prompts.texts("message").size(), 1, 5000);
     QCOMPARE(prompts.texts("message")[0],
              QStringLiteral("Brak potwierdzenia odebrania komendy do Vantrela"));
-    QCOMPARE(logLines().size(), 1);
+    // The frame sent, then the command that went unconfirmed, so that a saved log tells.
+    QCOMPARE(logLines().size(), 2);
+    QCOMPARE(logLines()[1], QStringLiteral("brak potwierdzenia: cmd_TestConnect"));
 }
 
 void TestFlasherSim::unpluggedSimulator() {
@@ -251,8 +253,11 @@ void TestFlasherSim::lostAnswerIsAskedAbout_data() {
         << "sterownik odpowiada na 9600 bit/s" << false;
     QTest::newRow("switch up sent at a speed the controller does not hear")
         << 115200 << up << "" << 9600 << "sterownik odpowiada na 9600 bit/s" << false;
+    // The speed is asked again within the window's resend allowance before the other is tried.
     QTest::newRow("switch up's answer and the test's at 115200")
-        << 9600 << up << "1,2" << 115200
+        << 9600 << up << "1,2" << 115200 << "sterownik odpowiada na 115200 bit/s" << false;
+    QTest::newRow("switch up's answer and every test's")
+        << 9600 << up << "1,2,3,4,5" << 115200
         << "sterownik nie odpowiada ani na 115200, ani na 9600 bit/s" << true;
     QTest::newRow("CPU upgrade's answer")
         << 9600 << QStringList{"btnSetHiSpeed", "BitBtn1"} << "2" << 9600
@@ -288,7 +293,8 @@ void TestFlasherSim::lostAnswerIsAskedAbout() {
         QTRY_COMPARE(form->unit().AutoTimer.cmd, 0);
         click(form->findChild<QAbstractButton*>(name));
     }
-    QTRY_VERIFY2_WITH_TIMEOUT(logLines().contains(said), qPrintable(logLines().join("\n")), 10000);
+    // Four tests at each speed at most, 1.2 s each.
+    QTRY_VERIFY2_WITH_TIMEOUT(logLines().contains(said), qPrintable(logLines().join("\n")), 15000);
     QCOMPARE(prompts.texts("message").size(), reported ? 1 : 0);
     QCOMPARE(form->ComPort1().baudRate(), endSpeed);
     QCOMPARE(ui().cbComSpeed->currentText(), QString::number(endSpeed));

@@ -59,7 +59,8 @@ private slots:
     void unreadableFileNamed();
     void graphicsFileNotedInTheLog_data();
     void graphicsFileNotedInTheLog();
-    void closingThePortStopsTheTransfer();
+    void closingThePortDuringTheTransfer_data();
+    void closingThePortDuringTheTransfer();
     void automaticResendBeforeAsking_data();
     void automaticResendBeforeAsking();
     void otherAnswerKeepsThePageAwaited();
@@ -312,18 +313,40 @@ void TestUpdate::graphicsFileNotedInTheLog() {
     QVERIFY(!form->ComPort1().isOpen());
 }
 
-// The user closes the port while pages go out and answers no to the resend question: the
-// transfer ends, and the window says what the controller holds instead of a transfer running.
-void TestUpdate::closingThePortStopsTheTransfer() {
+// The user closes the port while pages go out: the window asks whether to stop the update, told
+// that the controller keeps a partial image, and never calls the user's own step an error. Yes
+// stops it, and the window says what the controller holds instead of a transfer running; No keeps
+// the port open and the transfer running to its end.
+void TestUpdate::closingThePortDuringTheTransfer_data() {
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("yes: stopped, the status line tells") << true;
+    QTest::newRow("no: the port stays open, the transfer runs on") << false;
+}
+
+void TestUpdate::closingThePortDuringTheTransfer() {
+    QFETCH(bool, stop);
     const QByteArray image = pattern(qsizetype(cFileFlashSize), 4);
     std::copy(image.begin(), image.end(), form->unit().FileFlash().begin());
-    QVERIFY(form->startTransfer(UpdateKind::Graphics, {0, 4095}));
+    const std::uint32_t last = stop ? 4095 : 199;
+    QVERIFY(form->startTransfer(UpdateKind::Graphics, {0, last}));
     QTRY_VERIFY_WITH_TIMEOUT(ui().pBar->value() >= 30, 20000);
     const auto* model = form->ComPort1().simulator(); // kept while closed, as a controller is
+    prompts.confirmAnswers.enqueue(stop);
     click(ui().btnOpenClose);
+    QCOMPARE(prompts.texts("confirm"),
+             QStringList{QStringLiteral("Trwa aktualizacja danych graficznych. Zamknięcie portu ją "
+                                        "przerwie: sterownik zostanie z niepełnym obrazem "
+                                        "graficznym. Czy przerwać aktualizację?")});
+    QVERIFY(!prompts.texts("confirm").contains(cResend));
+    if (!stop) {
+        QVERIFY(form->ComPort1().isOpen());
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.texts("information"),
+                                  QStringList{"Dane graficzne zostały zaktualizowane."}, 20000);
+        QVERIFY(flashHolds(image, 0, last));
+        QCOMPARE(prompts.texts("confirm").size(), 1);
+        return;
+    }
     QVERIFY(!form->ComPort1().isOpen());
-    QTRY_COMPARE_WITH_TIMEOUT(prompts.texts("confirm"), QStringList{cResend}, 5000);
-
     const auto held = form->transfer().pagesDone();
     QVERIFY(held >= 30);
     // The table shows the page that was on the line, the one after the last confirmed.
@@ -341,9 +364,10 @@ void TestUpdate::closingThePortStopsTheTransfer() {
     const auto frames = model->framesHandled();
     click(ui().btnOpenClose);
     QVERIFY(form->ComPort1().isOpen());
-    QTest::qWait(300);
+    QTest::qWait(1500);
     QCOMPARE(model->framesHandled(), frames);
     QCOMPARE(prompts.texts("confirm").size(), 1);
+    QVERIFY(prompts.texts("message").isEmpty());
     QVERIFY(flashHolds(image, 0, held - 1));
 }
 

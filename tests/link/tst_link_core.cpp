@@ -1,6 +1,4 @@
-// The link's plain decisions: the watchdog's counting, the clock that feeds it, the log lines,
-// and the answers a program without pauses reads out of the byte stream.
-#include "AnswerReader.h"
+// The link's plain decisions: the watchdog's counting, the clock that feeds it, the log lines.
 #include "Build.h"
 #include "LinkLog.h"
 #include "Watchdog.h"
@@ -17,8 +15,6 @@ private slots:
     void tickClockFollowsRealTime();
     void logLines_data();
     void logLines();
-    void answerReader_data();
-    void answerReader();
 };
 
 void TestLinkCore::watchdogCounting() {
@@ -84,72 +80,6 @@ void TestLinkCore::logLines() {
     QFETCH(QString, line);
     QFETCH(QString, expected);
     QCOMPARE(line, expected);
-}
-
-namespace {
-
-using Chunks = std::vector<Bytes>;
-
-Chunks cut(const Bytes& bytes, std::vector<std::size_t> at) {
-    Chunks chunks;
-    std::size_t from = 0;
-    at.push_back(bytes.size());
-    for (const std::size_t to : at) {
-        chunks.emplace_back(bytes.begin() + std::ptrdiff_t(from),
-                            bytes.begin() + std::ptrdiff_t(to));
-        from = to;
-    }
-    return chunks;
-}
-
-Bytes joined(const Bytes& a, const Bytes& b) {
-    Bytes out = a;
-    out.insert(out.end(), b.begin(), b.end());
-    return out;
-}
-
-// A page confirmation whose address carries CR LF: 0x000A0D00 goes out as 00 0D 0A 00.
-const Bytes cCrLfInside = responseFrame(cmd_ProgramFlashPage, 0x000A0D00);
-const Bytes cTestAnswer = responseFrame(cmd_TestConnect);
-
-} // namespace
-
-void TestLinkCore::answerReader_data() {
-    QTest::addColumn<Chunks>("chunks");
-    QTest::addColumn<std::vector<Bytes>>("answers"); // good answers, in order, after all chunks
-    QTest::addColumn<bool>("waiting");               // a frame still promised after them
-
-    QTest::newRow("whole answer") << Chunks{cTestAnswer} << Chunks{cTestAnswer} << false;
-    QTest::newRow("byte by byte") << cut(cTestAnswer,
-                                         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})
-                                  << Chunks{cTestAnswer} << false;
-    QTest::newRow("read at the CR LF inside")
-        << cut(cCrLfInside, {11}) << Chunks{cCrLfInside} << false;
-    QTest::newRow("two answers in one read")
-        << Chunks{joined(cTestAnswer, cCrLfInside)} << Chunks{cTestAnswer, cCrLfInside} << false;
-    QTest::newRow("rest not come yet")
-        << Chunks{cut(cCrLfInside, {11}).front()} << Chunks{} << true;
-}
-
-void TestLinkCore::answerReader() {
-    QFETCH(Chunks, chunks);
-    QFETCH(std::vector<Bytes>, answers);
-    QFETCH(bool, waiting);
-    AnswerReader reader;
-    std::vector<Bytes> good;
-    for (const Bytes& chunk : chunks)
-        for (const Recognized& answer : reader.feed(chunk))
-            if (answer.checksumOk)
-                good.push_back(answer.span);
-    QCOMPARE(good, answers);
-    QCOMPARE(reader.waiting(), waiting);
-    if (!waiting)
-        return;
-    // After the hold the span is taken as it stands: one span, and it is no good answer.
-    const std::vector<Recognized> rest = reader.flush();
-    QCOMPARE(rest.size(), 1U);
-    QVERIFY(!rest.front().checksumOk);
-    QVERIFY(!reader.waiting());
 }
 
 QTEST_APPLESS_MAIN(TestLinkCore)
