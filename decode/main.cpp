@@ -1,5 +1,6 @@
 // vantrel-decode: reads hex lines (a saved Flasher or Demo log, vantrel-sim's log, a terminal's
 // dump) and prints each frame found in them in words, one a line.
+#include "Console.h"
 #include "Language.h"
 #include "LogDecoder.h"
 #include "ProgramLanguage.h"
@@ -101,6 +102,7 @@ bool decodeFile(std::FILE* file, LogDecoder& decoder, Output& output) {
 } // namespace
 
 int main(int argc, char** argv) {
+    prepareConsole();
     // The language comes first: the help, the refusals and the frames' words speak it.
     QCoreApplication app(argc, argv);
     installLanguage(app, programLanguage(argc, argv));

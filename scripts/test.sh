@@ -28,3 +28,6 @@ if [ -x scripts/fuzz.sh ]; then
 fi
 
 suite sanitize
+
+# The Windows build under Wine (skipped in one line where no Qt for Windows is at hand).
+scripts/windows.sh

@@ -11,12 +11,20 @@
 namespace vantrel::serial {
 
 QCommandLineOption portOption() {
+#ifdef Q_OS_WIN
+    return QCommandLineOption(
+        QStringLiteral("port"),
+        QObject::tr("Adds the serial port NAME (COM3, or \\\\.\\COM12) to the port list and "
+                    "chooses it. The port is opened as usual, by \"Open\" or the first command."),
+        QStringLiteral("NAME"));
+#else
     return QCommandLineOption(
         QStringLiteral("port"),
         QObject::tr("Adds the serial device PATH (a pseudo-terminal, or the link that vantrel-sim "
                     "makes) to the port list and chooses it. The port is opened as usual, by "
                     "\"Open\" or the first command."),
         QStringLiteral("PATH"));
+#endif
 }
 
 namespace {

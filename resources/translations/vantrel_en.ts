@@ -333,6 +333,10 @@
         <source>Serial terminal that streams text to the Vantrel display controller.</source>
         <translation>Serial terminal that streams text to the Vantrel display controller.</translation>
     </message>
+    <message>
+        <source>Adds the serial port NAME (COM3, or \\.\COM12) to the port list and chooses it. The port is opened as usual, by &quot;Open&quot; or the first command.</source>
+        <translation>Adds the serial port NAME (COM3, or \\.\COM12) to the port list and chooses it. The port is opened as usual, by &quot;Open&quot; or the first command.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::FrameWords</name>

@@ -3,7 +3,9 @@
 #include "ControllerModel.h"
 #include "FormComPort.h"
 #include "LogPane.h"
+#ifndef Q_OS_WIN
 #include "PtyPair.h"
+#endif
 #include "SerialPort.h"
 #include "SignalLamp.h"
 #include "WidgetProbe.h"
@@ -435,6 +437,9 @@ void TestDemoWindow::simulatorAtAnotherSpeedIsExplained() {
 // A device named by path (what vantrel-sim prints): typed keys reach it byte by byte, received
 // bytes show as hex, no line errors are made up, and an unplugged line is one box.
 void TestDemoWindow::pseudoTerminal() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no pseudo-terminal to play the far end on");
+#else
     test::PtyPair pty;
     form->choosePort(pty.slavePath());
     QCOMPARE(form->ComPort().portName(), pty.slavePath());
@@ -456,11 +461,15 @@ void TestDemoWindow::pseudoTerminal() {
     QCOMPARE(prompts.texts("error"), QStringList{systemErrorBox(EIO)});
     QCOMPARE(prompts.shown.size(), 1);
     QCOMPARE(ui().SpeedButtonOpenClose->text(), QString("Open"));
+#endif
 }
 
 // Three seconds of ticks at 25 a second with nothing received leave what was received in view,
 // on its one line; the next answer after a tick starts a line of its own.
 void TestDemoWindow::ticksWithNothingReceivedAddNoLines() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no pseudo-terminal to play the far end on");
+#else
     test::PtyPair pty;
     form->choosePort(pty.slavePath());
     click(ui().SpeedButtonOpenClose);
@@ -475,6 +484,7 @@ void TestDemoWindow::ticksWithNothingReceivedAddNoLines() {
     QVERIFY(pty.write(QByteArray("\x1b\x04", 2)));
     QTRY_COMPARE(ui().Memo->toPlainText(), QString("1B 07 10 00 \n1B 04 "));
     QVERIFY(prompts.shown.isEmpty());
+#endif
 }
 
 // Until the list is changed the clock keeps its first interval; a rate typed by hand counts as no

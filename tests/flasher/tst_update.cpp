@@ -13,7 +13,9 @@
 #include <QtTest>
 
 #include <cstring>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 using namespace vantrel;
 
@@ -238,8 +240,10 @@ void TestUpdate::unreadableFileNamed_data() {
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing") << "missing"
                              << "No such file or directory";
+#ifndef Q_OS_WIN // Windows has no FIFO in its file system
     QTest::newRow("a FIFO") << "fifo"
                             << "to nie jest zwykły plik";
+#endif
 }
 
 void TestUpdate::unreadableFileNamed() {
@@ -247,8 +251,10 @@ void TestUpdate::unreadableFileNamed() {
     QFETCH(QString, reason);
     ui().cbComSpeed->setCurrentText("115200");
     const QString name = dir.filePath(kind + ".PKS");
+#ifndef Q_OS_WIN
     if (kind == "fifo")
         QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+#endif
     prompts.fileAnswers.enqueue(name);
     prompts.confirmAnswers.enqueue(true);
     click(ui().btnAutoRun);

@@ -317,8 +317,9 @@ void TestProgramLanguage::commandTexts_data() {
     QTest::addColumn<QStringList>("arguments"); // "HEX" stands for a file of one frame's hex
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("said"); // on stdout or stderr
-    const QString sim = QStringLiteral(VANTREL_SIM_PATH);
     const QString decode = QStringLiteral(VANTREL_DECODE_PATH);
+#ifdef VANTREL_SIM_PATH
+    const QString sim = QStringLiteral(VANTREL_SIM_PATH);
     // vantrel-sim's texts are written in English: its Polish is the text as written.
     for (const char* lang : {"pl", "en"})
         QTest::addRow("vantrel-sim help line, %s", lang)
@@ -335,6 +336,7 @@ void TestProgramLanguage::commandTexts_data() {
         << sim << QStringList{"--lang", "de"} << 2
         << "vantrel-sim: --lang: nieznany język „de”; do wyboru: pl, en\n"
            "Użyj --help, aby zobaczyć opcje.\n";
+#endif
     QTest::newRow("vantrel-decode help line, pl")
         << decode << QStringList{"--lang", "pl", "--help"} << 0 << "\n  --help        ten tekst\n";
     QTest::newRow("vantrel-decode help line, en")
