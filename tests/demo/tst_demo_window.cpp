@@ -3,7 +3,9 @@
 #include "ControllerModel.h"
 #include "FormComPort.h"
 #include "LogPane.h"
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
 #include "PtyPair.h"
 #endif
 #include "SerialPort.h"
@@ -34,9 +36,13 @@ namespace {
 
 // A port error as the user reads it: the system's code and its words.
 QString systemErrorBox(int code) {
+#ifdef Q_OS_WIN
+    return QStringLiteral("Error %1: %2").arg(code).arg(qt_error_string(code));
+#else
     return QStringLiteral("Error %1: %2")
         .arg(code)
         .arg(QString::fromLocal8Bit(std::strerror(code)));
+#endif
 }
 
 } // namespace
@@ -130,7 +136,11 @@ void TestDemoWindow::states() {
     ui().ComboBoxDeviceName->addItem("/dev/vantrel-no-such-device");
     ui().ComboBoxDeviceName->setCurrentText("/dev/vantrel-no-such-device");
     click(ui().SpeedButtonOpenClose);
+#ifdef Q_OS_WIN
+    QCOMPARE(prompts.texts("error"), QStringList{systemErrorBox(ERROR_PATH_NOT_FOUND)});
+#else
     QCOMPARE(prompts.texts("error"), QStringList{systemErrorBox(ENOENT)});
+#endif
     QCOMPARE(prompts.shown.size(), 1);
     QCOMPARE(ui().SpeedButtonOpenClose->text(), QString("Open"));
     QVERIFY(!form->ComPort().isOpen());

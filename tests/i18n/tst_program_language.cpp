@@ -57,8 +57,9 @@ Run runProgram(const QString& program, const QStringList& arguments, const QStri
     if (!process.waitForFinished(cWaitMs) || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.code = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
+    // A Windows console program ends its lines with "\r\n".
+    run.out = QString::fromUtf8(process.readAllStandardOutput()).remove(QLatin1Char('\r'));
+    run.err = QString::fromUtf8(process.readAllStandardError()).remove(QLatin1Char('\r'));
     return run;
 }
 

@@ -55,7 +55,7 @@ void TestWindowsPort::namesOfOnePort() {
 void TestWindowsPort::portNamedTwiceIsRefused() {
     QProcess flash;
     flash.start(QStringLiteral(VANTREL_FLASH_PATH),
-                {"--port", "COM7", "--port", R"(\\.\com7)", "test"});
+                {"--lang", "pl", "--port", "COM7", "--port", R"(\\.\com7)", "test"});
     QVERIFY(flash.waitForFinished(60000));
     QCOMPARE(flash.exitCode(), 2);
     const QString said = QString::fromUtf8(flash.readAllStandardError());
