@@ -85,13 +85,15 @@ cmake --preset windows >/dev/null
 step "build"
 cmake --build --preset windows -j"$(nproc)"
 
+# Wine's server stays up between the programs of a step (-p10), and goes when the script ends.
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 # Wine's first start in a prefix sets the prefix up; done once here, not by the first test.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 step "Wine prefix"
 export WINEPREFIX="$PWD/build-windows/wineprefix"
 [ -f "$WINEPREFIX/system.reg" ] || wine wineboot -i >/dev/null 2>&1
 # One server for the whole run, so each test does not start its own.
-wineserver -p
+wineserver -p10 </dev/null >/dev/null 2>&1 || true # already running: kept
 
 step "tests under Wine"
 ctest --preset windows -j"$(nproc)"
@@ -108,8 +110,8 @@ wineserver -k || true
 export WINEPREFIX="$PWD/build-windows/wineprefix-install"
 rm -rf "$WINEPREFIX"
 wine wineboot -i >/dev/null 2>&1
-wineserver -p
-wine "$installer" /S 'D=C:\Vantrel'
+wineserver -p10 </dev/null >/dev/null 2>&1 || true # already running: kept
+wine "$installer" /S '/D=C:\Vantrel'
 target="$WINEPREFIX/drive_c/Vantrel"
 for program in Flasher Demo vantrel-flash vantrel-decode; do
   [ -f "$target/bin/$program.exe" ] || { echo "windows.sh: $program.exe not installed" >&2; exit 1; }
@@ -132,6 +134,26 @@ printf '1B 01 0A 00 00 00 6E 02\n' >"$hex"
 said="$(wine "C:\\Vantrel\\bin\\vantrel-decode.exe" --lang en "Z:$hex" 2>&1 || true)"
 rm -f "$hex"
 check_said vantrel-decode "$said" "cmd_"
+# The serial path: COM5 mapped to the pseudo-terminal of the Linux build's vantrel-sim, through
+# which the installed vantrel-flash.exe asks the controller for its versions.
+sim=build/sim/tool/vantrel-sim
+if [ -x "$sim" ]; then
+  simlog="$(mktemp)"
+  "$sim" --quiet >"$simlog" 2>&1 &
+  simpid=$!
+  for _ in $(seq 50); do [ -s "$simlog" ] && break; sleep 0.1; done
+  wine reg add 'HKLM\Software\Wine\Ports' /v COM5 /d "$(head -n1 "$simlog")" /f >/dev/null
+  wineserver -k || true # the port mapping is read when Wine starts
+  wineserver -p10 </dev/null >/dev/null 2>&1 || true
+  said="$(wine "C:\\Vantrel\\bin\\vantrel-flash.exe" --lang en --port COM5 version 2>&1)"
+  kill "$simpid" 2>/dev/null || true
+  wait "$simpid" 2>/dev/null || true
+  rm -f "$simlog"
+  check_said "vantrel-flash on COM5" "$said" "1.02"
+  echo "windows.sh: installed vantrel-flash.exe reads the versions through COM5"
+else
+  echo "windows.sh: $sim not built: the serial path through COM5 is not tried"
+fi
 # The windows: each opens offscreen with Qt's platform plugin from the package and runs until it
 # is ended; a missing DLL or plugin ends it at once.
 for program in Flasher Demo; do
