@@ -1,6 +1,11 @@
 # What an installed system gets beyond the programs (menu entries, icons, software-centre
 # metadata), and the Debian package made from the same install rules by `cpack -G DEB`.
 
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/PackagingWindows.cmake)
+  return()
+endif()
+
 set(vantrel_desktop_dir ${PROJECT_SOURCE_DIR}/resources/desktop)
 foreach(app com.vantrel.Flasher com.vantrel.Demo)
   install(FILES ${vantrel_desktop_dir}/${app}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

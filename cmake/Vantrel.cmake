@@ -3,7 +3,10 @@
 # Our code builds with every warning as an error; Qt's generated code is left alone.
 function(vantrel_warnings target)
   if(MSVC)
+    # The standard C calls we use (fopen, strerror, getenv) stay: MSVC's "secure" variants are
+    # its own, and MinGW builds the same sources.
     target_compile_options(${target} PRIVATE /W4 /WX /permissive- /utf-8)
+    target_compile_definitions(${target} PRIVATE _CRT_SECURE_NO_WARNINGS)
   else()
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
   endif()

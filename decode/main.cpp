@@ -1,5 +1,6 @@
 // vantrel-decode: reads hex lines (a saved Flasher or Demo log, vantrel-sim's log, a terminal's
 // dump) and prints each frame found in them in words, one a line.
+#include "Console.h"
 #include "Language.h"
 #include "LogDecoder.h"
 #include "ProcessSignals.h"
@@ -148,6 +149,7 @@ FileRead decodeFile(std::FILE* file, const std::string& name, LogDecoder& decode
 
 int main(int argc, char** argv) {
     ignoreBrokenPipe();
+    prepareConsole();
     // The language comes first: the help, the refusals and the frames' words speak it.
     QCoreApplication app(argc, argv);
     installLanguage(app, programLanguage(argc, argv));

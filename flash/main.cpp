@@ -1,5 +1,7 @@
 // vantrel-flash: updates one or more Vantrel controllers from a script, without a window.
+#include "Console.h"
 #include "FlashOptions.h"
+#include "Interrupt.h"
 #include "PortName.h"
 #include "PortRunner.h"
 #include "ProcessSignals.h"
@@ -8,40 +10,17 @@
 #include "UpdateSource.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QTimer>
 
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <vector>
 
 using namespace vantrel;
 using namespace vantrel::flash;
 
 namespace {
-
-int signalPipe[2] = {-1, -1};
-
-// Ctrl-C only wakes the event loop; the runners end after their page in flight. The handler
-// resets itself, so a second Ctrl-C ends the program at once.
-void onInterrupt(int) {
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
-}
-
-bool watchInterrupt() {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
-        return false;
-    struct sigaction action {};
-    action.sa_handler = onInterrupt;
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    return ::sigaction(SIGINT, &action, nullptr) == 0;
-}
 
 int usageError(const std::string& message) {
     std::fprintf(stderr, "vantrel-flash: %s\n%s\n", message.c_str(),
@@ -85,7 +64,7 @@ int run(const FlashOptions& options) {
         settings.range = update.range;
     }
 
-    ConsoleOutput output(options.ports, ::isatty(STDOUT_FILENO) == 1);
+    ConsoleOutput output(options.ports, outputIsTerminal());
     std::vector<std::unique_ptr<PortRunner>> runners;
     for (std::size_t row = 0; row < options.ports.size(); ++row)
         runners.push_back(std::make_unique<PortRunner>(
@@ -104,16 +83,11 @@ int run(const FlashOptions& options) {
                 QCoreApplication::quit();
         });
 
-    std::unique_ptr<QSocketNotifier> interrupts;
-    if (watchInterrupt()) {
-        interrupts = std::make_unique<QSocketNotifier>(signalPipe[1], QSocketNotifier::Read);
-        QObject::connect(interrupts.get(), &QSocketNotifier::activated, qApp, [&] {
-            char byte = 0;
-            [[maybe_unused]] const auto got = ::read(signalPipe[1], &byte, 1);
-            for (const auto& runner : runners)
-                runner->interrupt();
-        });
-    }
+    // Ctrl-C only wakes the event loop; the runners end after their page in flight.
+    watchInterrupt(qApp, [&] {
+        for (const auto& runner : runners)
+            runner->interrupt();
+    });
 
     QTimer::singleShot(0, qApp, [&] {
         for (const auto& runner : runners)
@@ -136,6 +110,7 @@ int run(const FlashOptions& options) {
 
 int main(int argc, char** argv) {
     ignoreBrokenPipe();
+    prepareConsole();
     QCoreApplication app(argc, argv);
     // The language comes first: the help and the refusals of the command line speak it too.
     installLanguage(app, programLanguage(argc, argv));

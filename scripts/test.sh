@@ -30,3 +30,6 @@ fi
 scripts/bench-smoke.sh
 
 suite sanitize
+
+# The Windows build under Wine (skipped in one line where no Qt for Windows is at hand).
+scripts/windows.sh

@@ -8,10 +8,18 @@
 #include <QDeadlineTimer>
 #include <QScopeGuard>
 
-#include <cstring>
 #include <limits>
 
 namespace vantrel::serial {
+
+namespace {
+
+// The open device as the system's calls take it: a descriptor on Unix, a HANDLE on Windows.
+qintptr nativeHandle(const QSerialPort& port) {
+    return qintptr(port.handle());
+}
+
+} // namespace
 
 OpenRefusal openRefusal(QSerialPort::SerialPortError error, bool deviceDeniesUs) {
     if (error != QSerialPort::PermissionError)
@@ -35,7 +43,7 @@ QString openFailureText(const QString& name, const QString& systemText, OpenRefu
 QString lostLineText(int probeError, const QString& reportedText) {
     if (probeError == 0)
         return reportedText;
-    return QString::fromLocal8Bit(std::strerror(probeError));
+    return platform::systemText(probeError);
 }
 
 SystemError lostLineError(int probeError, const QString& reportedText) {
@@ -100,7 +108,8 @@ void DeviceTransport::open(qint32 baud) {
     // The controller must see both lines off; a device without them is no failure of ours.
     setDtr(false);
     setRts(false);
-    lineWatch_ = std::make_unique<ModemLineWatch>(port_.handle(), [this] { return modemLines(); });
+    lineWatch_ =
+        std::make_unique<ModemLineWatch>(nativeHandle(port_), [this] { return modemLines(); });
     connect(lineWatch_.get(), &ModemLineWatch::changed, this, &Transport::modemLinesChanged);
 }
 
@@ -151,14 +160,14 @@ void DeviceTransport::send(const QByteArray& data) {
 qint64 DeviceTransport::bytesOnTheirWay() const {
     qint64 queued = port_.bytesToWrite();
     if (port_.isOpen())
-        queued += platform::driverQueue(port_.handle());
+        queued += platform::driverQueue(nativeHandle(port_));
     return queued;
 }
 
 std::optional<DriverErrorCounters> DeviceTransport::errorCounters() const {
     if (!port_.isOpen())
         return std::nullopt;
-    return platform::driverErrorCounters(port_.handle());
+    return platform::driverErrorCounters(nativeHandle(port_));
 }
 
 void DeviceTransport::applyFraming() {
@@ -213,7 +222,7 @@ void DeviceTransport::onError(QSerialPort::SerialPortError error) {
         return;
     // A vanished line shows as a read error repeated without end on a pseudo-terminal, and as a
     // resource error on a real adapter; either way the port is of no more use.
-    const int probe = platform::probeLine(port_.handle());
+    const int probe = platform::probeLine(nativeHandle(port_));
     if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError) {
         emit lost(lostLineError(probe, port_.errorString()));
     } else if (error == QSerialPort::WriteError && !waiting_) {

@@ -51,6 +51,10 @@ private:
     std::unique_ptr<ModemLineWatch> lineWatch_; // while open
 };
 
+// The transport for a device port: DeviceTransport on Unix; on Windows ComTransport, which reads
+// the port synchronously on a thread of its own.
+Transport* makeDeviceTransport(const QString& name, QObject* parent);
+
 // The system's path of a port given by list name or by path.
 QString devicePath(const QString& name);
 

@@ -14,6 +14,9 @@ namespace vantrel::serial::platform {
 // which QSerialPort reports under the same error code.
 bool accessDeniedTo(const QString& name);
 
+// The system's words for one of its error codes.
+QString systemText(int code);
+
 // The system's error when the line is asked for its settings; 0 while it answers.
 int probeLine(qintptr handle);
 
@@ -25,5 +28,11 @@ qint64 driverQueue(qintptr handle);
 
 // The driver's counts of line errors, where the system keeps them.
 std::optional<DriverErrorCounters> driverErrorCounters(qintptr handle);
+
+#ifdef Q_OS_WIN
+// Adds the line errors that ClearCommError reported (CE_FRAME, CE_RXPARITY, ...), one for each
+// kind, to the counts.
+void addCommErrors(DriverErrorCounters& counts, unsigned long errors);
+#endif
 
 } // namespace vantrel::serial::platform

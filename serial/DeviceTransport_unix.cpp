@@ -3,6 +3,7 @@
 #include "DeviceTransportPlatform.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include <termios.h>
 #ifdef Q_OS_LINUX
@@ -13,6 +14,10 @@
 #endif
 
 namespace vantrel::serial {
+
+Transport* makeDeviceTransport(const QString& name, QObject* parent) {
+    return new DeviceTransport(name, parent);
+}
 
 QString devicePath(const QString& name) {
     if (!name.startsWith(u'/'))
@@ -25,6 +30,10 @@ int lastSystemErrorCode() {
 }
 
 namespace platform {
+
+QString systemText(int code) {
+    return QString::fromLocal8Bit(std::strerror(code));
+}
 
 bool accessDeniedTo(const QString& name) {
 #ifdef Q_OS_LINUX

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 namespace vantrel::serial {
 
@@ -22,10 +23,13 @@ QString portNameForArgument(const QString& argument);
 QString portNameForSystemName(const QByteArray& name);
 
 // The device behind a port name, the same for each of its names (a link and its target, a list
-// name and its /dev path). Nothing for a name that leads to nothing, such as "SIM".
+// name and its /dev path; on Windows COM3, com3 and \\.\COM3). Nothing for a name that leads
+// to nothing, such as "SIM".
 struct DeviceIdentity {
     quint64 device = 0;
     quint64 inode = 0;
+    // Windows knows a port by its name alone: the name as the system compares it.
+    std::string name;
 
     friend bool operator==(const DeviceIdentity&, const DeviceIdentity&) = default;
 };

@@ -11,12 +11,21 @@
 namespace vantrel::serial {
 
 QCommandLineOption portOption() {
+#ifdef Q_OS_WIN
+    return QCommandLineOption(
+        QStringLiteral("port"),
+        QObject::tr(
+            "Dodaje port szeregowy NAZWA (COM3 albo \\\\.\\COM12) do listy portów i go "
+            "wybiera. Port otwiera się jak zwykle, przez \"Open\" albo pierwsze polecenie."),
+        QObject::tr("NAZWA"));
+#else
     return QCommandLineOption(
         QStringLiteral("port"),
         QObject::tr("Dodaje urządzenie szeregowe ŚCIEŻKA (pseudoterminal albo dowiązanie, które "
                     "robi vantrel-sim) do listy portów i je wybiera. Port otwiera się jak zwykle, "
                     "przez \"Open\" albo pierwsze polecenie."),
         QObject::tr("ŚCIEŻKA"));
+#endif
 }
 
 namespace {

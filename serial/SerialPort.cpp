@@ -151,7 +151,7 @@ void SerialPort::setSimulatorOptions(const sim::ModelOptions& options) {
 
 Transport* SerialPort::makeTransport() {
     if (name_ != simPortName)
-        return new DeviceTransport(name_, this);
+        return makeDeviceTransport(name_, this);
     auto* transport = new SimTransport(simulatorModel(), this);
     connect(transport, &SimTransport::displayChanged, this, &SerialPort::simulatorDisplayChanged);
     return transport;

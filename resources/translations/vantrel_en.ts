@@ -349,6 +349,14 @@
         <source>Wyświetla ten opis opcji.</source>
         <translation>Displays this description of the options.</translation>
     </message>
+    <message>
+        <source>Dodaje port szeregowy NAZWA (COM3 albo \\.\COM12) do listy portów i go wybiera. Port otwiera się jak zwykle, przez &quot;Open&quot; albo pierwsze polecenie.</source>
+        <translation>Adds the serial port NAME (COM3, or \\.\COM12) to the port list and chooses it. The port is opened as usual, by &quot;Open&quot; or the first command.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <translation>NAME</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::FindBar</name>

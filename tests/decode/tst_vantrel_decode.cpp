@@ -89,8 +89,13 @@ Run runDecode(const QStringList& arguments, const QByteArray& input = {}) {
         return {};
     Run run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    run.err = QString::fromUtf8(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    // A Windows console program ends its lines with "\r\n".
+    run.out = QString::fromUtf8(process.readAllStandardOutput())
+                  .remove(QLatin1Char('\r'))
+                  .split('\n', Qt::SkipEmptyParts);
+    run.err = QString::fromUtf8(process.readAllStandardError())
+                  .remove(QLatin1Char('\r'))
+                  .split('\n', Qt::SkipEmptyParts);
     return run;
 }
 
@@ -272,7 +277,7 @@ void TestVantrelDecode::helpAndUsage() {
     process.start(QStringLiteral(VANTREL_DECODE_PATH), {"--", "-x"});
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).remove(QLatin1Char('\r')),
              "PC→sterownik: cmd_TestConnect; Size 10; CRC OK\n");
 }
 

@@ -266,10 +266,17 @@ void TestDemoCore::deviceList() {
 void TestDemoCore::devicePaths_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("path");
+#ifdef Q_OS_WIN
+    QTest::newRow("device") << "COM3"
+                            << "\\\\.\\COM3";
+    QTest::newRow("already a path") << "\\\\.\\COM12"
+                                    << "\\\\.\\COM12";
+#else
     QTest::newRow("device") << "ttyUSB0"
                             << "/dev/ttyUSB0";
     QTest::newRow("already a path") << "/dev/pts/4"
                                     << "/dev/pts/4";
+#endif
     QTest::newRow("simulator") << "SIM"
                                << "SIM";
 }

@@ -4,7 +4,11 @@
 #include "DeviceTransport.h"
 #include "FormComPort.h"
 #include "LogPane.h"
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
 #include "PtyPair.h"
+#endif
 #include "SerialPort.h"
 #include "SignalLamp.h"
 #include "WidgetProbe.h"
@@ -33,9 +37,13 @@ namespace {
 
 // A port error as the user reads it: the system's code and its words.
 QString systemErrorBox(int code) {
+#ifdef Q_OS_WIN
+    return QStringLiteral("Error %1: %2").arg(code).arg(qt_error_string(code));
+#else
     return QStringLiteral("Error %1: %2")
         .arg(code)
         .arg(QString::fromLocal8Bit(std::strerror(code)));
+#endif
 }
 
 } // namespace
@@ -132,11 +140,19 @@ void TestDemoWindow::states() {
     ui().ComboBoxDeviceName->setCurrentText("/dev/vantrel-no-such-device");
     click(ui().SpeedButtonOpenClose);
     // The system's code, then the sentence that names the port and gives the system's words.
+#ifdef Q_OS_WIN
+    QCOMPARE(prompts.texts("error").size(), 1);
+    const QString box = prompts.texts("error").first();
+    QVERIFY2(box.startsWith(QStringLiteral("Error %1: ").arg(ERROR_PATH_NOT_FOUND)) &&
+                 box.contains("vantrel-no-such-device"),
+             qPrintable(box));
+#else
     QCOMPARE(prompts.texts("error"),
              QStringList{QStringLiteral("Error %1: ").arg(ENOENT) +
                          serial::openFailureText("/dev/vantrel-no-such-device",
                                                  QString::fromLocal8Bit(std::strerror(ENOENT)),
                                                  serial::OpenRefusal::Other)});
+#endif
     QCOMPARE(prompts.shown.size(), 1);
     QCOMPARE(ui().SpeedButtonOpenClose->text(), QString("Open"));
     QVERIFY(!form->ComPort().isOpen());
@@ -454,6 +470,9 @@ void TestDemoWindow::simulatorAtAnotherSpeedIsExplained() {
 // A device named by path (what vantrel-sim prints): typed keys reach it byte by byte, received
 // bytes show as hex, no line errors are made up, and an unplugged line is one box.
 void TestDemoWindow::pseudoTerminal() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no pseudo-terminal to play the far end on");
+#else
     test::PtyPair pty;
     form->choosePort(pty.slavePath());
     QCOMPARE(form->ComPort().portName(), pty.slavePath());
@@ -480,6 +499,7 @@ void TestDemoWindow::pseudoTerminal() {
                              .arg(pty.slavePath(), QString::fromLocal8Bit(std::strerror(EIO)))});
     QCOMPARE(prompts.shown.size(), 1);
     QCOMPARE(ui().SpeedButtonOpenClose->text(), QString("Open"));
+#endif
 }
 
 // The words Flasher and vantrel-flash give a port another program holds, with the port's name,
@@ -504,6 +524,9 @@ void TestDemoWindow::portHeldByAnotherOwnerIsSaidSo() {
 // Three seconds of ticks at 25 a second with nothing received leave what was received in view,
 // on its one line; the next answer after a tick starts a line of its own.
 void TestDemoWindow::ticksWithNothingReceivedAddNoLines() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no pseudo-terminal to play the far end on");
+#else
     test::PtyPair pty;
     form->choosePort(pty.slavePath());
     click(ui().SpeedButtonOpenClose);
@@ -518,6 +541,7 @@ void TestDemoWindow::ticksWithNothingReceivedAddNoLines() {
     QVERIFY(pty.write(QByteArray("\x1b\x04", 2)));
     QTRY_COMPARE(ui().Memo->toPlainText(), QString("1B 07 10 00 \n1B 04 "));
     QVERIFY(prompts.shown.isEmpty());
+#endif
 }
 
 // Until the list is changed the clock keeps its first interval; a rate typed by hand counts as no

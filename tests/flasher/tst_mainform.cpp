@@ -19,6 +19,13 @@
 
 using namespace vantrel;
 
+// The --port line of the help: Windows names a port, Unix a device's path.
+#ifdef Q_OS_WIN
+const QString portUsage = QStringLiteral("--port <NAZWA>");
+#else
+const QString portUsage = QStringLiteral("--port <ŚCIEŻKA>");
+#endif
+
 class TestMainForm : public QObject, public test::WindowFixture<TMainForm> {
     Q_OBJECT
 private slots:
@@ -286,7 +293,7 @@ void TestMainForm::arguments() {
         QVERIFY2(parsed.error.startsWith(error), qPrintable(parsed.error));
     QCOMPARE(parsed.port, port);
     QCOMPARE(parsed.help, help);
-    QVERIFY(parsed.usage.contains("--port <ŚCIEŻKA>"));
+    QVERIFY(parsed.usage.contains(portUsage));
 }
 
 void TestMainForm::refusedArgumentsGiveUsageAndNoWindow_data() {
@@ -305,7 +312,7 @@ void TestMainForm::refusedArgumentsGiveUsageAndNoWindow() {
     QCOMPARE(flasher.exitCode(), 2);
     const QString err = QString::fromLocal8Bit(flasher.readAllStandardError());
     // The default language is Polish, and Qt's own part of the usage follows it.
-    QVERIFY2(err.contains("Sposób użycia:") && err.contains("--port <ŚCIEŻKA>"), qPrintable(err));
+    QVERIFY2(err.contains("Sposób użycia:") && err.contains(portUsage), qPrintable(err));
 }
 
 int main(int argc, char** argv) {

@@ -13,7 +13,9 @@
 #include <QtTest>
 
 #include <cstring>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 using namespace vantrel;
 
@@ -44,6 +46,15 @@ QString flashingStatus(int page, int last) {
 }
 
 } // namespace
+
+// Windows names files without regard to case; elsewhere the dialog offers both cases.
+#ifdef Q_OS_WIN
+const QString cPksPatterns = QStringLiteral(" (*.PKS)|*.PKS");
+const QString cBinPatterns = QStringLiteral(" (*.BIN)|*.BIN");
+#else
+const QString cPksPatterns = QStringLiteral(" (*.PKS *.pks)|*.PKS;*.pks");
+const QString cBinPatterns = QStringLiteral(" (*.BIN *.bin)|*.BIN;*.bin");
+#endif
 
 class TestUpdate : public QObject, public test::WindowFixture<TMainForm> {
     Q_OBJECT
@@ -129,8 +140,7 @@ void TestUpdate::graphicsThroughTheTab() {
     prompts.fileAnswers.enqueue(writeFile("flash.pks", file));
     prompts.confirmAnswers.enqueue(true);
     click(ui().btnAutoRun);
-    QCOMPARE(prompts.fileRequests[0].filter,
-             QStringLiteral("Plik Vantrel Flash (*.PKS *.pks)|*.PKS;*.pks"));
+    QCOMPARE(prompts.fileRequests[0].filter, QStringLiteral("Plik Vantrel Flash") + cPksPatterns);
     QCOMPARE(prompts.fileRequests[0].fileName, QStringLiteral("Flash"));
     QCOMPARE(ui().pBar->maximum(), 4095);
     // The whole image takes a minute and a half on the line; the first pages show the way.
@@ -181,7 +191,7 @@ void TestUpdate::firmwareEndsWithCpuUpgradeAt9600() {
     click(ui().btnFlash);
     QCOMPARE(prompts.fileRequests[0].fileName, QStringLiteral("VantrelRS_firmware.bin"));
     QCOMPARE(prompts.fileRequests[0].filter,
-             QStringLiteral("Plik Firmware Vantrel (*.BIN *.bin)|*.BIN;*.bin"));
+             QStringLiteral("Plik Firmware Vantrel") + cBinPatterns);
     QCOMPARE(ui().pBar->maximum(), 42);
     QTRY_COMPARE_WITH_TIMEOUT(logLines().filter("cmd_UpgradeCPU").size(), 1, 30000);
     QCOMPARE(prompts.texts("information"), QStringList{cCpuNext});
@@ -262,8 +272,10 @@ void TestUpdate::unreadableFileNamed_data() {
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing") << "missing"
                              << "No such file or directory";
+#ifndef Q_OS_WIN // Windows has no FIFO in its file system
     QTest::newRow("a FIFO") << "fifo"
                             << "to nie jest zwykły plik";
+#endif
 }
 
 void TestUpdate::unreadableFileNamed() {
@@ -271,8 +283,10 @@ void TestUpdate::unreadableFileNamed() {
     QFETCH(QString, reason);
     ui().cbComSpeed->setCurrentText("115200");
     const QString name = dir.filePath(kind + ".PKS");
+#ifndef Q_OS_WIN
     if (kind == "fifo")
         QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+#endif
     prompts.fileAnswers.enqueue(name);
     prompts.confirmAnswers.enqueue(true);
     click(ui().btnAutoRun);

@@ -57,8 +57,9 @@ Run runProgram(const QString& program, const QStringList& arguments, const QStri
     if (!process.waitForFinished(cWaitMs) || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.code = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
+    // A Windows console program ends its lines with "\r\n".
+    run.out = QString::fromUtf8(process.readAllStandardOutput()).remove(QLatin1Char('\r'));
+    run.err = QString::fromUtf8(process.readAllStandardError()).remove(QLatin1Char('\r'));
     return run;
 }
 
@@ -328,8 +329,9 @@ void TestProgramLanguage::commandTexts_data() {
     QTest::addColumn<QStringList>("arguments"); // "HEX" stands for a file of one frame's hex
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("said"); // on stdout or stderr
-    const QString sim = QStringLiteral(VANTREL_SIM_PATH);
     const QString decode = QStringLiteral(VANTREL_DECODE_PATH);
+#ifdef VANTREL_SIM_PATH
+    const QString sim = QStringLiteral(VANTREL_SIM_PATH);
     QTest::newRow("vantrel-sim help line, pl")
         << sim << QStringList{"--lang", "pl", "--help"} << 0
         << "\n  --lang pl|en         język pomocy i komunikatów (domyślnie język systemu)\n";
@@ -347,6 +349,7 @@ void TestProgramLanguage::commandTexts_data() {
         << sim << QStringList{"--lang", "de"} << 2
         << "vantrel-sim: --lang: nieznany język „de”; do wyboru: pl, en\n"
            "Użyj --help, aby zobaczyć opcje.\n";
+#endif
     QTest::newRow("vantrel-decode help line, pl")
         << decode << QStringList{"--lang", "pl", "--help"} << 0 << "\n  --help        ten tekst\n";
     QTest::newRow("vantrel-decode help line, en")

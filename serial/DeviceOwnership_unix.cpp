@@ -1,17 +1,14 @@
+// A device's owner on Linux and the other Unix systems: an exclusive lock on the device.
 #include "DeviceOwnership.h"
 
 #include <QFile>
 
-#ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-#endif
 
 namespace vantrel::serial {
-
-#ifdef Q_OS_UNIX
 
 bool DeviceOwnership::claim(const QString& path) {
     release();
@@ -35,18 +32,5 @@ void DeviceOwnership::release() {
         ::close(handle_);
     handle_ = -1;
 }
-
-#else
-
-// Windows opens a serial device for one program only.
-bool DeviceOwnership::claim(const QString&) {
-    return true;
-}
-
-void DeviceOwnership::release() {
-    handle_ = -1;
-}
-
-#endif
 
 } // namespace vantrel::serial

@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# The Windows build, made on Debian with MinGW-w64 and tried under Wine: installs what is missing,
+# builds every program and test with warnings as errors, runs the tests under Wine, makes the
+# installer, installs it silently into a Wine prefix of its own and starts each program from the
+# installed folder.
+#
+#   scripts/windows.sh [--qt DIR]
+#
+# DIR is a Qt for Windows (MinGW-w64, x86_64) with its CMake packages. Without --qt, the archive
+# in ../shared/toolchains is unpacked into build-windows-qt/; without either, it says so and
+# exits 0. Each step prints the seconds it took.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+qt=""
+while (($#)); do
+  case $1 in
+    --qt) qt=${2:?--qt needs a folder}; shift 2 ;;
+    --qt=*) qt=${1#--qt=}; shift ;;
+    -h | --help) sed -n '2,11s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    *) echo "windows.sh: unknown argument $1 (see --help)" >&2; exit 2 ;;
+  esac
+done
+
+archive=../shared/toolchains/qt-6.4.2-mingw-w64.tar.zst
+if [ -z "$qt" ] && [ ! -f "$archive" ]; then
+  echo "windows.sh: no Qt for Windows (neither --qt DIR nor $archive): Windows build skipped"
+  exit 0
+fi
+
+started=$SECONDS
+step_start=$SECONDS
+step() {
+  if [ -n "${step_name:-}" ]; then
+    echo "== windows: $step_name: $((SECONDS - step_start)) s"
+  fi
+  step_name=$1
+  step_start=$SECONDS
+  [ -z "$1" ] || echo "== windows: $1"
+}
+
+step "packages"
+packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis zstd ninja-build
+          qt6-translations-l10n)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "windows.sh: installing ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
+fi
+
+if [ -z "$qt" ]; then
+  step "unpack Qt"
+  unpacked=build-windows-qt
+  stamp="$unpacked/.archive-size-time"
+  signature="$(stat -c '%s %Y' "$archive")"
+  if [ "$(cat "$stamp" 2>/dev/null)" != "$signature" ]; then
+    rm -rf "$unpacked"
+    mkdir -p "$unpacked"
+    tar -I zstd -xf "$archive" -C "$unpacked"
+    echo "$signature" >"$stamp"
+  fi
+  qt="$PWD/$unpacked/qt-6.4.2-mingw-w64"
+fi
+qt="$(cd "$qt" && pwd)"
+[ -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ] || {
+  echo "windows.sh: $qt is no Qt for Windows (lib/cmake/Qt6/qt.toolchain.cmake is missing)" >&2
+  exit 1
+}
+export VANTREL_QT_WINDOWS="$qt"
+if command -v ccache >/dev/null; then
+  export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
+  export CMAKE_C_COMPILER_LAUNCHER="${CMAKE_C_COMPILER_LAUNCHER:-ccache}"
+fi
+
+step "configure"
+cmake --preset windows >/dev/null
+
+step "build"
+cmake --build --preset windows -j"$(nproc)"
+
+# Wine's server stays up between the programs of a step (-p10), and goes when the script ends.
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+# Wine's first start in a prefix sets the prefix up; done once here, not by the first test.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+step "Wine prefix"
+export WINEPREFIX="$PWD/build-windows/wineprefix"
+[ -f "$WINEPREFIX/system.reg" ] || wine wineboot -i >/dev/null 2>&1
+# One server for the whole run, so each test does not start its own.
+wineserver -p10 </dev/null >/dev/null 2>&1 || true # already running: kept
+
+step "tests under Wine"
+ctest --preset windows -j"$(nproc)"
+
+step "installer"
+(cd build-windows && cpack -G NSIS >/dev/null)
+installer="$(ls -t build-windows/Vantrel-*-win64.exe | head -n1)"
+echo "windows.sh: $installer"
+
+# The installed programs must start on what the installer brought alone: a prefix of their own,
+# no Qt or MinGW folder on their path.
+step "silent install under Wine"
+wineserver -k || true
+export WINEPREFIX="$PWD/build-windows/wineprefix-install"
+rm -rf "$WINEPREFIX"
+wine wineboot -i >/dev/null 2>&1
+wineserver -p10 </dev/null >/dev/null 2>&1 || true # already running: kept
+wine "$installer" /S '/D=C:\Vantrel'
+target="$WINEPREFIX/drive_c/Vantrel"
+for program in Flasher Demo vantrel-flash vantrel-decode; do
+  [ -f "$target/bin/$program.exe" ] || { echo "windows.sh: $program.exe not installed" >&2; exit 1; }
+done
+[ -f "$target/Uninstall.exe" ] || { echo "windows.sh: no uninstaller" >&2; exit 1; }
+
+step "installed programs start"
+unset QT_PLUGIN_PATH WINEPATH
+check_said() { # program, what it said, text expected
+  if ! grep -qF -- "$3" <<<"$2"; then
+    echo "windows.sh: $1 did not say \"$3\":" >&2
+    echo "$2" >&2
+    exit 1
+  fi
+}
+said="$(wine "C:\\Vantrel\\bin\\vantrel-flash.exe" --lang en --port SIM version 2>&1)"
+check_said vantrel-flash "$said" "1.02"
+hex="$(mktemp)"
+printf '1B 01 0A 00 00 00 6E 02\n' >"$hex"
+said="$(wine "C:\\Vantrel\\bin\\vantrel-decode.exe" --lang en "Z:$hex" 2>&1 || true)"
+rm -f "$hex"
+check_said vantrel-decode "$said" "cmd_"
+# The serial path: COM5 mapped to the pseudo-terminal of the Linux build's vantrel-sim, through
+# which the installed vantrel-flash.exe asks the controller for its versions.
+sim=build/sim/tool/vantrel-sim
+if [ -x "$sim" ]; then
+  simlog="$(mktemp)"
+  "$sim" --quiet >"$simlog" 2>&1 &
+  simpid=$!
+  for _ in $(seq 50); do [ -s "$simlog" ] && break; sleep 0.1; done
+  wine reg add 'HKLM\Software\Wine\Ports' /v COM5 /d "$(head -n1 "$simlog")" /f >/dev/null
+  wineserver -k || true # the port mapping is read when Wine starts
+  wineserver -p10 </dev/null >/dev/null 2>&1 || true
+  said="$(wine "C:\\Vantrel\\bin\\vantrel-flash.exe" --lang en --port COM5 version 2>&1)"
+  kill "$simpid" 2>/dev/null || true
+  wait "$simpid" 2>/dev/null || true
+  rm -f "$simlog"
+  check_said "vantrel-flash on COM5" "$said" "1.02"
+  echo "windows.sh: installed vantrel-flash.exe reads the versions through COM5"
+else
+  echo "windows.sh: $sim not built: the serial path through COM5 is not tried"
+fi
+# The windows: each opens offscreen with Qt's platform plugin from the package and runs until it
+# is ended; a missing DLL or plugin ends it at once.
+for program in Flasher Demo; do
+  log="$(mktemp)"
+  QT_QPA_PLATFORM=offscreen wine "C:\\Vantrel\\bin\\$program.exe" >"$log" 2>&1 &
+  pid=$!
+  sleep 8
+  if ! kill -0 "$pid" 2>/dev/null; then
+    echo "windows.sh: installed $program.exe ended at start:" >&2
+    cat "$log" >&2
+    exit 1
+  fi
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  rm -f "$log"
+  echo "windows.sh: installed $program.exe runs"
+done
+wineserver -k || true
+
+step ""
+echo "== windows: done in $((SECONDS - started)) s"

@@ -1,0 +1,105 @@
+// What a serial port is on Windows: one port by each of its names, the port another program holds
+// and the line that went away told in words, the line errors as counts.
+#include "DeviceTransport.h"
+#include "DeviceTransportPlatform.h"
+#include "PortName.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <qt_windows.h>
+
+using namespace vantrel::serial;
+
+class TestWindowsPort : public QObject {
+    Q_OBJECT
+private slots:
+    void namesOfOnePort_data();
+    void namesOfOnePort();
+    void portNamedTwiceIsRefused();
+    void portInUse();
+    void lostLineInTheSystemsWords();
+    void lineErrorsCounted();
+};
+
+void TestWindowsPort::namesOfOnePort_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("case") << "COM3"
+                          << "com3" << true;
+    QTest::newRow("device space") << "COM3"
+                                  << R"(\\.\COM3)" << true;
+    QTest::newRow("device space, any case") << R"(\\.\com12)"
+                                            << "Com12" << true;
+    QTest::newRow("long path space") << R"(\\?\COM3)"
+                                     << "COM3" << true;
+    QTest::newRow("DOS colon") << "COM3:"
+                               << "COM3" << true;
+    QTest::newRow("other number") << "COM3"
+                                  << "COM30" << false;
+    QTest::newRow("simulator") << "SIM"
+                               << "SIM" << false;
+}
+
+void TestWindowsPort::namesOfOnePort() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, same);
+    const auto one = deviceIdentity(first.toLocal8Bit());
+    const auto other = deviceIdentity(second.toLocal8Bit());
+    QCOMPARE(one.has_value() && one == other, same);
+}
+
+// vantrel-flash would give one line two jobs; it refuses before it opens anything.
+void TestWindowsPort::portNamedTwiceIsRefused() {
+    QProcess flash;
+    flash.start(QStringLiteral(VANTREL_FLASH_PATH),
+                {"--lang", "pl", "--port", "COM7", "--port", R"(\\.\com7)", "test"});
+    QVERIFY(flash.waitForFinished(60000));
+    QCOMPARE(flash.exitCode(), 2);
+    const QString said = QString::fromUtf8(flash.readAllStandardError());
+    QVERIFY2(said.contains(QString::fromUtf8(R"(porty COM7 i \\.\com7 to jedno urządzenie)")),
+             qPrintable(said));
+}
+
+// Windows refuses a port that another program holds with "access denied"; there are no rights of
+// a user on a port to be refused for, so it is the port in use, with the system's code.
+void TestWindowsPort::portInUse() {
+    const QString systemWords = qt_error_string(ERROR_ACCESS_DENIED);
+    const OpenRefusal refusal =
+        openRefusal(QSerialPort::PermissionError, platform::accessDeniedTo("COM3"));
+    QCOMPARE(refusal, OpenRefusal::InUse);
+    QCOMPARE(openFailureText("COM3", systemWords, refusal),
+             QString("Cannot open port COM3: the port is in use by another program"));
+    const SystemError reason = openSystemError(0, QString(), refusal);
+    QCOMPARE(reason.code, int(ERROR_ACCESS_DENIED));
+    QCOMPARE(reason.text, systemWords);
+}
+
+// A vanished adapter leaves a Windows error code, which the C library's table would misname.
+void TestWindowsPort::lostLineInTheSystemsWords() {
+    const QString text = lostLineText(ERROR_GEN_FAILURE, "Unknown error");
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(text, qt_error_string(ERROR_GEN_FAILURE));
+    QCOMPARE(lostLineError(ERROR_GEN_FAILURE, {}).code, int(ERROR_GEN_FAILURE));
+    QCOMPARE(lostLineText(0, "Qt's words"), QString("Qt's words"));
+}
+
+// ClearCommError gives flags that clear when read: each flag seen counts one, and a count only
+// grows.
+void TestWindowsPort::lineErrorsCounted() {
+    DriverErrorCounters counts;
+    platform::addCommErrors(counts, CE_FRAME | CE_RXPARITY);
+    platform::addCommErrors(counts, CE_FRAME | CE_OVERRUN | CE_BREAK | CE_RXOVER);
+    platform::addCommErrors(counts, CE_TXFULL); // not a line error of the received side
+    platform::addCommErrors(counts, 0);
+    QCOMPARE(counts.frame, 2u);
+    QCOMPARE(counts.parity, 1u);
+    QCOMPARE(counts.overrun, 1u);
+    QCOMPARE(counts.brk, 1u);
+    QCOMPARE(counts.bufferOverrun, 1u);
+}
+
+QTEST_GUILESS_MAIN(TestWindowsPort)
+#include "tst_windowsport.moc"
