@@ -102,7 +102,7 @@ void DeviceTransport::open(qint32 baud) {
                         openSystemError(code, port_.errorString(), refusal));
     }
     // Each answer is awaited before the next request goes: the driver should not sit on it.
-    if (const LowLatencyAnswer latency = askLowLatency(port_.handle());
+    if (const LowLatencyAnswer latency = askLowLatency(nativeHandle(port_));
         latency.kind == LowLatencyAnswer::Refused)
         noteLowLatencyRefused(devicePath(name_), latency.error);
     // The controller must see both lines off; a device without them is no failure of ours.
