@@ -12,7 +12,9 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
 
 using namespace vantrel;
 
@@ -323,6 +325,9 @@ void TestVantrelDecode::overlongLineIsPassedOverOnce() {
 
 // 256 MiB without a line break, in a process allowed 64 MiB of data: told, not aborted.
 void TestVantrelDecode::hugeInputInBoundedMemory() {
+#ifndef Q_OS_UNIX
+    QSKIP("the child's memory is limited through setrlimit, which Windows has not");
+#else
     QTemporaryDir dir;
     QFile sparse(dir.filePath("zeros.bin"));
     QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(256) << 20));
@@ -339,6 +344,7 @@ void TestVantrelDecode::hugeInputInBoundedMemory() {
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
              "vantrel-decode: '" + sparse.fileName() +
                  "', linia 1: dłuższa niż 65536 bajtów, pominięta\n");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestVantrelDecode)

@@ -563,7 +563,7 @@ void TestDemoWindow::statusBarSaysTheLine() {
     click(ui().SpeedButtonOpenClose);
     QVERIFY(form->ComPort().isOpen());
     QCOMPARE(form->linePanel()->text(), QString("SIM 115200 8N1"));
-    configure("9600", "Even");
+    configure("9600", "Parzysta");
     QCOMPARE(form->linePanel()->text(), QString("SIM 9600 8E1"));
     click(ui().SpeedButtonOpenClose);
     QVERIFY(!form->ComPort().isOpen());
