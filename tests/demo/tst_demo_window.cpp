@@ -505,6 +505,9 @@ void TestDemoWindow::pseudoTerminal() {
 // The words Flasher and vantrel-flash give a port another program holds, with the port's name,
 // after the system's code; the window stays closed.
 void TestDemoWindow::portHeldByAnotherOwnerIsSaidSo() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no pseudo-terminal to play the far end on");
+#else
     test::PtyPair pty;
     serial::SerialPort other;
     other.setPortName(pty.slavePath());
@@ -519,6 +522,7 @@ void TestDemoWindow::portHeldByAnotherOwnerIsSaidSo() {
     QCOMPARE(prompts.texts("error"),
              QStringList{systemErrorBox(EBUSY).section(':', 0, 0) + ": " + inUse});
     QCOMPARE(ui().SpeedButtonOpenClose->text(), QString("Open"));
+#endif
 }
 
 // Three seconds of ticks at 25 a second with nothing received leave what was received in view,
