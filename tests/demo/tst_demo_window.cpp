@@ -36,7 +36,7 @@ using namespace vantrel;
 namespace {
 
 // A port error as the user reads it: the system's code and its words.
-QString systemErrorBox(int code) {
+[[maybe_unused]] QString systemErrorBox(int code) {
 #ifdef Q_OS_WIN
     return QStringLiteral("Error %1: %2").arg(code).arg(qt_error_string(code));
 #else
