@@ -293,12 +293,21 @@ void TestVantrelDecode::unreadableFileIsToldAndPassedOver() {
     QCOMPARE(run.err.size(), 1);
     QVERIFY(run.err.front().startsWith("vantrel-decode: nie można czytać '" + missing + "'"));
 
-    // A folder opens, and its read fails: the reason is told.
+    // A folder: on Unix it opens and its read fails, on Windows it does not open; either way the
+    // system's reason is told.
     const Run folder = runDecode({dir.path(), good});
     QCOMPARE(folder.exitCode, 3);
     QCOMPARE(folder.out, QStringList({"PC→sterownik: cmd_TestConnect; Size 10; CRC OK"}));
+#ifdef Q_OS_WIN
+    QCOMPARE(folder.err.size(), 1);
+    QVERIFY2(
+        folder.err.front().startsWith("vantrel-decode: nie można czytać '" + dir.path() + "': ") &&
+            !folder.err.front().endsWith("': "),
+        qPrintable(folder.err.front()));
+#else
     QCOMPARE(folder.err, QStringList({"vantrel-decode: błąd odczytu '" + dir.path() +
                                       "': " + QString::fromLocal8Bit(std::strerror(EISDIR))}));
+#endif
 }
 
 void TestVantrelDecode::overlongLineIsPassedOverOnce_data() {

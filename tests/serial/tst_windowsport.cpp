@@ -71,7 +71,7 @@ void TestWindowsPort::portInUse() {
         openRefusal(QSerialPort::PermissionError, platform::accessDeniedTo("COM3"));
     QCOMPARE(refusal, OpenRefusal::InUse);
     QCOMPARE(openFailureText("COM3", systemWords, refusal),
-             QString("Cannot open port COM3: the port is in use by another program"));
+             QString("Nie można otworzyć portu COM3: port jest używany przez inny program"));
     const SystemError reason = openSystemError(0, QString(), refusal);
     QCOMPARE(reason.code, int(ERROR_ACCESS_DENIED));
     QCOMPARE(reason.text, systemWords);
