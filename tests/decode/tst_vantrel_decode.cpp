@@ -336,6 +336,8 @@ void TestVantrelDecode::overlongLineIsPassedOverOnce() {
 void TestVantrelDecode::hugeInputInBoundedMemory() {
 #ifndef Q_OS_UNIX
     QSKIP("the child's memory is limited through setrlimit, which Windows has not");
+#elif defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer's own memory does not fit the child's 64 MiB data limit");
 #else
     QTemporaryDir dir;
     QFile sparse(dir.filePath("zeros.bin"));
