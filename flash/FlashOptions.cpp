@@ -1,25 +1,14 @@
 #include "FlashOptions.h"
 
-#include "Frames.h"
-#include "Language.h"
 #include "Translate.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <optional>
 
 namespace vantrel::flash {
 
 namespace {
-
-std::optional<int> wholeNumber(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 const std::map<std::string, ToolCommand>& commands() {
     static const std::map<std::string, ToolCommand> list = {
@@ -35,61 +24,17 @@ bool takesFile(ToolCommand command) {
     return command == ToolCommand::Graphics || command == ToolCommand::Firmware;
 }
 
-// The value of an option: attached with '=' or the next argument.
-struct ValueSource {
-    const std::vector<std::string>& args;
-    std::size_t& at;
-    std::optional<std::string> attached;
-
-    std::optional<std::string> take() {
-        if (attached)
-            return attached;
-        if (at + 1 >= args.size())
-            return std::nullopt;
-        return args[++at];
-    }
-};
-
 std::optional<std::string> setOption(FlashOptions& options, const std::string& name,
-                                     ValueSource value) {
+                                     runner::ValueSource& value) {
+    if (auto shared = runner::setPortOption(options, name, value))
+        return shared->empty() ? std::nullopt : shared;
     if (name == "--fast") {
         if (value.attached)
             return translate("vantrel::flash", "--fast nie przyjmuje wartości");
         options.fast = true;
         return std::nullopt;
     }
-    const std::optional<std::string> text = value.take();
-    if (!text)
-        return withValues(translate("vantrel::flash", "%1 wymaga wartości"), {name});
-    if (name == "--port") {
-        if (text->empty())
-            return translate("vantrel::flash", "--port wymaga nazwy portu");
-        if (std::ranges::find(options.ports, *text) != options.ports.end())
-            return withValues(translate("vantrel::flash", "port %1 podano dwa razy"), {*text});
-        options.ports.push_back(*text);
-    } else if (name == "--speed") {
-        const auto speed = wholeNumber(*text);
-        if (speed != int(cBaud9600) && speed != int(cBaud115200))
-            return withValues(translate("vantrel::flash", "--speed przyjmuje %1 albo %2, nie '%3'"),
-                              {std::to_string(cBaud9600), std::to_string(cBaud115200), *text});
-        options.speed = std::uint32_t(*speed);
-    } else if (name == "--retries") {
-        const auto retries = wholeNumber(*text);
-        if (!retries || *retries < 0 || *retries > cMaxRetries)
-            return withValues(
-                translate("vantrel::flash", "--retries przyjmuje liczbę od 0 do %1, nie '%2'"),
-                {std::to_string(cMaxRetries), *text});
-        options.retries = *retries;
-    } else if (name == "--lang") {
-        // The language itself was chosen before the arguments were read; here it is only checked.
-        if (!languageNamed(*text))
-            return withValues(
-                translate("vantrel::Language", "--lang: nieznany język „%1”; do wyboru: pl, en"),
-                {*text});
-    } else {
-        return withValues(translate("vantrel::flash", "nieznana opcja '%1'"), {name});
-    }
-    return std::nullopt;
+    return withValues(translate("vantrel::flash", "nieznana opcja '%1'"), {name});
 }
 
 std::optional<std::string> checkWhole(const FlashOptions& options,
@@ -117,30 +62,21 @@ std::optional<std::string> checkWhole(const FlashOptions& options,
 
 ParsedArguments parseFlashArguments(const std::vector<std::string>& args) {
     FlashOptions options;
-    std::vector<std::string> positional;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string arg = args[i];
-        if (arg == "--help" || arg == "-h")
-            return HelpRequested{};
-        if (!arg.starts_with("-") || arg == "-") {
-            positional.push_back(arg);
-            continue;
-        }
-        std::optional<std::string> attached;
-        if (const auto equals = arg.find('='); arg.starts_with("--") && equals != arg.npos) {
-            attached = arg.substr(equals + 1);
-            arg.resize(equals);
-        }
-        if (const auto error = setOption(options, arg, ValueSource{args, i, attached}))
-            return UsageError{*error};
-    }
+    const auto walked =
+        runner::walkArguments(args, [&](const std::string& name, runner::ValueSource& value) {
+            return setOption(options, name, value);
+        });
+    if (std::holds_alternative<HelpRequested>(walked))
+        return HelpRequested{};
+    if (const auto* error = std::get_if<UsageError>(&walked))
+        return *error;
+    const auto& positional = std::get<std::vector<std::string>>(walked);
     if (const auto error = checkWhole(options, positional))
         return UsageError{*error};
     options.command = commands().at(positional.front());
     if (takesFile(options.command))
         options.file = positional[1];
-    if (options.speed == 0)
-        options.speed = cBaud9600;
+    runner::defaultSpeed(options);
     return options;
 }
 
@@ -193,13 +129,6 @@ std::string flashUsage() {
                      "  4  sterownik nie potwierdził strony lub polecenia mimo ponownych wysłań\n"
                      "  5  port nie daje się otworzyć albo zniknął\n"
                      "  6  przerwane przez Ctrl-C; sterownik ma niepełny obraz\n");
-}
-
-ExitCode worstOf(std::span<const ExitCode> codes) {
-    ExitCode worst = ExitCode::Done;
-    for (const ExitCode code : codes)
-        worst = std::max(worst, code);
-    return worst;
 }
 
 std::string exitText(ExitCode code) {

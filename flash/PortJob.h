@@ -9,6 +9,7 @@
 #pragma once
 
 #include "FlashOptions.h"
+#include "Job.h"
 #include "PageTable.h"
 #include "PageTransfer.h"
 #include "Session.h"
@@ -32,41 +33,32 @@ struct JobSettings {
     PageRange range{0, 0}; // graphics and firmware
 };
 
-// In this order: re-clock the PC's end, write the frame, start the wait for its answer.
-struct JobStep {
-    std::optional<std::uint32_t> baud;
-    std::optional<Bytes> write; // a whole frame, checksum filled in
-    bool await = false;         // (re)start the deadline for the answer to `write`
-    // Instead of a deadline: let this much time pass, then tell the job timedOut().
-    std::optional<std::chrono::milliseconds> wait;
-    bool settled = false;       // the awaited answer came: the deadline is off
-    bool pageConfirmed = false; // a page was confirmed
-    std::vector<std::string> notes;
-    std::optional<ExitCode> finished;
-};
+using runner::JobStep;
+using runner::mergeSteps;
 
-class PortJob {
+class PortJob : public runner::Job {
 public:
     enum class Phase { Idle, SwitchUp, Transfer, Upgrade, SwitchDown, Ask, Search, Done };
 
     // `table` is the prepared page table of a transfer, shared by every port; unused otherwise.
     PortJob(const JobSettings& settings, const tSendFlash* table);
 
-    JobStep start();
+    JobStep start() override;
     // Bytes read from the port.
-    JobStep bytesArrived(std::span<const std::uint8_t> bytes, Session::Clock::time_point now);
+    JobStep bytesArrived(std::span<const std::uint8_t> bytes,
+                         Session::Clock::time_point now) override;
     // A frame with a good checksum, as received.
     JobStep answered(std::span<const std::uint8_t> frame);
     // Time passed: a hold for the rest of a frame, the watchdog, the search's pause.
-    JobStep timePassed(Session::Clock::time_point now);
+    JobStep timePassed(Session::Clock::time_point now) override;
     // When timePassed is due next, if anything is waited for.
-    std::optional<Session::Clock::time_point> nextWake() const;
+    std::optional<Session::Clock::time_point> nextWake() const override;
     // Whatever was awaited did not come in time.
     JobStep timedOut();
     // Ctrl-C: the page in flight is let finish, then the job ends (switching back if it went up).
-    JobStep interrupt();
+    JobStep interrupt() override;
     // The port failed or went away: nothing more can be said to this controller.
-    JobStep portFailed(const std::string& reason);
+    JobStep portFailed(const std::string& reason) override;
 
     Phase phase() const { return phase_; }
     std::uint32_t pagesDone() const { return transfer_.pagesDone(); }
@@ -103,8 +95,5 @@ private:
     ExitCode outcome_ = ExitCode::Done; // what the job ends with once the line is back
     bool interrupted_ = false;
 };
-
-// A step's two halves one after the other: the first's actions go first.
-JobStep mergeSteps(JobStep first, JobStep second);
 
 } // namespace vantrel::flash

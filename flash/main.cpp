@@ -1,12 +1,11 @@
 // vantrel-flash: updates one or more Vantrel controllers from a script, without a window.
 #include "Console.h"
 #include "FlashOptions.h"
-#include "Interrupt.h"
 #include "PortName.h"
-#include "PortRunner.h"
 #include "ProcessSignals.h"
 #include "ProgramLanguage.h"
 #include "Translate.h"
+#include "UpdateRunner.h"
 #include "UpdateSource.h"
 
 #include <QCoreApplication>
@@ -23,28 +22,11 @@ using namespace vantrel::flash;
 namespace {
 
 int usageError(const std::string& message) {
-    std::fprintf(stderr, "vantrel-flash: %s\n%s\n", message.c_str(),
-                 translate("vantrel::flash", "Użyj --help, aby zobaczyć opcje.").c_str());
-    return int(ExitCode::Usage);
-}
-
-// Two names of one device (a link and its target, a list name and its /dev path) would give
-// one line two jobs.
-std::optional<std::string> deviceNamedTwice(const std::vector<std::string>& ports) {
-    std::vector<std::optional<serial::DeviceIdentity>> devices;
-    for (const std::string& port : ports) {
-        const auto device = serial::deviceIdentity(QByteArray::fromStdString(port));
-        for (std::size_t earlier = 0; device && earlier < devices.size(); ++earlier)
-            if (devices[earlier] == device)
-                return withValues(translate("vantrel::flash", "porty %1 i %2 to jedno urządzenie"),
-                                  {ports[earlier], port});
-        devices.push_back(device);
-    }
-    return std::nullopt;
+    return runner::usageError("vantrel-flash", message);
 }
 
 int run(const FlashOptions& options) {
-    if (const auto twice = deviceNamedTwice(options.ports))
+    if (const auto twice = runner::deviceNamedTwice(options.ports))
         return usageError(*twice);
     JobSettings settings{options.command, options.speed, options.fast, options.retries, {0, 0}};
     std::unique_ptr<tSendFlash> table;
@@ -64,45 +46,21 @@ int run(const FlashOptions& options) {
         settings.range = update.range;
     }
 
-    ConsoleOutput output(options.ports, outputIsTerminal());
-    std::vector<std::unique_ptr<PortRunner>> runners;
-    for (std::size_t row = 0; row < options.ports.size(); ++row)
-        runners.push_back(std::make_unique<PortRunner>(
+    runner::ConsoleOutput output(options.ports, outputIsTerminal());
+    std::vector<std::unique_ptr<UpdateRunner>> runners;
+    std::vector<runner::PortRunner*> all;
+    for (std::size_t row = 0; row < options.ports.size(); ++row) {
+        runners.push_back(std::make_unique<UpdateRunner>(
             serial::portNameForSystemName(QByteArray::fromStdString(options.ports[row])), row,
             settings, table.get(), output));
-
-    const auto allDone = [&] {
-        for (const auto& runner : runners)
-            if (!runner->result())
-                return false;
-        return true;
-    };
-    for (const auto& runner : runners)
-        QObject::connect(runner.get(), &PortRunner::finished, qApp, [&] {
-            if (allDone())
-                QCoreApplication::quit();
-        });
-
-    // Ctrl-C only wakes the event loop; the runners end after their page in flight.
-    watchInterrupt(qApp, [&] {
-        for (const auto& runner : runners)
-            runner->interrupt();
-    });
-
-    QTimer::singleShot(0, qApp, [&] {
-        for (const auto& runner : runners)
-            runner->begin();
-    });
-    if (!allDone())
-        QCoreApplication::exec();
+        all.push_back(runners.back().get());
+    }
+    const std::vector<ExitCode> codes = runner::runAll(all);
     output.close();
 
-    std::vector<ExitCode> codes;
-    for (std::size_t row = 0; row < runners.size(); ++row) {
-        const ExitCode code = runners[row]->result().value_or(ExitCode::Interrupted);
-        codes.push_back(code);
-        std::printf("%s: %s (%d)\n", options.ports[row].c_str(), exitText(code).c_str(), int(code));
-    }
+    for (std::size_t row = 0; row < codes.size(); ++row)
+        std::printf("%s: %s (%d)\n", options.ports[row].c_str(), exitText(codes[row]).c_str(),
+                    int(codes[row]));
     return int(worstOf(codes));
 }
 

@@ -11,6 +11,7 @@
 
 using namespace vantrel;
 using namespace vantrel::flash;
+using namespace vantrel::runner;
 
 namespace {
 

@@ -1,17 +1,17 @@
 #include "PortRunner.h"
 
+#include "Interrupt.h"
 #include "PortName.h"
 #include "Translate.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
 
-namespace vantrel::flash {
+namespace vantrel::runner {
 
 namespace {
-
-// Lines printed to a file come once a second; a terminal's line may change ten times as often.
-constexpr std::chrono::seconds cPlainProgressPeriod{1};
 
 void put(std::FILE* stream, const std::string& text) {
     if (text.empty())
@@ -22,15 +22,6 @@ void put(std::FILE* stream, const std::string& text) {
 
 Bytes toBytes(const QByteArray& data) {
     return Bytes(data.begin(), data.end());
-}
-
-bool transfers(ToolCommand command) {
-    return command == ToolCommand::Graphics || command == ToolCommand::Firmware;
-}
-
-// Known before the transfer starts, so a job that ends early still shows all it had to do.
-std::uint32_t pageCount(const JobSettings& settings) {
-    return settings.range.last - settings.range.first + 1;
 }
 
 } // namespace
@@ -47,23 +38,23 @@ void ConsoleOutput::close() {
     put(stdout, board_.close());
 }
 
-PortRunner::PortRunner(const QString& port, std::size_t row, const JobSettings& settings,
-                       const tSendFlash* table, ConsoleOutput& output, QObject* parent)
-    : QObject(parent), argument_(port), row_(row), settings_(settings), output_(output),
-      job_(settings, table) {
+PortRunner::PortRunner(const QString& port, std::size_t row, std::uint32_t speed,
+                       std::unique_ptr<Job> job, ConsoleOutput& output, QObject* parent)
+    : QObject(parent), argument_(port), row_(row), speed_(speed), output_(output),
+      job_(std::move(job)) {
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);
     connect(&wake_, &QTimer::timeout, this, &PortRunner::wake);
     connect(&port_, &serial::SerialPort::rxChar, this, &PortRunner::readAnswers);
     connect(&port_, &serial::SerialPort::portLost, this,
-            [this](const QString& reason) { apply(job_.portFailed(reason.toStdString())); });
+            [this](const QString& reason) { apply(job_->portFailed(reason.toStdString())); });
 }
 
 void PortRunner::begin() {
     const QString name = serial::portNameForArgument(argument_);
     try {
         port_.setPortName(name);
-        port_.setBaudRate(qint32(settings_.speed));
+        port_.setBaudRate(qint32(speed_));
         port_.open();
     } catch (const serial::PortError& e) {
         // The port component's sentence names the port and gives the system's reason.
@@ -71,17 +62,13 @@ void PortRunner::begin() {
         end(ExitCode::Port);
         return;
     }
-    if (transfers(settings_.command)) {
-        const auto period = output_.terminal() ? TransferProgress::Clock::duration(cProgressPeriod)
-                                               : cPlainProgressPeriod;
-        progress_.start(TransferProgress::Clock::now(), pageCount(settings_), period);
-    }
-    apply(job_.start());
+    started();
+    apply(job_->start());
 }
 
 void PortRunner::interrupt() {
     if (!result_)
-        apply(job_.interrupt());
+        apply(job_->interrupt());
 }
 
 void PortRunner::apply(const JobStep& step) {
@@ -89,8 +76,7 @@ void PortRunner::apply(const JobStep& step) {
         output_.note(row_, line);
     if (!carryOut(step))
         return;
-    if (step.pageConfirmed)
-        showProgress();
+    stepTaken(step);
     if (step.finished)
         end(*step.finished);
     else
@@ -98,7 +84,7 @@ void PortRunner::apply(const JobStep& step) {
 }
 
 void PortRunner::schedule() {
-    const auto at = job_.nextWake();
+    const auto at = job_->nextWake();
     if (!at) {
         wake_.stop();
         return;
@@ -110,7 +96,7 @@ void PortRunner::schedule() {
 
 void PortRunner::wake() {
     if (!result_)
-        apply(job_.timePassed(Session::Clock::now()));
+        apply(job_->timePassed(Session::Clock::now()));
 }
 
 // False when the port failed under the step; the job has been told and has ended.
@@ -123,34 +109,74 @@ bool PortRunner::carryOut(const JobStep& step) {
                                    qsizetype(step.write->size())));
         return true;
     } catch (const serial::PortError& e) {
-        apply(job_.portFailed(e.text().toStdString()));
+        apply(job_->portFailed(e.text().toStdString()));
         return false;
     }
-}
-
-void PortRunner::showProgress() {
-    if (const auto text = progress_.update(TransferProgress::Clock::now(), job_.pagesDone()))
-        output_.progress(row_, *text);
 }
 
 void PortRunner::readAnswers() {
     const Bytes bytes = toBytes(port_.readAll());
     if (!result_)
-        apply(job_.bytesArrived(bytes, Session::Clock::now()));
+        apply(job_->bytesArrived(bytes, Session::Clock::now()));
 }
 
 void PortRunner::end(ExitCode code) {
     if (result_)
         return;
     result_ = code;
-    // A line updated in place would otherwise stand at its last page as if still running.
-    if (output_.terminal() && transfers(settings_.command))
-        output_.progress(row_, withValues(translate("vantrel::flash", "%1/%2 stron, %3"),
-                                          {std::to_string(job_.pagesDone()),
-                                           std::to_string(pageCount(settings_)), exitText(code)}));
+    ending(code);
     wake_.stop();
     port_.close();
     emit finished();
 }
 
-} // namespace vantrel::flash
+std::optional<std::string> deviceNamedTwice(const std::vector<std::string>& ports) {
+    std::vector<std::optional<serial::DeviceIdentity>> devices;
+    for (const std::string& port : ports) {
+        const auto device = serial::deviceIdentity(QByteArray::fromStdString(port));
+        for (std::size_t earlier = 0; device && earlier < devices.size(); ++earlier)
+            if (devices[earlier] == device)
+                return withValues(translate("vantrel::runner", "porty %1 i %2 to jedno urządzenie"),
+                                  {ports[earlier], port});
+        devices.push_back(device);
+    }
+    return std::nullopt;
+}
+
+std::vector<ExitCode> runAll(const std::vector<PortRunner*>& runners) {
+    const auto allDone = [&] {
+        return std::ranges::all_of(runners,
+                                   [](const PortRunner* r) { return r->result().has_value(); });
+    };
+    for (PortRunner* runner : runners)
+        QObject::connect(runner, &PortRunner::finished, qApp, [&] {
+            if (allDone())
+                QCoreApplication::quit();
+        });
+
+    // Ctrl-C only wakes the event loop; each job decides how it ends.
+    watchInterrupt(qApp, [&] {
+        for (PortRunner* runner : runners)
+            runner->interrupt();
+    });
+
+    QTimer::singleShot(0, qApp, [&] {
+        for (PortRunner* runner : runners)
+            runner->begin();
+    });
+    if (!allDone())
+        QCoreApplication::exec();
+
+    std::vector<ExitCode> codes;
+    for (const PortRunner* runner : runners)
+        codes.push_back(runner->result().value_or(ExitCode::Interrupted));
+    return codes;
+}
+
+int usageError(const char* program, const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n%s\n", program, message.c_str(),
+                 translate("vantrel::runner", "Użyj --help, aby zobaczyć opcje.").c_str());
+    return int(ExitCode::Usage);
+}
+
+} // namespace vantrel::runner

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace vantrel::flash {
+namespace vantrel::runner {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::string ProgressBoard::close() {
     return "\n";
 }
 
-} // namespace vantrel::flash
+} // namespace vantrel::runner

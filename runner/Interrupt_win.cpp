@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-namespace vantrel::flash {
+namespace vantrel::runner {
 
 namespace {
 
@@ -35,4 +35,4 @@ bool watchInterrupt(QObject* context, std::function<void()> onInterrupt) {
     return ::SetConsoleCtrlHandler(onConsoleControl, TRUE) != FALSE;
 }
 
-} // namespace vantrel::flash
+} // namespace vantrel::runner

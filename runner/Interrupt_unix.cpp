@@ -7,7 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace vantrel::flash {
+namespace vantrel::runner {
 
 namespace {
 
@@ -38,4 +38,4 @@ bool watchInterrupt(QObject* context, std::function<void()> onInterrupt) {
     return ::sigaction(SIGINT, &action, nullptr) == 0;
 }
 
-} // namespace vantrel::flash
+} // namespace vantrel::runner

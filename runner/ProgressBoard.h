@@ -1,13 +1,14 @@
-// What vantrel-flash prints while it works: one progress line per port and notes between them.
-// On a terminal the lines update in place (one port: \r; several: the cursor goes back up over
-// all of them); elsewhere every update is a plain line of its own, so a log file reads in order.
+// What a program that works on ports prints while it works: one progress line per port and notes
+// between them. On a terminal the lines update in place (one port: \r; several: the cursor goes
+// back up over all of them); elsewhere every update is a plain line of its own, so a log file reads
+// in order.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
-namespace vantrel::flash {
+namespace vantrel::runner {
 
 class ProgressBoard {
 public:
@@ -31,4 +32,4 @@ private:
     bool drawn_ = false;
 };
 
-} // namespace vantrel::flash
+} // namespace vantrel::runner
