@@ -2,6 +2,7 @@
 // fault plans that cost retries, exhaust them, or leave a controller behind.
 #include "ControllerModel.h"
 #include "Frames.h"
+#include "SimController.h"
 #include "UpdateFile.h"
 
 #include <QFile>
@@ -24,73 +25,9 @@ constexpr qint64 cMemorySize = qint64(vantrel::cFlashPages * vantrel::cFlashPage
 // The test firmware's pages 16 to 39, as they reach the controller.
 constexpr qsizetype cFirmwareSent = (39 - 16 + 1) * 256;
 
-// A simulated controller on its own terminal, reachable through a link in the test's folder.
-// On stop it writes its flash memory to a file beside the link.
-// With `logged`, its log of frames is kept for log().
-class Controller {
-public:
-    Controller(const QTemporaryDir& dir, const QString& name, const QStringList& plan,
-               bool logged = false)
-        : link_(dir.filePath(name)), memory_(dir.filePath(name + ".flash")) {
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QStringLiteral(VANTREL_SIM_PATH),
-                       QStringList{"--link", link_, "--flash-out", memory_} + plan +
-                           (logged ? QStringList{} : QStringList{"--quiet"}));
-        while (process_.waitForStarted(cWaitMs) && !process_.canReadLine() &&
-               process_.waitForReadyRead(cWaitMs)) {
-        }
-        process_.readLine(); // the terminal's path
-    }
-    ~Controller() { stop(); }
-    const QString& link() const { return link_; }
-
-    // The memory as the controller holds it at the end.
-    QByteArray stopAndReadMemory() {
-        stop();
-        QFile file(memory_);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    // The far end of the line goes away at once, as when the simulator is killed.
-    void kill() {
-        process_.kill();
-        process_.waitForFinished(cWaitMs);
-    }
-
-    // The frames it handled, once it has stopped.
-    QString log() {
-        stop();
-        return QString::fromUtf8(process_.readAllStandardOutput());
-    }
-
-private:
-    void stop() {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        process_.terminate();
-        process_.waitForFinished(cWaitMs);
-    }
-
-    QString link_;
-    QString memory_;
-    QProcess process_;
-};
-
-struct Run {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Run finish(QProcess& flash) {
-    Run run;
-    if (!flash.waitForFinished(cWaitMs) || flash.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.code = flash.exitCode();
-    run.out = QString::fromUtf8(flash.readAllStandardOutput());
-    run.err = QString::fromUtf8(flash.readAllStandardError());
-    return run;
-}
+using vantrel::test::Controller;
+using vantrel::test::finish;
+using vantrel::test::Run;
 
 Run flash(const QStringList& arguments) {
     QProcess process;
