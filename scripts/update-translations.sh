@@ -14,7 +14,7 @@ done
 [ -n "$lupdate" ] || { echo "update-translations: lupdate not found (qt6-l10n-tools)" >&2; exit 1; }
 
 # The folders whose code holds texts the user reads.
-sources=(protocol link update content raster sim serial shell i18n flasher flash demo decode resources)
+sources=(protocol link update content raster sim serial shell i18n runner flasher flash cli demo decode resources)
 ts=("$@")
 ((${#ts[@]})) || ts=(resources/translations/*.ts)
 

@@ -926,6 +926,272 @@
     </message>
 </context>
 <context>
+    <name>vantrel::cli</name>
+    <message>
+        <source>%1 przyjmuje liczbę od %2 do %3, nie &apos;%4&apos;</source>
+        <translation>%1 takes a number from %2 to %3, not &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>tekst nie jest zapisany w UTF-8</source>
+        <translation>the text is not written in UTF-8</translation>
+    </message>
+    <message>
+        <source>tekst ma %1 znaków; sterownik przyjmuje najwyżej %2</source>
+        <translation>the text has %1 characters; the controller takes %2 at the most</translation>
+    </message>
+    <message>
+        <source>sterownik nie pokaże tekstu „%1” tak, jak jest napisany: ma znaki spoza kodu sterownika</source>
+        <translation>the controller will not show the text “%1” as it is written: it has characters outside the controller&apos;s code</translation>
+    </message>
+    <message>
+        <source>--json nie przyjmuje wartości</source>
+        <translation>--json takes no value</translation>
+    </message>
+    <message>
+        <source>nieznana opcja &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>opcję %1 podano dwa razy</source>
+        <translation>option %1 given twice</translation>
+    </message>
+    <message>
+        <source>%1 wymaga wartości</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje czarny albo czerwony, nie &apos;%2&apos;</source>
+        <translation>%1 takes czarny (black) or czerwony (red), not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--preview wymaga nazwy pliku</source>
+        <translation>--preview needs a file name</translation>
+    </message>
+    <message>
+        <source>brak polecenia; --help wymienia polecenia</source>
+        <translation>no command; --help lists the commands</translation>
+    </message>
+    <message>
+        <source>nieznane polecenie &apos;%1&apos;</source>
+        <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>nadmiarowy argument &apos;%1&apos;</source>
+        <translation>extra argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>brightness przyjmuje auto albo liczbę od 0 do %1, nie &apos;%2&apos;</source>
+        <translation>brightness takes auto or a number from 0 to %1, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>speed przyjmuje %1 albo %2, nie &apos;%3&apos;</source>
+        <translation>speed takes %1 or %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>opcja %1 nie dotyczy polecenia %2</source>
+        <translation>option %1 does not apply to the command %2</translation>
+    </message>
+    <message>
+        <source>brak portu: podaj --port NAZWA|ŚCIEŻKA|SIM</source>
+        <translation>no port: give --port NAME|PATH|SIM</translation>
+    </message>
+    <message>
+        <source>zrobione</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>błędne wywołanie</source>
+        <translation>wrong command line</translation>
+    </message>
+    <message>
+        <source>podgląd nie został zapisany</source>
+        <translation>preview not written</translation>
+    </message>
+    <message>
+        <source>sterownik nie potwierdził</source>
+        <translation>the controller did not confirm</translation>
+    </message>
+    <message>
+        <source>błąd portu</source>
+        <translation>port error</translation>
+    </message>
+    <message>
+        <source>przerwane</source>
+        <translation>interrupted</translation>
+    </message>
+    <message>
+        <source>Użycie: vantrel [opcje] POLECENIE [WARTOŚCI]
+Wysyła jedno polecenie do sterownika Vantrel (albo do kilku naraz) i mówi, co odpowiedział.
+Każda wartość jest sprawdzana, zanim zostanie otwarty jakikolwiek port.
+</source>
+        <translation>Usage: vantrel [options] COMMAND [VALUES]
+Sends one command to a Vantrel controller (or to several at once) and says what it answered.
+Every value is checked before any port is opened.
+</translation>
+    </message>
+    <message>
+        <source>Polecenia:
+  test                        test połączenia
+  version                     wersja firmware i płytki
+  restart                     ponowne uruchomienie (sterownik wraca na 9600 bit/s)
+  clear                       czyści wyświetlacz
+  brightness [0..15|auto]     ustawia jasność; bez wartości ją odczytuje
+  graphic N                   pokazuje zapisaną grafikę 1..64
+  text TEKST                  stały tekst; opcje: --font N (0..15), --colour i --background
+                              (czarny|czerwony), --x N, --y N, --preview PLIK.png
+  window N                    okno tekstowe 1..8; opcje: --text TEKST, --left, --top,
+                              --width, --height, --step-x, --step-y (-128 do 127),
+                              --font, --colour, --background
+  speed 9600|115200           przełącza linię po obu stronach (gdy odpowiedź zginie,
+                              program szuka sterownika na obu prędkościach)
+</source>
+        <translation>Commands:
+  test                        connection test
+  version                     firmware and board version
+  restart                     restart (the controller comes back at 9600 bit/s)
+  clear                       clears the display
+  brightness [0..15|auto]     sets the brightness; without a value reads it
+  graphic N                   shows stored graphic 1..64
+  text TEXT                   static text; options: --font N (0..15), --colour and --background
+                              (czarny|czerwony: black|red), --x N, --y N, --preview FILE.png
+  window N                    text window 1..8; options: --text TEXT, --left, --top,
+                              --width, --height, --step-x, --step-y (-128 to 127),
+                              --font, --colour, --background
+  speed 9600|115200           switches the line on both ends (when the answer is lost,
+                              the program looks for the controller at both speeds)
+</translation>
+    </message>
+    <message>
+        <source>Opcje (wartość jako &quot;--opcja wartość&quot; albo &quot;--opcja=wartość&quot;; &quot;--&quot; kończy opcje):
+  --port NAZWA|ŚCIEŻKA|SIM    port z listy systemu (ttyUSB0), ścieżka urządzenia albo
+                              symulator w programie; kilka opcji --port wysyła naraz do kilku
+  --speed 9600|115200         prędkość, na której sterownik pracuje teraz (domyślnie 9600)
+  --retries N                 ile razy wysłać ponownie polecenie bez potwierdzenia (0 do 100,
+                              domyślnie 3)
+  --json                      jeden obiekt JSON na port na standardowe wyjście; reszta na
+                              standardowe wyjście błędów
+  --lang pl|en                język komunikatów (domyślnie język systemu)
+  --help                      ten tekst
+</source>
+        <translation>Options (a value as &quot;--option value&quot; or &quot;--option=value&quot;; &quot;--&quot; ends the options):
+  --port NAME|PATH|SIM        a port from the system&apos;s list (ttyUSB0), a device path or the
+                              simulator inside the program; several --port options send to several
+  --speed 9600|115200         the speed the controller runs at now (default 9600)
+  --retries N                 how many times an unconfirmed command is sent again (0 to 100,
+                              default 3)
+  --json                      one JSON object per port on standard output; everything else on
+                              standard error
+  --lang pl|en                language of the messages (default: the system&apos;s language)
+  --help                      this text
+</translation>
+    </message>
+    <message>
+        <source>Przykłady:
+  vantrel --port ttyUSB0 text &quot;Odjazd 12:45&quot; --font 1 --x 4 --y 8
+  vantrel text &quot;Próba&quot; --preview proba.png
+  vantrel --port ttyUSB0 --port ttyUSB1 --json version
+  vantrel --port ttyUSB0 brightness auto
+  vantrel --port ttyUSB0 window 2 --text &quot;Sztuk: 120&quot; --step-x 0
+  vantrel --port ttyUSB0 speed 115200
+</source>
+        <translation>Examples:
+  vantrel --port ttyUSB0 text &quot;Departure 12:45&quot; --font 1 --x 4 --y 8
+  vantrel text &quot;Test&quot; --preview test.png
+  vantrel --port ttyUSB0 --port ttyUSB1 --json version
+  vantrel --port ttyUSB0 brightness auto
+  vantrel --port ttyUSB0 window 2 --text &quot;Parts: 120&quot; --step-x 0
+  vantrel --port ttyUSB0 speed 115200
+</translation>
+    </message>
+    <message>
+        <source>Kody wyjścia (przy kilku portach najwyższy z nich; linia na końcu mówi, który port):
+  0  zrobione
+  1  błąd wewnętrzny programu
+  2  błędne wywołanie
+  3  podgląd nie daje się zapisać; żaden port nie został otwarty
+  4  sterownik nie potwierdził polecenia mimo ponownych wysłań
+  5  port nie daje się otworzyć albo zniknął
+  6  przerwane przez Ctrl-C
+</source>
+        <translation>Exit codes (with several ports the highest of them; the line at the end says which port):
+  0  done
+  1  internal error of the program
+  2  wrong command line
+  3  the preview cannot be written; no port was opened
+  4  the controller did not confirm the command despite the resends
+  5  the port cannot be opened or went away
+  6  interrupted by Ctrl-C
+</translation>
+    </message>
+    <message>
+        <source>automatyczna</source>
+        <translation>automatic</translation>
+    </message>
+    <message>
+        <source>brak potwierdzenia polecenia %1</source>
+        <translation>no confirmation of the command %1</translation>
+    </message>
+    <message>
+        <source>sterownik odrzucił polecenie %1 (odpowiedź %2)</source>
+        <translation>the controller refused the command %1 (answer %2)</translation>
+    </message>
+    <message>
+        <source>sterownik odpowiada</source>
+        <translation>the controller answers</translation>
+    </message>
+    <message>
+        <source>sterownik uruchamia się ponownie i wraca na %1 bit/s</source>
+        <translation>the controller restarts and comes back at %1 bit/s</translation>
+    </message>
+    <message>
+        <source>wyświetlacz wyczyszczony</source>
+        <translation>display cleared</translation>
+    </message>
+    <message>
+        <source>jasność ustawiona: %1</source>
+        <translation>brightness set: %1</translation>
+    </message>
+    <message>
+        <source>jasność: %1</source>
+        <translation>brightness: %1</translation>
+    </message>
+    <message>
+        <source>grafika %1 na wyświetlaczu</source>
+        <translation>graphic %1 on the display</translation>
+    </message>
+    <message>
+        <source>tekst na wyświetlaczu</source>
+        <translation>text on the display</translation>
+    </message>
+    <message>
+        <source>okno %1 ustawione</source>
+        <translation>window %1 set</translation>
+    </message>
+    <message>
+        <source>linia pracuje na %1 bit/s</source>
+        <translation>the line runs at %1 bit/s</translation>
+    </message>
+    <message>
+        <source>wysyłam ponownie</source>
+        <translation>sending it again</translation>
+    </message>
+    <message numerus="yes">
+        <source>poddaję się po %n ponownych wysłaniach polecenia %1</source>
+        <translation>
+            <numerusform>giving up after %n resend of the command %1</numerusform>
+            <numerusform>giving up after %n resends of the command %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>port: %1</source>
+        <translation>port: %1</translation>
+    </message>
+    <message>
+        <source>nie można zapisać podglądu %1</source>
+        <translation>cannot write the preview %1</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::content</name>
     <message>
         <source>Wersja firmware %1. Wersja sprzętowa %2.00</source>
@@ -1141,26 +1407,6 @@ Exit codes:
         <translation>--fast takes no value</translation>
     </message>
     <message>
-        <source>%1 wymaga wartości</source>
-        <translation>%1 needs a value</translation>
-    </message>
-    <message>
-        <source>--port wymaga nazwy portu</source>
-        <translation>--port needs a port name</translation>
-    </message>
-    <message>
-        <source>port %1 podano dwa razy</source>
-        <translation>port %1 given twice</translation>
-    </message>
-    <message>
-        <source>--speed przyjmuje %1 albo %2, nie &apos;%3&apos;</source>
-        <translation>--speed takes %1 or %2, not &apos;%3&apos;</translation>
-    </message>
-    <message>
-        <source>--retries przyjmuje liczbę od 0 do %1, nie &apos;%2&apos;</source>
-        <translation>--retries takes a number from 0 to %1, not &apos;%2&apos;</translation>
-    </message>
-    <message>
         <source>nieznana opcja &apos;%1&apos;</source>
         <translation>unknown option &apos;%1&apos;</translation>
     </message>
@@ -1285,14 +1531,6 @@ A second Ctrl-C ends at once.
     <message>
         <source>przerwane, niepełny obraz</source>
         <translation>interrupted, incomplete image</translation>
-    </message>
-    <message>
-        <source>Użyj --help, aby zobaczyć opcje.</source>
-        <translation>Use --help to see the options.</translation>
-    </message>
-    <message>
-        <source>porty %1 i %2 to jedno urządzenie</source>
-        <translation>ports %1 and %2 are one device</translation>
     </message>
     <message>
         <source>przejścia na 115200 bit/s</source>
@@ -1450,6 +1688,37 @@ A second Ctrl-C ends at once.
     <message>
         <source>brak potwierdzenia: %1</source>
         <translation>not confirmed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::runner</name>
+    <message>
+        <source>%1 wymaga wartości</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--port wymaga nazwy portu</source>
+        <translation>--port needs a port name</translation>
+    </message>
+    <message>
+        <source>port %1 podano dwa razy</source>
+        <translation>port %1 given twice</translation>
+    </message>
+    <message>
+        <source>--speed przyjmuje %1 albo %2, nie &apos;%3&apos;</source>
+        <translation>--speed takes %1 or %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--retries przyjmuje liczbę od 0 do %1, nie &apos;%2&apos;</source>
+        <translation>--retries takes a number from 0 to %1, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>porty %1 i %2 to jedno urządzenie</source>
+        <translation>ports %1 and %2 are one device</translation>
+    </message>
+    <message>
+        <source>Użyj --help, aby zobaczyć opcje.</source>
+        <translation>Use --help to see the options.</translation>
     </message>
 </context>
 <context>
