@@ -26,8 +26,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Service, update and demo tools for the Va
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Flasher tests, sets up and updates the Vantrel LED display controller over RS-232;\n\
 Demo is a serial terminal with signal lamps that streams animated text to the display;\n\
-vantrel-flash updates controllers from scripts; vantrel-sim simulates a controller on a\n\
-pseudo-terminal; vantrel-decode tells the frames of a saved log or dump in words.")
+vantrel sends any controller command from scripts; vantrel-flash updates controllers from\n\
+scripts; vantrel-sim simulates a controller on a pseudo-terminal; vantrel-decode tells the\n\
+frames of a saved log or dump in words.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -113,7 +113,7 @@ wine wineboot -i >/dev/null 2>&1
 wineserver -p10 </dev/null >/dev/null 2>&1 || true # already running: kept
 wine "$installer" /S '/D=C:\Vantrel'
 target="$WINEPREFIX/drive_c/Vantrel"
-for program in Flasher Demo vantrel-flash vantrel-decode; do
+for program in Flasher Demo vantrel vantrel-flash vantrel-decode; do
   [ -f "$target/bin/$program.exe" ] || { echo "windows.sh: $program.exe not installed" >&2; exit 1; }
 done
 [ -f "$target/Uninstall.exe" ] || { echo "windows.sh: no uninstaller" >&2; exit 1; }
@@ -129,6 +129,14 @@ check_said() { # program, what it said, text expected
 }
 said="$(wine "C:\\Vantrel\\bin\\vantrel-flash.exe" --lang en --port SIM version 2>&1)"
 check_said vantrel-flash "$said" "1.02"
+said="$(wine "C:\\Vantrel\\bin\\vantrel.exe" --lang en --port SIM version 2>&1)"
+check_said vantrel "$said" "1.02"
+# The preview draws with the installed Qt's fonts and PNG writer.
+preview="$(mktemp --suffix=.png)"
+rm -f "$preview"
+wine "C:\\Vantrel\\bin\\vantrel.exe" text Hello --preview "Z:$preview" >/dev/null 2>&1 || true
+[ -s "$preview" ] || { echo "windows.sh: vantrel.exe drew no preview" >&2; exit 1; }
+rm -f "$preview"
 hex="$(mktemp)"
 printf '1B 01 0A 00 00 00 6E 02\n' >"$hex"
 said="$(wine "C:\\Vantrel\\bin\\vantrel-decode.exe" --lang en "Z:$hex" 2>&1 || true)"

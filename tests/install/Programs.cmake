@@ -3,7 +3,7 @@
 # The two windows; each takes --port.
 set(vantrel_windows Flasher Demo)
 # The commands, each followed by a word its usage text must contain.
-set(vantrel_commands vantrel-sim --flash-out vantrel-flash --retries vantrel-decode ramkami)
+set(vantrel_commands vantrel-sim --flash-out vantrel-flash --retries vantrel-decode ramkami vantrel --json)
 
 # Runs `program --help` and fails unless it exits 0 with `expected` in its usage text.
 function(vantrel_check_help program expected)
