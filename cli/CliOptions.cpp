@@ -6,7 +6,6 @@
 #include "Translate.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <set>
 
@@ -30,14 +29,6 @@ const std::map<std::string, CliCommand>& commands() {
         {"speed", CliCommand::Speed},
     };
     return list;
-}
-
-std::optional<int> wholeNumber(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
 }
 
 // UTF-8 to UTF-16; nothing for bytes that are no UTF-8 (a stray byte, an overlong form, a
@@ -122,7 +113,7 @@ std::string outOfRange(const std::string& name, int low, int high, const std::st
 
 std::optional<std::string> number(std::optional<int>& into, const std::string& name,
                                   const std::string& value, int low, int high) {
-    const auto parsed = wholeNumber(value);
+    const auto parsed = runner::wholeNumber(value);
     if (!parsed || *parsed < low || *parsed > high)
         return outOfRange(name, low, high, value);
     into = *parsed;
@@ -268,7 +259,7 @@ std::optional<std::string> setCommand(CliOptions& options,
         options.window = *parsed;
         return std::nullopt;
     case CliCommand::Speed:
-        parsed = wholeNumber(value);
+        parsed = runner::wholeNumber(value);
         if (parsed != int(cBaud9600) && parsed != int(cBaud115200))
             return withValues(translate("vantrel::cli", "speed przyjmuje %1 albo %2, nie '%3'"),
                               {std::to_string(cBaud9600), std::to_string(cBaud115200), value});

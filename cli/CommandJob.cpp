@@ -8,26 +8,12 @@
 
 namespace vantrel::cli {
 
-namespace {
+using runner::note;
 
-JobStep note(std::string text) {
-    JobStep step;
-    step.notes.push_back(std::move(text));
-    return step;
-}
+namespace {
 
 Session::Clock::time_point now() {
     return Session::Clock::now();
-}
-
-// Every byte is read as it comes; the job re-clocks the line on an accepted switch itself; the
-// search asks each speed within the resend budget.
-SessionOptions sessionOptions(const CliOptions& options) {
-    SessionOptions session;
-    session.holdAfterStart = false;
-    session.searchResends = options.retries;
-    session.reclockOnAnswers = false;
-    return session;
 }
 
 std::string brightnessWords(int level) {
@@ -40,7 +26,7 @@ std::string brightnessWords(int level) {
 
 CommandJob::CommandJob(const CliOptions& options)
     : options_(options), frame_(requestFrame(options)), awaited_(frame_[1]),
-      session_(records_, sessionOptions(options)), lineBaud_(options.speed) {}
+      session_(records_, runner::commandLineSession(options.retries)), lineBaud_(options.speed) {}
 
 JobStep CommandJob::start() {
     phase_ = Phase::Ask;
@@ -55,15 +41,8 @@ JobStep CommandJob::take(SessionSteps steps) {
     JobStep out;
     for (SessionStep& one : steps) {
         JobStep next;
-        if (auto* write = std::get_if<step::Write>(&one)) {
-            next.write = std::move(write->frame);
-            next.await = true;
-        } else if (const auto* reclock = std::get_if<step::Reclock>(&one)) {
-            next.baud = lineBaud_ = reclock->baud;
-        } else if (auto* told = std::get_if<step::Tell>(&one)) {
-            next.notes.push_back(std::move(told->text));
-        } else if (const auto* pause = std::get_if<step::Pause>(&one)) {
-            next.wait = pause->length;
+        if (auto line = runner::lineStep(one, lineBaud_)) {
+            next = std::move(*line);
         } else if (const auto* answer = std::get_if<step::Answer>(&one)) {
             next = onAnswer(answer->frame);
         } else if (std::holds_alternative<step::Unconfirmed>(one)) {
@@ -213,18 +192,21 @@ JobStep CommandJob::timePassed(Session::Clock::time_point at) {
 std::optional<Session::Clock::time_point> CommandJob::nextWake() const {
     if (phase_ == Phase::Done)
         return std::nullopt;
-    const auto wake = session_.nextWake();
-    const auto deadline = session_.deadline();
-    if (wake && deadline)
-        return std::min(*wake, *deadline);
-    return wake ? wake : deadline;
+    return runner::nextWakeOf(session_);
 }
 
-// Ctrl-C: a command is one frame, so nothing is left half done; the job ends at once.
+// Ctrl-C: a command is one frame, so nothing is left half done; the job ends at once. Only a
+// speed switch may leave the controller where the program does not know it.
 JobStep CommandJob::interrupt() {
     if (phase_ == Phase::Done)
         return {};
-    return finish(ExitCode::Interrupted);
+    if (options_.command != CliCommand::Speed)
+        return finish(ExitCode::Interrupted);
+    return mergeSteps(
+        note(withValues(translate("vantrel::cli", "przerwane w trakcie zmiany prędkości: sterownik "
+                                                  "może pracować na %1 albo na %2 bit/s"),
+                        {std::to_string(cBaud9600), std::to_string(cBaud115200)})),
+        finish(ExitCode::Interrupted));
 }
 
 JobStep CommandJob::portFailed(const std::string& reason) {

@@ -9,6 +9,8 @@
 
 namespace vantrel::flash {
 
+using runner::note;
+
 namespace {
 
 std::string commandWords(std::uint8_t command) {
@@ -26,31 +28,15 @@ std::string commandWords(std::uint8_t command) {
     }
 }
 
-JobStep note(std::string text) {
-    JobStep step;
-    step.notes.push_back(std::move(text));
-    return step;
-}
-
 Session::Clock::time_point now() {
     return Session::Clock::now();
-}
-
-// Every byte is read as it comes; the job's own sequence re-clocks the line on the answers it
-// awaited and the controller accepted; the search asks each speed within the resend budget.
-SessionOptions sessionOptions(const JobSettings& settings) {
-    SessionOptions options;
-    options.holdAfterStart = false;
-    options.searchResends = settings.retries;
-    options.reclockOnAnswers = false;
-    return options;
 }
 
 } // namespace
 
 PortJob::PortJob(const JobSettings& settings, const tSendFlash* table)
-    : settings_(settings), table_(table), session_(records_, sessionOptions(settings)),
-      lineBaud_(settings.speed) {
+    : settings_(settings), table_(table),
+      session_(records_, runner::commandLineSession(settings.retries)), lineBaud_(settings.speed) {
     transfer_.setResendBudget(settings.retries);
 }
 
@@ -87,15 +73,8 @@ JobStep PortJob::take(SessionSteps steps) {
     JobStep out;
     for (SessionStep& one : steps) {
         JobStep next;
-        if (auto* write = std::get_if<step::Write>(&one)) {
-            next.write = std::move(write->frame);
-            next.await = true;
-        } else if (const auto* reclock = std::get_if<step::Reclock>(&one)) {
-            next.baud = lineBaud_ = reclock->baud;
-        } else if (auto* told = std::get_if<step::Tell>(&one)) {
-            next.notes.push_back(std::move(told->text));
-        } else if (const auto* pause = std::get_if<step::Pause>(&one)) {
-            next.wait = pause->length;
+        if (auto line = runner::lineStep(one, lineBaud_)) {
+            next = std::move(*line);
         } else if (const auto* answer = std::get_if<step::Answer>(&one)) {
             next = onAnswer(answer->frame);
         } else if (std::holds_alternative<step::Unconfirmed>(one)) {
@@ -232,11 +211,7 @@ JobStep PortJob::timePassed(Session::Clock::time_point at) {
 std::optional<Session::Clock::time_point> PortJob::nextWake() const {
     if (phase_ == Phase::Done)
         return std::nullopt;
-    const auto wake = session_.nextWake();
-    const auto deadline = session_.deadline();
-    if (wake && deadline)
-        return std::min(*wake, *deadline);
-    return wake ? wake : deadline;
+    return runner::nextWakeOf(session_);
 }
 
 JobStep PortJob::onAnswer(std::span<const std::uint8_t> frame) {

@@ -1,5 +1,6 @@
 #include "Job.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vantrel::runner {
@@ -21,6 +22,45 @@ JobStep mergeSteps(JobStep first, JobStep second) {
     if (second.finished)
         out.finished = second.finished;
     return out;
+}
+
+JobStep note(std::string text) {
+    JobStep step;
+    step.notes.push_back(std::move(text));
+    return step;
+}
+
+SessionOptions commandLineSession(int retries) {
+    SessionOptions options;
+    options.holdAfterStart = false;
+    options.searchResends = retries;
+    options.reclockOnAnswers = false;
+    return options;
+}
+
+std::optional<JobStep> lineStep(SessionStep& one, std::uint32_t& lineBaud) {
+    JobStep next;
+    if (auto* write = std::get_if<step::Write>(&one)) {
+        next.write = std::move(write->frame);
+        next.await = true;
+    } else if (const auto* reclock = std::get_if<step::Reclock>(&one)) {
+        next.baud = lineBaud = reclock->baud;
+    } else if (auto* told = std::get_if<step::Tell>(&one)) {
+        next.notes.push_back(std::move(told->text));
+    } else if (const auto* pause = std::get_if<step::Pause>(&one)) {
+        next.wait = pause->length;
+    } else {
+        return std::nullopt;
+    }
+    return next;
+}
+
+std::optional<Session::Clock::time_point> nextWakeOf(const Session& session) {
+    const auto wake = session.nextWake();
+    const auto deadline = session.deadline();
+    if (wake && deadline)
+        return std::min(*wake, *deadline);
+    return wake ? wake : deadline;
 }
 
 } // namespace vantrel::runner

@@ -33,6 +33,22 @@ struct JobStep {
 // A step's two halves one after the other: the first's actions go first.
 JobStep mergeSteps(JobStep first, JobStep second);
 
+// A step that only says something.
+JobStep note(std::string text);
+
+// A program without a window reads every byte as it comes, re-clocks the line itself on the
+// answers it awaited and the controller accepted, and has its search ask each speed within the
+// resend budget.
+SessionOptions commandLineSession(int retries);
+
+// A session's step that is the line's or the user's (a frame to write, a re-clock, a sentence, a
+// pause) as a job's step, the line's speed kept in `lineBaud`; nothing for the steps whose meaning
+// is the job's (answers and the session's verdicts).
+std::optional<JobStep> lineStep(SessionStep& step, std::uint32_t& lineBaud);
+
+// When a job on `session` is due next: the end of a hold or pause, or the answer's deadline.
+std::optional<Session::Clock::time_point> nextWakeOf(const Session& session);
+
 class Job {
 public:
     virtual ~Job() = default;

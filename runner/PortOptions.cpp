@@ -11,6 +11,12 @@ namespace vantrel::runner {
 
 namespace {
 
+bool isPortOption(const std::string& name) {
+    return name == "--port" || name == "--speed" || name == "--retries" || name == "--lang";
+}
+
+} // namespace
+
 std::optional<int> wholeNumber(const std::string& text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -18,12 +24,6 @@ std::optional<int> wholeNumber(const std::string& text) {
         return std::nullopt;
     return value;
 }
-
-bool isPortOption(const std::string& name) {
-    return name == "--port" || name == "--speed" || name == "--retries" || name == "--lang";
-}
-
-} // namespace
 
 std::optional<std::string> ValueSource::take() {
     if (attached)

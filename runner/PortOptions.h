@@ -37,6 +37,9 @@ struct ValueSource {
     std::optional<std::string> take();
 };
 
+// A whole number written out in full ("12", "-3"); nothing for anything else ("12a", "", "1e3").
+std::optional<int> wholeNumber(const std::string& text);
+
 // Sets one of the shared options (--port, --speed, --retries, --lang): nullopt when `name` is
 // none of them, else what is wrong with its value (an empty text when it was taken).
 std::optional<std::string> setPortOption(PortOptions& options, const std::string& name,

@@ -1190,6 +1190,10 @@ Every value is checked before any port is opened.
         <source>nie można zapisać podglądu %1</source>
         <translation>cannot write the preview %1</translation>
     </message>
+    <message>
+        <source>przerwane w trakcie zmiany prędkości: sterownik może pracować na %1 albo na %2 bit/s</source>
+        <translation>interrupted during the speed switch: the controller may run at %1 or at %2 bit/s</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::content</name>

@@ -428,6 +428,11 @@ void TestProgramLanguage::helpFollowsTheSystem_data() {
                                             << "Exit codes";
     QTest::newRow("vantrel-flash, German") << flash << "de_DE.UTF-8"
                                            << "Kody wyjścia";
+    const QString cli = QStringLiteral(VANTREL_PATH);
+    QTest::newRow("vantrel, C") << cli << "C.UTF-8"
+                                << "Przykłady:";
+    QTest::newRow("vantrel, English") << cli << "en_GB.UTF-8"
+                                      << "Examples:";
 }
 
 void TestProgramLanguage::helpFollowsTheSystem() {

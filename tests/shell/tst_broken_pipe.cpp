@@ -23,6 +23,7 @@ void TestBrokenPipe::outputToAGoneReader_data() {
     QTest::newRow("Flasher") << VANTREL_FLASHER_PATH << QStringList{"--help"};
     QTest::newRow("Demo") << VANTREL_DEMO_PATH << QStringList{"--help"};
     QTest::newRow("vantrel-flash") << VANTREL_FLASH_PATH << QStringList{"--help"};
+    QTest::newRow("vantrel") << VANTREL_PATH << QStringList{"--help"};
     QTest::newRow("vantrel-sim") << VANTREL_SIM_PATH << QStringList{"--help"};
     QTest::newRow("vantrel-decode help") << VANTREL_DECODE_PATH << QStringList{"--help"};
     // A log far bigger than a pipe holds, decoded into the gone reader.
