@@ -76,7 +76,9 @@ int run(const CliOptions& options) {
     if (options.ports.empty())
         return int(ExitCode::Done);
 
-    runner::ConsoleOutput output(options.ports, outputIsTerminal() && !options.json);
+    // Without --json what the controller answered is the result, on standard output like the
+    // line that ends each port; with it, standard output holds the objects alone.
+    runner::ConsoleOutput output(options.ports, outputIsTerminal() && !options.json, !options.json);
     std::vector<std::unique_ptr<CommandRunner>> runners;
     std::vector<runner::PortRunner*> all;
     for (std::size_t row = 0; row < options.ports.size(); ++row) {
@@ -88,7 +90,6 @@ int run(const CliOptions& options) {
     const std::vector<ExitCode> codes = runner::runAll(all);
     output.close();
 
-    // With --json standard output holds the objects alone.
     std::FILE* human = options.json ? stderr : stdout;
     for (std::size_t row = 0; row < codes.size(); ++row)
         std::fprintf(human, "%s: %s (%d)\n", options.ports[row].c_str(),

@@ -31,7 +31,7 @@ void ConsoleOutput::progress(std::size_t row, const std::string& text) {
 }
 
 void ConsoleOutput::note(std::size_t row, const std::string& text) {
-    put(terminal_ ? stdout : stderr, board_.note(row, text));
+    put(terminal_ || notesAreResults_ ? stdout : stderr, board_.note(row, text));
 }
 
 void ConsoleOutput::close() {

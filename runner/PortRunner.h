@@ -15,11 +15,13 @@
 
 namespace vantrel::runner {
 
-// Progress to stdout; notes with it on a terminal, else to stderr so that stdout stays progress.
+// Progress to stdout; notes with it on a terminal, else to stderr so that stdout stays progress,
+// unless the notes are what the program answers (`notesAreResults`): then they go to stdout too.
 class ConsoleOutput {
 public:
-    ConsoleOutput(std::vector<std::string> labels, bool terminal)
-        : board_(std::move(labels), terminal), terminal_(terminal) {}
+    ConsoleOutput(std::vector<std::string> labels, bool terminal, bool notesAreResults = false)
+        : board_(std::move(labels), terminal), terminal_(terminal),
+          notesAreResults_(notesAreResults) {}
     bool terminal() const { return terminal_; }
     void progress(std::size_t row, const std::string& text);
     void note(std::size_t row, const std::string& text);
@@ -28,6 +30,7 @@ public:
 private:
     ProgressBoard board_;
     bool terminal_;
+    bool notesAreResults_;
 };
 
 class PortRunner : public QObject {

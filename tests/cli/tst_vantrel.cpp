@@ -127,7 +127,8 @@ void TestVantrel::commands() {
                           true);
     const Run run = vantrelRun(QStringList{"--port", controller.link()} + arguments);
     QVERIFY2(run.code == 0, qPrintable(run.out + run.err));
-    QVERIFY2(run.err.contains(controller.link() + ": " + said), qPrintable(run.err));
+    // What the controller answered is the result: on standard output, where a script reads it.
+    QVERIFY2(run.out.contains(controller.link() + ": " + said), qPrintable(run.out));
     QVERIFY(run.out.contains(controller.link() + ": zrobione (0)"));
     const QStringList frames = framesReceived(controller.log());
     QCOMPARE(frames.size(), 1);
@@ -155,7 +156,7 @@ void TestVantrel::speedSwitchesBothEnds() {
                           true);
     const Run run = vantrelRun({"--port", controller.link(), "speed", speed});
     QVERIFY2(run.code == 0, qPrintable(run.out + run.err));
-    QVERIFY2(run.err.contains("linia pracuje na " + speed + " bit/s"), qPrintable(run.err));
+    QVERIFY2(run.out.contains("linia pracuje na " + speed + " bit/s"), qPrintable(run.out));
     QCOMPARE(vantrelRun({"--port", controller.link(), "--speed", speed, "test"}).code, 0);
     QCOMPARE(vantrelRun({"--port", controller.link(), "--speed", speed, "speed", back}).code, 0);
     QCOMPARE(vantrelRun({"--port", controller.link(), "test"}).code, 0);
