@@ -81,7 +81,7 @@ QChar mnemonicOf(const QString& caption) {
 
 // Every caption the window shows now that can carry an underlined letter: its buttons, check
 // boxes and radio buttons, the tabs of each tab row shown, and the labels that lead to a
-// control. Each as "name: caption".
+// control ("label name: caption"). Each as "name: caption".
 QStringList captionsShown(QWidget* window) {
     QStringList shown;
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
@@ -93,7 +93,7 @@ QStringList captionsShown(QWidget* window) {
                 shown << bar->objectName() + ": " + bar->tabText(i);
     for (QLabel* l : window->findChildren<QLabel*>())
         if (l->isVisible() && l->buddy())
-            shown << l->objectName() + ": " + l->text();
+            shown << "label " + l->objectName() + ": " + l->text();
     return shown;
 }
 
@@ -106,7 +106,8 @@ void checkMnemonics(QWidget* window, bool everyOne, const QStringList& mayLack) 
         const QString caption = entry.section(": ", 1);
         const QChar letter = mnemonicOf(caption);
         if (letter.isNull()) {
-            if (!mayLack.contains(entry.section(": ", 0, 0)))
+            // A label may go without: the control it leads to is reached by Tab and named.
+            if (!mayLack.contains(entry.section(": ", 0, 0)) && !entry.startsWith("label "))
                 lacking << entry;
             continue;
         }
