@@ -51,6 +51,7 @@ TFormComPort::TFormComPort(QWidget* parent)
     button(ui_->SpeedButtonClearRTS, &TFormComPort::SpeedButtonClearRTSClick);
     button(ui_->SpeedButtonSetDTR, &TFormComPort::SpeedButtonSetDTRClick);
     button(ui_->SpeedButtonClearDTR, &TFormComPort::SpeedButtonClearDTRClick);
+    button(ui_->SpeedButtonBreak, &TFormComPort::SpeedButtonBreakClick);
     connect(ui_->ComboBoxDeviceName, &QComboBox::currentIndexChanged, this,
             &TFormComPort::ComboBoxDeviceNameChange);
     connect(ComPort_, &serial::SerialPort::opened, this, &TFormComPort::UpdatePortControls);

@@ -29,6 +29,7 @@ class LogPane;
 namespace serial {
 class PortError;
 class PortComboFollower;
+class PortReturnFollower;
 class SerialPort;
 class SignalLamp;
 } // namespace serial
@@ -63,6 +64,8 @@ public:
     void SpeedButtonClearRTSClick();
     void SpeedButtonSetDTRClick();
     void SpeedButtonClearDTRClick();
+    // Holds a break on the line for SerialPort::breakDuration; the BREAK lamp is lit meanwhile.
+    void SpeedButtonBreakClick();
     void ComPortRxChar();
     void ComPortLineError(std::uint16_t errors);
     // One box per failure; the failed operation is dropped and the port keeps its state.
@@ -73,6 +76,7 @@ public:
     // The port and the line's settings in the status bar: "/dev/ttyUSB0 115200 8N1".
     void showLineSettings();
     QLabel* linePanel() const { return linePanel_; }
+    serial::PortReturnFollower* portReturn() const { return portReturn_; }
 
     // Lamps, modem lines and line errors (FormComPortLines.cpp).
     serial::SignalLamp* ComSignalRX = nullptr;
@@ -142,6 +146,7 @@ private:
     serial::SerialPort* ComPort_ = nullptr;
     LogPane* logPane_ = nullptr;
     serial::PortComboFollower* portList_ = nullptr;
+    serial::PortReturnFollower* portReturn_ = nullptr;
     QTimer* Timer1_ = nullptr;
     QTimer* Timer2_ = nullptr;
     QLabel* readPanel_ = nullptr;

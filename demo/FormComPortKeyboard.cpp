@@ -5,6 +5,7 @@
 #include "FindBar.h"
 #include "LogPane.h"
 #include "ReceivedPane.h"
+#include "SerialPort.h"
 #include "SignalLamp.h"
 #include "ui_FormComPort.h"
 
@@ -39,6 +40,8 @@ void TFormComPort::setupKeyboard() {
                                    u.SpeedButtonClearRTS,
                                    u.SpeedButtonSetDTR,
                                    u.SpeedButtonClearDTR,
+                                   u.SpeedButtonBreak,
+                                   u.cbReopen,
                                    u.est,
                                    u.cbAnimateReal,
                                    u.cbAnimatingReal,
@@ -56,6 +59,8 @@ void TFormComPort::setupKeyboard() {
                                    u.rbHex,
                                    u.rbText,
                                    u.cbFillSizeCrc,
+                                   u.cbLineEnd,
+                                   u.cbEcho,
                                    u.Memo1};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -110,6 +115,14 @@ void TFormComPort::setupKeyboard() {
     u.sendLine->setAccessibleName(tr("Wyślij"));
     u.pbSendFile->setAccessibleName(tr("Postęp wysyłania pliku"));
     findBar_->query()->setAccessibleName(tr("Znajdź"));
+    u.SpeedButtonBreak->setToolTip(tr("Trzyma linię w stanie przerwy (break) przez %1 ms; lampka "
+                                      "BREAK świeci w tym czasie")
+                                       .arg(serial::SerialPort::breakDuration.count()));
+    u.cbReopen->setToolTip(tr("Gdy urządzenie otwartego portu zniknie i wróci pod tą samą "
+                              "nazwą, port zostanie otwarty ponownie bez pytania"));
+    u.cbLineEnd->setToolTip(tr("Co zostanie wysłane po linii tekstu"));
+    u.cbEcho->setToolTip(
+        tr("Klawisze wpisane w panelu Odebrane pokazują się w nim; na linię idą zawsze"));
 
     for (auto [lamp, face] : {std::pair{ComSignalRX, u.PanelRXLed},
                               {ComSignalTX, u.PanelTXLed},

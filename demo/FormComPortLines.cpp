@@ -46,6 +46,9 @@ void TFormComPort::setupLamps() {
     connect(ComPort_, &serial::SerialPort::opened, this, &TFormComPort::startLineWatch);
     connect(ComPort_, &serial::SerialPort::closed, this, &TFormComPort::startLineWatch);
     connect(ComPort_, &serial::SerialPort::modemLinesChanged, this, &TFormComPort::followLines);
+    // Lit while our own break holds the line; a break received only flashes it.
+    connect(ComPort_, &serial::SerialPort::breakChanged, ComSignalBreak,
+            &serial::SignalLamp::follow);
     connect(ComPort_, &serial::SerialPort::rxChar, this, &TFormComPort::checkLineErrors);
 }
 

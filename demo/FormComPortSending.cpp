@@ -5,6 +5,7 @@
 
 #include "LogPane.h"
 #include "Prompter.h"
+#include "ReceivedPane.h"
 #include "RegularFile.h"
 #include "SerialPort.h"
 #include "ui_FormComPort.h"
@@ -61,6 +62,19 @@ void TFormComPort::setupSending() {
     modes->addButton(ui_->rbHex);
     modes->addButton(ui_->rbText);
     connect(ui_->rbHex, &QRadioButton::toggled, ui_->cbFillSizeCrc, &QWidget::setEnabled);
+    // What ends a text line: chosen for the session, nothing unless the user chooses; a hex line
+    // is the bytes typed.
+    for (const demo::LineEndChoice& choice : demo::cLineEndChoices)
+        ui_->cbLineEnd->addItem(choice.end == demo::LineEnd::None
+                                    ? QCoreApplication::translate("vantrel::demo", choice.caption)
+                                    : QString::fromLatin1(choice.caption),
+                                int(choice.end));
+    ui_->cbLineEnd->setCurrentIndex(ui_->cbLineEnd->findData(int(demo::cDefaultLineEnd)));
+    ui_->cbLineEnd->setEnabled(ui_->rbText->isChecked());
+    connect(ui_->rbText, &QRadioButton::toggled, ui_->cbLineEnd, &QWidget::setEnabled);
+    ui_->cbEcho->setChecked(demo::cDefaultEchoTyped);
+    ui_->Memo->setEchoTyped(demo::cDefaultEchoTyped);
+    connect(ui_->cbEcho, &QCheckBox::toggled, ui_->Memo, &ReceivedPane::setEchoTyped);
     connect(ui_->sendLine, &QLineEdit::returnPressed, this, &TFormComPort::sendLineEntered);
     connect(ui_->sendLine, &QLineEdit::textEdited, ui_->lSendProblem, &QLabel::clear);
     ui_->sendLine->installEventFilter(new HistoryKeys(this));
@@ -100,7 +114,8 @@ void TFormComPort::sendLineEntered() {
     const QString line = ui_->sendLine->text();
     const auto mode = ui_->rbText->isChecked() ? demo::LineMode::Text : demo::LineMode::Hex;
     const auto toSend =
-        demo::lineToSend(line.toStdU16String(), mode, ui_->cbFillSizeCrc->isChecked());
+        demo::lineToSend(line.toStdU16String(), mode, ui_->cbFillSizeCrc->isChecked(),
+                         demo::LineEnd(ui_->cbLineEnd->currentData().toInt()));
     ui_->lSendProblem->setText(QString::fromStdString(toSend.problem));
     if (!toSend.problem.empty() || toSend.bytes.empty() || !ComPort_->isOpen())
         return;

@@ -5,6 +5,7 @@
 #include "LogPane.h"
 #include "PortComboFollower.h"
 #include "PortOption.h"
+#include "PortReturnFollower.h"
 #include "PortSettingsDialog.h"
 #include "Prompter.h"
 #include "ReceivedPane.h"
@@ -52,6 +53,19 @@ void TFormComPort::FormCreate() {
         ui_->ComboBoxDeviceName->setCurrentIndex(0);
         ComboBoxDeviceNameChange();
     });
+    // A device that went away from under the open port and comes back under its name: the port
+    // is offered again, or opened at once when the user ticked so.
+    portReturn_ = new serial::PortReturnFollower(
+        portList_, ui_->ComboBoxDeviceName, ComPort_, ui_->cbReopen,
+        [](const QString& name) {
+            return prompter().confirm(tr("Urządzenie portu %1 jest znowu podłączone. Otworzyć port "
+                                         "ponownie z tymi samymi ustawieniami?")
+                                          .arg(name));
+        },
+        [this] {
+            if (!ComPort_->isOpen())
+                SpeedButtonOpenCloseClick();
+        });
     const bool found = ui_->ComboBoxDeviceName->count() > 0;
     const auto controls =
         demo::portControls(found ? demo::PortState::Closed : demo::PortState::NoDevice);
@@ -151,6 +165,17 @@ void TFormComPort::SpeedButtonSetDTRClick() {
 }
 void TFormComPort::SpeedButtonClearDTRClick() {
     setLine(*this, &serial::SerialPort::setDtr, false);
+}
+
+void TFormComPort::SpeedButtonBreakClick() {
+    try {
+        ComPort_->sendBreak();
+    } catch (const serial::PortError& e) {
+        ComPortError(e);
+        return;
+    }
+    logPane_->append(QString::fromStdString(demo::breakSentText(
+        serial::SerialPort::breakDuration.count(), ComPort_->simulator() != nullptr)));
 }
 
 bool TFormComPort::writeToPort(const QByteArray& bytes) {
@@ -260,7 +285,7 @@ void TFormComPort::UpdatePortControls() {
     ui_->Memo->setEnabled(controls.terminalEnabled);
     ui_->ComboBoxDeviceName->setEnabled(controls.deviceListEnabled);
     for (auto* b : {ui_->SpeedButtonSetRTS, ui_->SpeedButtonClearRTS, ui_->SpeedButtonSetDTR,
-                    ui_->SpeedButtonClearDTR})
+                    ui_->SpeedButtonClearDTR, ui_->SpeedButtonBreak})
         b->setEnabled(controls.lineButtonsEnabled);
     if (controls.terminalEnabled)
         ui_->Memo->setFocus();

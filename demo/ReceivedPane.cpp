@@ -398,6 +398,8 @@ void ReceivedPane::keyPressEvent(QKeyEvent* event) {
         QAbstractScrollArea::keyPressEvent(event); // the arrows and pages scroll
         return;
     }
+    if (!echoTyped_)
+        return; // the window sent it; nothing to show
     const QByteArray utf8 = typed.toUtf8();
     lines_.typed({utf8.constData(), std::size_t(utf8.size())}, QDateTime::currentMSecsSinceEpoch());
     wholeTextStale_ = true;

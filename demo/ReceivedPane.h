@@ -41,6 +41,9 @@ public:
 
     // Bytes that came now; with newLine they start a line of their own.
     void received(std::span<const std::uint8_t> bytes, bool newLine);
+    // Whether keys typed into the pane show there (they go to the line either way).
+    void setEchoTyped(bool on) { echoTyped_ = on; }
+    bool echoesTyped() const { return echoTyped_; }
 
     demo::ByteView view() const { return view_; }
     void setView(demo::ByteView view);
@@ -144,6 +147,7 @@ private:
     QAction selectAll_, copy_, find_, clear_;
     std::optional<Anchor> anchor_, caret_;
     bool selecting_ = false; // the left button is down on the rows
+    bool echoTyped_ = true;
     // The accessible text: made on demand, again after any change.
     mutable QString wholeText_;
     mutable std::vector<int> rowStarts_;

@@ -25,7 +25,7 @@ void TMainForm::setupKeyboard() {
     const QList<QWidget*> order = {
         u.PageControl, u.PageControl->tabBar(),
         // Podstawowe funkcje
-        u.btnOpenClose, u.cbComName, u.cbComSpeed, u.btnTestConnection, u.btnRestart,
+        u.btnOpenClose, u.cbComName, u.cbComSpeed, u.cbReopen, u.btnTestConnection, u.btnRestart,
         u.btnClearScreen, u.seJasnosc, u.btnUstaw, u.cbAuto, u.btnPobierz, u.BitBtn2, u.btshowStruc,
         u.btnClearMemo,
         // Teksty
@@ -80,6 +80,8 @@ void TMainForm::setupKeyboard() {
     u.Memo1->setAccessibleName(tr("Dane nadawane/odbierane ze sterownika"));
     u.pBar->setAccessibleName(tr("Postęp aktualizacji"));
     u.stImage->setAccessibleName(tr("Podgląd"));
+    u.cbReopen->setToolTip(tr("Gdy urządzenie otwartego portu zniknie i wróci pod tą samą "
+                              "nazwą, port zostanie otwarty ponownie bez pytania"));
     const auto describePreview = [this] {
         ui_->stImage->setAccessibleDescription(
             tr("Podgląd wyświetlacza 128 x 32: „%1”, %2, kolor %3 na tle %4, X %5, Y %6")

@@ -2,6 +2,7 @@
 
 #include "LogPane.h"
 #include "PortComboBinding.h"
+#include "PortReturnFollower.h"
 #include "SerialPort.h"
 #include "SimulatorDisplay.h"
 #include "ui_MainForm.h"
@@ -83,7 +84,20 @@ void TMainForm::connectHandlers() {
 }
 
 void TMainForm::connectLink() {
-    serial::bindPortNameBox(ui_->cbComName, ComPort1_);
+    serial::PortComboFollower* list = serial::bindPortNameBox(ui_->cbComName, ComPort1_);
+    // A device that went away from under the open port and comes back under its name: the port
+    // is offered again, or opened at once when the user ticked so.
+    portReturn_ = new serial::PortReturnFollower(
+        list, ui_->cbComName, ComPort1_, ui_->cbReopen,
+        [](const QString& name) {
+            return prompter().confirm(tr("Urządzenie portu %1 jest znowu podłączone. Otworzyć port "
+                                         "ponownie z tymi samymi ustawieniami?")
+                                          .arg(name));
+        },
+        [this] {
+            if (!ComPort1_->isOpen())
+                btnOpenCloseClick();
+        });
     serial::bindSpeedBox(ui_->cbComSpeed, ComPort1_);
     serial::followSimulatorDisplay(ComPort1_, this, ui_->Memo1);
     connect(ComPort1_, &serial::SerialPort::rxChar, this, &TMainForm::ComPort1RxChar);

@@ -27,6 +27,7 @@ class LogPane;
 
 namespace vantrel::serial {
 class SerialPort;
+class PortReturnFollower;
 } // namespace vantrel::serial
 
 namespace Ui {
@@ -47,6 +48,7 @@ public:
     QTimer* Timer1() const { return Timer1_; }
     QTimer* Timer2() const { return Timer2_; }
     serial::SerialPort& ComPort1() { return *ComPort1_; }
+    serial::PortReturnFollower* portReturn() const { return portReturn_; }
     const ReceiveAccumulator& receiver() const { return session_.receiver(); }
     LogPane& logPane() { return *logPane_; }
 
@@ -199,6 +201,7 @@ private:
     QTimer* Timer1_;
     QTimer* Timer2_;
     serial::SerialPort* ComPort1_;
+    serial::PortReturnFollower* portReturn_ = nullptr;
     // The conversation with the controller: receiving, the watchdog, the answers and the search
     // for a controller whose answer was lost.
     Session session_;

@@ -22,8 +22,11 @@ std::string translateWithQt(const char* context, const char* source, int n) {
     return QCoreApplication::translate(context, source, nullptr, n).toStdString();
 }
 
+const QString cLanguageTranslator = QStringLiteral("vantrel.language");
+
 bool installTranslator(QCoreApplication& app, const QString& name, const QString& directory) {
     auto* translator = new QTranslator(&app);
+    translator->setObjectName(cLanguageTranslator);
     if (!translator->load(name, directory)) {
         delete translator;
         return false;
@@ -59,6 +62,13 @@ Language programLanguage(int argc, const char* const* argv) {
 
 bool installLanguage(QCoreApplication& app, Language language, const QString& qtDirectory) {
     initTranslationResources();
+    // A language chosen again replaces the one before: Polish holds only plural forms, and every
+    // other text would still be looked up in a translator left from an earlier choice.
+    for (QTranslator* earlier :
+         app.findChildren<QTranslator*>(cLanguageTranslator, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(earlier);
+        delete earlier;
+    }
     const QString code = QString::fromLatin1(languageCode(language));
     // Polish, the original, has a translation too: it holds only the plural forms, which the
     // texts as written cannot choose.

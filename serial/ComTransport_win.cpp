@@ -262,6 +262,15 @@ bool ComTransport::setDtr(bool on) {
     return true;
 }
 
+void ComTransport::setBreak(bool on) {
+    if (!handle_)
+        throw PortError(notOpenText(name_));
+    const HANDLE handle = handleOf(handle_);
+    if (!(on ? ::SetCommBreak(handle) : ::ClearCommBreak(handle)))
+        throw failure(deviceText("Port %1 nie przyjął przerwy (break): %2").arg(name_),
+                      ::GetLastError());
+}
+
 ModemLines ComTransport::modemLines() const {
     std::lock_guard locker(lock_);
     return lines_;

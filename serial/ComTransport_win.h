@@ -37,6 +37,7 @@ public:
     QByteArray peek(qint64 max) override;
     bool setRts(bool on) override;
     bool setDtr(bool on) override;
+    void setBreak(bool on) override;
     ModemLines modemLines() const override;
     std::optional<DriverErrorCounters> errorCounters() const override;
 

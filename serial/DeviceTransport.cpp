@@ -193,6 +193,13 @@ bool DeviceTransport::setDtr(bool on) {
     return acceptLineRequest(port_.setDataTerminalReady(on));
 }
 
+void DeviceTransport::setBreak(bool on) {
+    const bool done = port_.setBreakEnabled(on);
+    const int code = lastSystemErrorCode();
+    if (!done)
+        throw failure(code, tr("Port %1 nie przyjął przerwy (break): %2").arg(name_));
+}
+
 ModemLines DeviceTransport::modemLines() const {
     const QSerialPort::PinoutSignals pins = port_.pinoutSignals();
     port_.clearError();

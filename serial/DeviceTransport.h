@@ -32,6 +32,7 @@ public:
     bool setRts(bool on) override;
     bool setDtr(bool on) override;
     ModemLines modemLines() const override;
+    void setBreak(bool on) override;
     std::optional<DriverErrorCounters> errorCounters() const override;
 
 private:

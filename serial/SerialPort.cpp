@@ -17,7 +17,12 @@ QStringList SerialPort::availablePorts() {
 }
 
 SerialPort::SerialPort(QObject* parent)
-    : QObject(parent), simOptions_(std::make_unique<sim::ModelOptions>()) {}
+    : QObject(parent), simOptions_(std::make_unique<sim::ModelOptions>()) {
+    breakTimer_ = new QTimer(this);
+    breakTimer_->setSingleShot(true);
+    breakTimer_->setTimerType(Qt::PreciseTimer);
+    connect(breakTimer_, &QTimer::timeout, this, &SerialPort::endBreak);
+}
 
 SerialPort::~SerialPort() {
     // Before the simulator it may serve; nobody is told, the program is going away.
@@ -76,6 +81,7 @@ void SerialPort::open() {
 void SerialPort::close() {
     if (!isOpen())
         return;
+    endBreak();
     retireTransport();
     emit closed();
 }
@@ -122,6 +128,33 @@ bool SerialPort::setRts(bool on) {
 
 bool SerialPort::setDtr(bool on) {
     return openTransport().setDtr(on);
+}
+
+void SerialPort::sendBreak(std::chrono::milliseconds duration) {
+    Transport& transport = openTransport();
+    if (breakOn_)
+        return;
+    transport.setBreak(true);
+    breakOn_ = true;
+    breakTimer_->start(duration);
+    emit breakChanged(true);
+}
+
+void SerialPort::endBreak() {
+    if (!breakOn_)
+        return;
+    breakTimer_->stop();
+    breakOn_ = false;
+    try {
+        if (transport_)
+            transport_->setBreak(false);
+    } catch (const PortError& e) {
+        // A line that will not let go of its break is of no use; say so as any failure.
+        emit breakChanged(false);
+        emit portError(e);
+        return;
+    }
+    emit breakChanged(false);
 }
 
 std::optional<DriverErrorCounters> SerialPort::errorCounters() const {
@@ -182,6 +215,11 @@ void SerialPort::retireTransport() {
 void SerialPort::onLost(const SystemError& reason) {
     if (!isOpen())
         return;
+    if (breakOn_) { // the line is gone: nothing to let go of
+        breakTimer_->stop();
+        breakOn_ = false;
+        emit breakChanged(false);
+    }
     close();
     emit portLost(reason.text);
     emit portError(PortError(reason.text, reason));

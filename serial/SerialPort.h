@@ -16,7 +16,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -33,6 +35,9 @@ class SerialPort : public QObject {
     Q_OBJECT
 public:
     static constexpr qint32 defaultBaudRate = cBaud9600;
+    // How long a terminal's break holds the line: long enough for any receiver at 300 bit/s and
+    // up to see it, as the usual terminals send it.
+    static constexpr std::chrono::milliseconds breakDuration{250};
 
     // The ports present on the system, sorted, followed by "SIM".
     static QStringList availablePorts();
@@ -79,6 +84,11 @@ public:
     // wire. Throw PortError when the port is closed.
     bool setRts(bool on);
     bool setDtr(bool on);
+    // Holds a break on the open line for `duration`, then lets the line go; breakChanged tells
+    // both ends, also a break cut short as the port closes. A break asked for during one is left
+    // to the one running. Throws PortError when closed or when the line refuses the break.
+    void sendBreak(std::chrono::milliseconds duration = breakDuration);
+    bool breakActive() const { return breakOn_; }
     // All off while closed or where the device cannot tell.
     ModemLines modemLines() const;
     // The driver's error counters of the open device; nothing while closed or where the device
@@ -111,6 +121,8 @@ signals:
     // program need not read the lines on a clock; never sent for a device without such lines.
     void modemLinesChanged(vantrel::serial::ModemLines lines);
     void portNameChanged(const QString& name);
+    // A break began (true) or ended (false) on our line.
+    void breakChanged(bool on);
     void baudRateChanged(qint32 baud);
     // The simulated controller's display changed.
     void simulatorDisplayChanged();
@@ -125,6 +137,7 @@ private:
     void onDataArrived();
     void endWrite();
     void announceWaitingBytes();
+    void endBreak();
 
     QString name_;
     qint32 baud_ = defaultBaudRate;
@@ -134,6 +147,8 @@ private:
     Transport* transport_ = nullptr;
     std::unique_ptr<sim::ModelOptions> simOptions_;
     std::unique_ptr<sim::ControllerModel> simModel_;
+    QTimer* breakTimer_ = nullptr;
+    bool breakOn_ = false;
     bool writing_ = false;
     bool rxDeferred_ = false;
 };

@@ -71,6 +71,12 @@ bool SimTransport::setLine(bool& line, bool on) {
     return true;
 }
 
+void SimTransport::setBreak(bool on) {
+    if (!open_)
+        throw PortError(tr("Port SIM nie jest otwarty"));
+    breakOn_ = on;
+}
+
 QByteArray SimTransport::read(qint64 max) {
     const QByteArray taken = received_.left(max);
     received_.remove(0, taken.size());

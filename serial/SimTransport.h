@@ -34,6 +34,10 @@ public:
     bool setRts(bool on) override { return setLine(rts_, on); }
     bool setDtr(bool on) override { return setLine(dtr_, on); }
     ModemLines modemLines() const override { return {.cts = rts_, .dsr = dtr_}; }
+    // The simulated line holds the break; the simulated controller, like a receiver that frames
+    // bytes only, takes no byte and no action from it.
+    void setBreak(bool on) override;
+    bool breakOn() const { return breakOn_; }
 
 signals:
     void displayChanged();
@@ -46,6 +50,7 @@ private:
     sim::ControllerModel& model_;
     bool rts_ = false;
     bool dtr_ = false;
+    bool breakOn_ = false;
     sim::PacedLine toPc_;
     // The speed of each run queued on toPc_, with the bytes it has left, in line order.
     std::deque<std::pair<std::size_t, std::uint32_t>> runSpeeds_;

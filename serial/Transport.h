@@ -43,6 +43,9 @@ public:
     virtual bool setRts(bool on) = 0;
     virtual bool setDtr(bool on) = 0;
     virtual ModemLines modemLines() const = 0;
+    // Holds the line at space (a break) while on, and lets it go; throws PortError when the line
+    // refuses. A pseudo-terminal takes the request and has no line to hold.
+    virtual void setBreak(bool on) = 0;
     // The driver's error counters; nothing where the device keeps none (a pseudo-terminal, the
     // simulator, systems other than Linux).
     virtual std::optional<DriverErrorCounters> errorCounters() const { return std::nullopt; }

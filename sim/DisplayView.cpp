@@ -3,11 +3,34 @@
 #include "DisplayRender.h"
 
 #include <QPainter>
+#include <QStringList>
 
 namespace vantrel::sim {
 
+QString describeDisplay(const DisplayState& state) {
+    const auto text = [](const std::u16string& t) { return QString::fromStdU16String(t); };
+    QStringList parts;
+    if (state.staticText)
+        parts << DisplayView::tr("tekst statyczny „%1”").arg(text(state.staticText->text));
+    if (state.graphic)
+        parts << DisplayView::tr("grafika nr %1").arg(*state.graphic);
+    for (std::size_t i = 0; i < state.windows.size(); ++i)
+        if (state.windows[i])
+            parts << DisplayView::tr("okno tekstu %1: „%2”")
+                         .arg(i + 1)
+                         .arg(text(state.windows[i]->text));
+    if (parts.isEmpty())
+        parts << DisplayView::tr("wyświetlacz pusty");
+    parts << (state.brightness == 0
+                  ? DisplayView::tr("jasność automatyczna")
+                  : DisplayView::tr("jasność %1 z %2").arg(state.brightness).arg(cMaxBrightness));
+    return parts.join(QStringLiteral("; "));
+}
+
 DisplayView::DisplayView(QWidget* parent) : QWidget(parent), image_(renderDisplay({})) {
     setWindowTitle(tr("Wyświetlacz SIM"));
+    setAccessibleName(tr("Wyświetlacz symulatora 128 x 32"));
+    setAccessibleDescription(describeDisplay(state_));
     setMinimumSize(cDisplayWidth, cDisplayHeight);
     animation_.setTimerType(Qt::PreciseTimer);
     animation_.setInterval(cAnimationTick);
@@ -21,6 +44,8 @@ void DisplayView::showState(const DisplayState& state) {
             windowSince_[i].start();
         anyAnimated = anyAnimated || (state.windows[i] && isAnimated(*state.windows[i]));
     }
+    if (state != state_ || accessibleDescription().isEmpty())
+        setAccessibleDescription(describeDisplay(state));
     state_ = state;
     if (anyAnimated)
         animation_.start();

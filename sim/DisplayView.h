@@ -15,6 +15,10 @@
 
 namespace vantrel::sim {
 
+// What the display shows, in words a screen reader says: the static text or the stored graphic,
+// each text window's text, and the brightness.
+QString describeDisplay(const DisplayState& state);
+
 class DisplayView : public QWidget {
     Q_OBJECT
 
@@ -28,6 +32,7 @@ public:
     // its own; a window's animation starts over when its settings change.
     static constexpr std::chrono::milliseconds cAnimationTick{10};
 
+    // Also keeps the accessible description (describeDisplay) in line with what is shown.
     void showState(const DisplayState& state);
     // Redraws only when the model's display changed since the last call.
     void showModel(const ControllerModel& model);

@@ -110,9 +110,34 @@ LineToSend withSizeAndChecksum(Bytes frame) {
     return {std::move(frame), {}};
 }
 
-LineToSend lineToSend(std::u16string_view line, LineMode mode, bool fillSizeAndChecksum) {
-    if (mode == LineMode::Text)
-        return {textLineBytes(line), {}};
+const LineEndChoice cLineEndChoices[4] = {
+    {LineEnd::None, VANTREL_TRANSLATE_NOOP("vantrel::demo", "nic")},
+    {LineEnd::Cr, "CR"},
+    {LineEnd::Lf, "LF"},
+    {LineEnd::CrLf, "CR LF"}};
+
+Bytes lineEndBytes(LineEnd end) {
+    switch (end) {
+    case LineEnd::None:
+        return {};
+    case LineEnd::Cr:
+        return {'\r'};
+    case LineEnd::Lf:
+        return {'\n'};
+    case LineEnd::CrLf:
+        return {'\r', '\n'};
+    }
+    return {};
+}
+
+LineToSend lineToSend(std::u16string_view line, LineMode mode, bool fillSizeAndChecksum,
+                      LineEnd end) {
+    if (mode == LineMode::Text) {
+        Bytes bytes = textLineBytes(line);
+        const Bytes after = lineEndBytes(end);
+        bytes.insert(bytes.end(), after.begin(), after.end());
+        return {std::move(bytes), {}};
+    }
     LineToSend parsed = parseHexLine(line);
     if (!parsed.problem.empty() || !fillSizeAndChecksum || parsed.bytes.empty())
         return parsed;

@@ -16,6 +16,27 @@ namespace vantrel::demo {
 
 enum class LineMode { Hex, Text };
 
+// What goes after a line of text sent from the send line. Nothing, as the terminal always did,
+// unless the user chooses otherwise.
+enum class LineEnd { None, Cr, Lf, CrLf };
+inline constexpr LineEnd cDefaultLineEnd = LineEnd::None;
+
+// The choices in the order offered, each with its caption (English letters, as on every
+// terminal: "CR LF"; "nic" for nothing is translated where it is shown).
+struct LineEndChoice {
+    LineEnd end;
+    const char* caption;
+};
+extern const LineEndChoice cLineEndChoices[4];
+
+// The bytes a line end stands for.
+Bytes lineEndBytes(LineEnd end);
+
+// Whether keys typed into the received pane show there besides going to the line: they do, as
+// the terminal always did, unless the user switches it off. A terminal on a line whose far end
+// echoes would show each key twice.
+inline constexpr bool cDefaultEchoTyped = true;
+
 // The bytes a send line stands for, or why it cannot go (then nothing is sent).
 struct LineToSend {
     Bytes bytes;
@@ -36,8 +57,11 @@ Bytes textLineBytes(std::u16string_view line);
 LineToSend withSizeAndChecksum(Bytes frame);
 
 // The whole decision for a line: read as hex or text; Size and checksum filled in when asked
-// (hex only: a text line goes as typed).
-LineToSend lineToSend(std::u16string_view line, LineMode mode, bool fillSizeAndChecksum);
+// (hex only: a text line goes as typed), and the line end chosen after a text line (a hex line
+// is the bytes typed, nothing added). An empty text line with a line end sends the line end
+// alone, as Enter on an empty line does in a terminal.
+LineToSend lineToSend(std::u16string_view line, LineMode mode, bool fillSizeAndChecksum,
+                      LineEnd end = cDefaultLineEnd);
 
 // The lines sent, newest last, recalled with Up and Down as in a shell: Up goes to older lines,
 // Down back to newer ones and, past the newest, to the line that was being typed when Up was first

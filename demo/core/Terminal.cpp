@@ -35,6 +35,14 @@ std::string portLostText(int code, std::string_view port, std::string_view text)
                       {std::to_string(code), port, text});
 }
 
+std::string breakSentText(std::int64_t ms, bool simulated) {
+    return withValues(simulated ? translate("vantrel::demo",
+                                            "Przerwa (break) %1 ms; symulowany sterownik nie "
+                                            "reaguje na przerwę.")
+                                : translate("vantrel::demo", "Przerwa (break) %1 ms"),
+                      {std::to_string(ms)});
+}
+
 std::string simulatorSpeedHint(std::int64_t portBaud, std::int64_t controllerBaud) {
     if (portBaud == controllerBaud)
         return {};

@@ -58,6 +58,10 @@ std::string portErrorText(int code, std::string_view text);
 // closed.
 std::string portLostText(int code, std::string_view port, std::string_view text);
 
+// The sent pane's line for a break held on the line for ms. The simulated controller takes no
+// action on a break, and the line says so there.
+std::string breakSentText(std::int64_t ms, bool simulated);
+
 // A word for the user when the simulated controller cannot hear the port: it listens at its own
 // speed (9600 bit/s after power-on) while the program opens at another, and bytes at the wrong
 // speed are lost without a sign. Empty when the speeds agree.

@@ -111,6 +111,22 @@
         <source>Wysłane</source>
         <translation>Sent</translation>
     </message>
+    <message>
+        <source>Wyślij &amp;break</source>
+        <translation>Send &amp;break</translation>
+    </message>
+    <message>
+        <source>Otwieraj ponownie sa&amp;moczynnie</source>
+        <translation>Reopen auto&amp;matically</translation>
+    </message>
+    <message>
+        <source>Koniec linii:</source>
+        <translation>Line end:</translation>
+    </message>
+    <message>
+        <source>Echo wpisanych &amp;znaków</source>
+        <translation>Echo typed &amp;keys</translation>
+    </message>
 </context>
 <context>
     <name>MainForm</name>
@@ -119,64 +135,16 @@
         <translation>Flasher/Tester Vantrel V1.02 2017-06-12</translation>
     </message>
     <message>
-        <source>Podstawowe funkcje</source>
-        <translation>Basic functions</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Open</translation>
-    </message>
-    <message>
-        <source>Test connection</source>
-        <translation>Test connection</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Restart</translation>
-    </message>
-    <message>
-        <source>Czyść ekran</source>
-        <translation>Clear display</translation>
     </message>
     <message>
         <source>Jasność</source>
         <translation>Brightness</translation>
     </message>
     <message>
-        <source>Automat</source>
-        <translation>Automatic</translation>
-    </message>
-    <message>
-        <source>Ustaw</source>
-        <translation>Set</translation>
-    </message>
-    <message>
-        <source>Pobierz</source>
-        <translation>Read</translation>
-    </message>
-    <message>
         <source>Informacja</source>
         <translation>Information</translation>
-    </message>
-    <message>
-        <source>Pobierz informacje ze sterownika</source>
-        <translation>Read the information from the controller</translation>
-    </message>
-    <message>
-        <source>Show Structs</source>
-        <translation>Show Structs</translation>
-    </message>
-    <message>
-        <source>Czyść okno z LOGiem</source>
-        <translation>Clear the LOG window</translation>
-    </message>
-    <message>
-        <source>Teksty</source>
-        <translation>Texts</translation>
-    </message>
-    <message>
-        <source>Statyczny tekst</source>
-        <translation>Static text</translation>
     </message>
     <message>
         <source>Kolor:</source>
@@ -191,10 +159,6 @@
         <translation>Font:</translation>
     </message>
     <message>
-        <source>Animuj statyczny tekst fps:</source>
-        <translation>Animate static text, fps:</translation>
-    </message>
-    <message>
         <source>Pos X:</source>
         <translation>Pos X:</translation>
     </message>
@@ -205,14 +169,6 @@
     <message>
         <source>Przykładowy tekst statyczny</source>
         <translation>Sample static text</translation>
-    </message>
-    <message>
-        <source>Wyślij</source>
-        <translation>Send</translation>
-    </message>
-    <message>
-        <source>Tekst dynamiczny określony rozmiarem</source>
-        <translation>Dynamic text of a given size</translation>
     </message>
     <message>
         <source>Autonomiczna animacja tekstu numer:</source>
@@ -259,44 +215,8 @@
         <translation>Dyn. Text 1</translation>
     </message>
     <message>
-        <source>Grafika</source>
-        <translation>Graphics</translation>
-    </message>
-    <message>
         <source>Wybierz grafikę:</source>
         <translation>Choose a graphic:</translation>
-    </message>
-    <message>
-        <source>Wyświetl</source>
-        <translation>Show</translation>
-    </message>
-    <message>
-        <source>Aktualizacja</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Upgreade CPU</source>
-        <translation>Upgrade CPU</translation>
-    </message>
-    <message>
-        <source>Flashing GFX</source>
-        <translation>Flashing GFX</translation>
-    </message>
-    <message>
-        <source>komenda Upgreade CPU</source>
-        <translation>Upgrade CPU command</translation>
-    </message>
-    <message>
-        <source>Switch from 115200bps to 9600bps</source>
-        <translation>Switch from 115200bps to 9600bps</translation>
-    </message>
-    <message>
-        <source>Switch from 9600bps to 115200bps</source>
-        <translation>Switch from 9600bps to 115200bps</translation>
-    </message>
-    <message>
-        <source>Ponów niepotwierdzoną stronę do 3 razy, zanim zapytasz</source>
-        <translation>Resend an unconfirmed page up to 3 times before asking</translation>
     </message>
     <message>
         <source>Dane nadawane/odbierane ze sterownika</source>
@@ -305,6 +225,106 @@
     <message>
         <source>Czekam na Twój ruch....</source>
         <translation>Waiting for your move....</translation>
+    </message>
+    <message>
+        <source>&amp;Podstawowe funkcje</source>
+        <translation>&amp;Basic functions</translation>
+    </message>
+    <message>
+        <source>Test &amp;connection</source>
+        <translation>Test &amp;connection</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Restart</translation>
+    </message>
+    <message>
+        <source>Czyść &amp;ekran</source>
+        <translation>Clear &amp;display</translation>
+    </message>
+    <message>
+        <source>&amp;Ustaw</source>
+        <translation>&amp;Set</translation>
+    </message>
+    <message>
+        <source>Auto&amp;mat</source>
+        <translation>Auto&amp;matic</translation>
+    </message>
+    <message>
+        <source>Po&amp;bierz</source>
+        <translation>R&amp;ead</translation>
+    </message>
+    <message>
+        <source>Pobierz &amp;informacje ze sterownika</source>
+        <translation>Read the &amp;information from the controller</translation>
+    </message>
+    <message>
+        <source>Otwieraj po&amp;nownie samoczynnie</source>
+        <translation>Reope&amp;n automatically</translation>
+    </message>
+    <message>
+        <source>&amp;Show Structs</source>
+        <translation>Sho&amp;w Structs</translation>
+    </message>
+    <message>
+        <source>Czyść okno z &amp;LOGiem</source>
+        <translation>Clear the &amp;LOG window</translation>
+    </message>
+    <message>
+        <source>&amp;Teksty</source>
+        <translation>&amp;Texts</translation>
+    </message>
+    <message>
+        <source>&amp;Statyczny tekst</source>
+        <translation>&amp;Static text</translation>
+    </message>
+    <message>
+        <source>A&amp;nimuj statyczny tekst fps:</source>
+        <translation>A&amp;nimate static text, fps:</translation>
+    </message>
+    <message>
+        <source>&amp;Wyślij</source>
+        <translation>S&amp;end</translation>
+    </message>
+    <message>
+        <source>Tekst &amp;dynamiczny określony rozmiarem</source>
+        <translation>&amp;Dynamic text of a given size</translation>
+    </message>
+    <message>
+        <source>&amp;Grafika</source>
+        <translation>&amp;Graphics</translation>
+    </message>
+    <message>
+        <source>&amp;Wyświetl</source>
+        <translation>&amp;Show</translation>
+    </message>
+    <message>
+        <source>&amp;Aktualizacja</source>
+        <translation>&amp;Update</translation>
+    </message>
+    <message>
+        <source>&amp;Upgreade CPU</source>
+        <translation>Upgrade &amp;CPU</translation>
+    </message>
+    <message>
+        <source>&amp;Flashing GFX</source>
+        <translation>&amp;Flashing GFX</translation>
+    </message>
+    <message>
+        <source>&amp;komenda Upgreade CPU</source>
+        <translation>Upgrade CPU co&amp;mmand</translation>
+    </message>
+    <message>
+        <source>Switch from 115200bps to &amp;9600bps</source>
+        <translation>Switch from 115200bps to &amp;9600bps</translation>
+    </message>
+    <message>
+        <source>Switch from 9600bps to &amp;115200bps</source>
+        <translation>Switch from 9600bps to &amp;115200bps</translation>
+    </message>
+    <message>
+        <source>Ponów niepotwierdzoną stronę do 3 &amp;razy, zanim zapytasz</source>
+        <translation>&amp;Resend an unconfirmed page up to 3 times before asking</translation>
     </message>
 </context>
 <context>
@@ -765,6 +785,26 @@
         <source>%1 (zamknięty)</source>
         <translation>%1 (closed)</translation>
     </message>
+    <message>
+        <source>Trzyma linię w stanie przerwy (break) przez %1 ms; lampka BREAK świeci w tym czasie</source>
+        <translation>Holds the line in the break state for %1 ms; the BREAK lamp is lit meanwhile</translation>
+    </message>
+    <message>
+        <source>Gdy urządzenie otwartego portu zniknie i wróci pod tą samą nazwą, port zostanie otwarty ponownie bez pytania</source>
+        <translation>When the device of the open port goes away and comes back under the same name, the port is opened again without asking</translation>
+    </message>
+    <message>
+        <source>Co zostanie wysłane po linii tekstu</source>
+        <translation>What is sent after a line of text</translation>
+    </message>
+    <message>
+        <source>Klawisze wpisane w panelu Odebrane pokazują się w nim; na linię idą zawsze</source>
+        <translation>Keys typed into the Received pane show in it; they go to the line either way</translation>
+    </message>
+    <message>
+        <source>Urządzenie portu %1 jest znowu podłączone. Otworzyć port ponownie z tymi samymi ustawieniami?</source>
+        <translation>The device of port %1 is connected again. Open the port again with the same settings?</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TMainForm</name>
@@ -923,6 +963,14 @@
     <message>
         <source>Trwa aktualizacja danych graficznych. Zamknięcie portu ją przerwie: sterownik zostanie z niepełnym obrazem graficznym. Czy przerwać aktualizację?</source>
         <translation>A graphics update is running. Closing the port stops it: the controller will be left with an incomplete graphics image. Stop the update?</translation>
+    </message>
+    <message>
+        <source>Gdy urządzenie otwartego portu zniknie i wróci pod tą samą nazwą, port zostanie otwarty ponownie bez pytania</source>
+        <translation>When the device of the open port goes away and comes back under the same name, the port is opened again without asking</translation>
+    </message>
+    <message>
+        <source>Urządzenie portu %1 jest znowu podłączone. Otworzyć port ponownie z tymi samymi ustawieniami?</source>
+        <translation>The device of port %1 is connected again. Open the port again with the same settings?</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1451,18 @@ Exit codes:
         <source>SIM słucha z prędkością %1 bit/s, port wysyła z %2: wybierz %1 w &quot;Config ...&quot;</source>
         <translation>SIM listens at %1 bit/s, the port sends at %2: choose %1 in &quot;Config ...&quot;</translation>
     </message>
+    <message>
+        <source>nic</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>Przerwa (break) %1 ms; symulowany sterownik nie reaguje na przerwę.</source>
+        <translation>Break %1 ms; the simulated controller takes no action on a break.</translation>
+    </message>
+    <message>
+        <source>Przerwa (break) %1 ms</source>
+        <translation>Break %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::flash</name>
@@ -1743,6 +1803,10 @@ A second Ctrl-C ends at once.
         <source>Port %1 nie przyjmuje ustawień linii: %2</source>
         <translation>Port %1 refuses the line settings: %2</translation>
     </message>
+    <message>
+        <source>Port %1 nie przyjął przerwy (break): %2</source>
+        <translation>Port %1 refused the break: %2</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::serial::PortSettingsDialog</name>
@@ -2058,6 +2122,34 @@ needs go together: one without the other is refused.
     <message>
         <source>Wyświetlacz SIM</source>
         <translation>SIM display</translation>
+    </message>
+    <message>
+        <source>tekst statyczny „%1”</source>
+        <translation>static text “%1”</translation>
+    </message>
+    <message>
+        <source>grafika nr %1</source>
+        <translation>graphic no. %1</translation>
+    </message>
+    <message>
+        <source>okno tekstu %1: „%2”</source>
+        <translation>text window %1: “%2”</translation>
+    </message>
+    <message>
+        <source>wyświetlacz pusty</source>
+        <translation>display empty</translation>
+    </message>
+    <message>
+        <source>jasność automatyczna</source>
+        <translation>brightness automatic</translation>
+    </message>
+    <message>
+        <source>jasność %1 z %2</source>
+        <translation>brightness %1 of %2</translation>
+    </message>
+    <message>
+        <source>Wyświetlacz symulatora 128 x 32</source>
+        <translation>Simulator display 128 x 32</translation>
     </message>
 </context>
 <context>

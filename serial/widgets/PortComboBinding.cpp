@@ -56,7 +56,7 @@ void applySpeed(QComboBox* box, SerialPort* port, const QString& text) {
 
 } // namespace
 
-void bindPortNameBox(QComboBox* box, SerialPort* port) {
+PortComboFollower* bindPortNameBox(QComboBox* box, SerialPort* port) {
     box->setEditable(false);
     box->clear();
     // The list follows the ports present; the choice it moves is applied to the port, which is
@@ -73,6 +73,7 @@ void bindPortNameBox(QComboBox* box, SerialPort* port) {
                      [port](const QString& name) { port->setPortName(name); });
     QObject::connect(port, &SerialPort::portNameChanged, box,
                      [box](const QString& name) { showName(box, name); });
+    return follower;
 }
 
 void bindSpeedBox(QComboBox* box, SerialPort* port) {

@@ -9,6 +9,7 @@ class QComboBox;
 
 namespace vantrel::serial {
 
+class PortComboFollower;
 class SerialPort;
 
 // The speed box's entries; "Custom" stands for a speed outside the list.
@@ -17,8 +18,8 @@ extern const QStringList speedChoices;
 // Lists the ports present and the simulator, and keeps the list in line with the ports present
 // while the program runs (PortComboFollower). A port without a name yet gets the start choice.
 // Choosing a name on an open port reopens it there; a failure to open throws PortError out of
-// the choice and leaves the port closed under the new name.
-void bindPortNameBox(QComboBox* box, SerialPort* port);
+// the choice and leaves the port closed under the new name. Gives the list's follower.
+PortComboFollower* bindPortNameBox(QComboBox* box, SerialPort* port);
 
 // Choosing a speed re-clocks an open port at once; "Custom" changes nothing.
 void bindSpeedBox(QComboBox* box, SerialPort* port);

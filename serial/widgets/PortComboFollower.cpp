@@ -92,6 +92,7 @@ void PortComboFollower::apply(const QList<PortEntry>& present) {
     const PortListView next = followPorts(shown, portNames(present), port_->isOpen(), layout_);
     if (next != shown)
         show(next);
+    emit presentRead(portNames(present));
 }
 
 void PortComboFollower::show(const PortListView& next) {

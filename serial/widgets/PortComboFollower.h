@@ -48,6 +48,10 @@ public:
     void apply(const QList<PortEntry>& present);
     PortListSource* source() const { return source_; }
 
+signals:
+    // After each scan the box was brought in line with: the system's names, sorted.
+    void presentRead(const QStringList& names);
+
 private:
     void show(const PortListView& next);
 

@@ -11,12 +11,14 @@
 #include "WindowFixture.h"
 #include "ui_FormComPort.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+#include <unistd.h>
 
 using namespace vantrel;
 
@@ -39,6 +41,8 @@ private slots:
     void init();
     void cleanup();
     void deviceListFollowsPlugAndPull();
+    void deviceBackIsOpenedAgain_data();
+    void deviceBackIsOpenedAgain();
     void devicesAreReadAfterTheFirstPaint_data();
     void devicesAreReadAfterTheFirstPaint();
     void bothPanesSave();
@@ -106,6 +110,62 @@ void TestDemoPortsLog::deviceListFollowsPlugAndPull() {
     QVERIFY(!form->ComPort().isOpen());
     QVERIFY(ui().ComboBoxDeviceName->isEnabled());
     QVERIFY(prompts.shown.isEmpty());
+}
+
+void TestDemoPortsLog::deviceBackIsOpenedAgain_data() {
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("asked, yes") << false << true << true;
+    QTest::newRow("asked, no") << false << false << false;
+    QTest::newRow("ticked: at once") << true << false << true;
+}
+
+// An adapter pulled and plugged in again: its link (as under /dev/serial/by-id) goes and comes
+// back pointing at a new device. The port is offered again, or opened at once when ticked, at
+// the speed it had when it went.
+void TestDemoPortsLog::deviceBackIsOpenedAgain() {
+    QFETCH(bool, ticked);
+    QFETCH(bool, answer);
+    QFETCH(bool, reopened);
+    QTemporaryDir dir;
+    const QString link = dir.filePath("ttyUSB7");
+    auto first = std::make_unique<test::PtyPair>();
+    QCOMPARE(
+        ::symlink(first->slavePath().toLocal8Bit().constData(), link.toLocal8Bit().constData()), 0);
+    ports.plug(link);
+    ui().ComboBoxDeviceName->setCurrentText(link);
+    ui().cbReopen->setChecked(ticked);
+    form->ComPort().setBaudRate(19200);
+    click(ui().SpeedButtonOpenClose);
+    QVERIFY(form->ComPort().isOpen());
+
+    first->closeMaster(); // pulled
+    QTRY_VERIFY(!form->ComPort().isOpen());
+    QCOMPARE(::unlink(link.toLocal8Bit().constData()), 0);
+    ports.pull(link);
+    QCOMPARE(entries(), QStringList{simName});
+    form->ComPort().setBaudRate(9600); // the box's choice moved on; the lost line's speed is kept
+    QVERIFY(prompts.texts("confirm").isEmpty());
+
+    test::PtyPair second; // plugged in again: a new device under the same link
+    QCOMPARE(
+        ::symlink(second.slavePath().toLocal8Bit().constData(), link.toLocal8Bit().constData()), 0);
+    prompts.confirmAnswers.enqueue(answer);
+    ports.plug(link);
+    QCOMPARE(prompts.texts("confirm").size(), ticked ? 0 : 1);
+    if (!ticked)
+        QVERIFY(prompts.texts("confirm").first().contains(link));
+    QCOMPARE(form->ComPort().isOpen(), reopened);
+    if (!reopened)
+        return;
+    QCOMPARE(ui().ComboBoxDeviceName->currentText(), link);
+    QCOMPARE(form->ComPort().portName(), link);
+    QCOMPARE(second.slaveBaudRate(), 19200);
+    QTest::keyClicks(ui().Memo, "B");
+    QCOMPARE(second.read(1, 3000), QByteArray("B"));
+    ports.plug(QStringLiteral("ttyS9")); // a later scan offers nothing more
+    QCOMPARE(prompts.texts("confirm").size(), ticked ? 0 : 1);
 }
 
 void TestDemoPortsLog::devicesAreReadAfterTheFirstPaint_data() {

@@ -15,6 +15,7 @@ using namespace vantrel::demo;
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(vantrel::demo::LineMode)
+Q_DECLARE_METATYPE(vantrel::demo::LineEnd)
 
 namespace {
 
@@ -41,6 +42,9 @@ class TestDemoSendCore : public QObject {
 private slots:
     void lines_data();
     void lines();
+    void lineEnds_data();
+    void lineEnds();
+    void lineEndChoicesSayTheirBytes();
     void history_data();
     void history();
     void fileSendKeepsPace_data();
@@ -126,6 +130,55 @@ void TestDemoSendCore::lines() {
 
 // Each step: "+x" sends the line x (the box empties), "U" and "D" are the arrow keys; after each
 // key, the box shows what the history gave or keeps its text.
+void TestDemoSendCore::lineEnds_data() {
+    QTest::addColumn<LineMode>("mode");
+    QTest::addColumn<bool>("fill");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<LineEnd>("end");
+    QTest::addColumn<QByteArray>("sent");
+    const auto T = LineMode::Text;
+    QTest::newRow("text, nothing") << T << false << "AT" << LineEnd::None << QByteArray("41 54");
+    QTest::newRow("text, CR") << T << false << "AT" << LineEnd::Cr << QByteArray("41 54 0D");
+    QTest::newRow("text, LF") << T << false << "AT" << LineEnd::Lf << QByteArray("41 54 0A");
+    QTest::newRow("text, CR LF") << T << false << "AT" << LineEnd::CrLf
+                                 << QByteArray("41 54 0D 0A");
+    QTest::newRow("empty text, CR LF: the line end alone")
+        << T << false << "" << LineEnd::CrLf << QByteArray("0D 0A");
+    QTest::newRow("empty text, nothing: nothing")
+        << T << false << "" << LineEnd::None << QByteArray();
+    // A hex line is the bytes typed: a frame typed by hand must not grow a byte.
+    QTest::newRow("hex, CR LF chosen: as typed")
+        << LineMode::Hex << false << "41 54" << LineEnd::CrLf << QByteArray("41 54");
+    QTest::newRow("hex filled, CR chosen: the frame alone")
+        << LineMode::Hex << true << "1B 01 00 00 00 00 00 00 0D 0A" << LineEnd::Cr
+        << hex(withChecksum(commandFrame(cmd_TestConnect)));
+}
+
+void TestDemoSendCore::lineEnds() {
+    QFETCH(LineMode, mode);
+    QFETCH(bool, fill);
+    QFETCH(QString, line);
+    QFETCH(LineEnd, end);
+    QFETCH(QByteArray, sent);
+    const LineToSend result = lineToSend(line.toStdU16String(), mode, fill, end);
+    QCOMPARE(QString::fromStdString(result.problem), QString());
+    QCOMPARE(hex(result.bytes), sent);
+}
+
+// The list offers each end once, nothing first, and each caption names the bytes that go.
+void TestDemoSendCore::lineEndChoicesSayTheirBytes() {
+    QStringList captions;
+    for (const LineEndChoice& choice : cLineEndChoices) {
+        QStringList named;
+        for (const std::uint8_t byte : lineEndBytes(choice.end))
+            named << (byte == '\r' ? "CR" : byte == '\n' ? "LF" : "?");
+        captions << (named.isEmpty() ? QString::fromLatin1(choice.caption) : named.join(' '));
+        QCOMPARE(QString::fromLatin1(choice.caption), captions.last());
+    }
+    QCOMPARE(captions, (QStringList{"nic", "CR", "LF", "CR LF"}));
+    QCOMPARE(cLineEndChoices[0].end, cDefaultLineEnd);
+}
+
 void TestDemoSendCore::history_data() {
     QTest::addColumn<int>("bound");
     QTest::addColumn<QStringList>("steps");

@@ -10,12 +10,15 @@
 #include "PtyPair.h"
 #include "ReceivedPane.h"
 #include "SerialPort.h"
+#include "SignalLamp.h"
 #include "WidgetProbe.h"
 #include "WindowFixture.h"
 #include "ui_FormComPort.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,6 +56,10 @@ private slots:
     void findsHexAcrossALinesEnd();
     void findsTextAndGoesRound();
     void aScreenReaderReadsTheRows();
+    void breakLightsTheLampWhileItLasts();
+    void typedKeysEchoAsChosen_data();
+    void typedKeysEchoAsChosen();
+    void textLinesEndAsChosen();
 
 private:
     Ui::FormComPort& ui() { return form->ui(); }
@@ -308,6 +315,67 @@ void TestDemoTerminal::aScreenReaderReadsTheRows() {
     QVERIFY(text->text(0, text->characterCount()).endsWith("\n20 21 22 23 24 25 26 27 61 62 "));
     press(form.get(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(text->characterCount(), 0);
+}
+
+// The BREAK lamp is lit while our break holds the line, and the sent pane says it went. A
+// pseudo-terminal's master sees nothing of a break (the request is taken, no line is held), so
+// the far end's side is only that no byte came.
+void TestDemoTerminal::breakLightsTheLampWhileItLasts() {
+    QVERIFY(!form->ComSignalBreak->isLit());
+    QTest::mouseClick(ui().SpeedButtonBreak, Qt::LeftButton);
+    QVERIFY(form->ComSignalBreak->isLit());
+    QVERIFY(form->ComPort().breakActive());
+    QCOMPARE(ui().PanelBreakLed->accessibleName(), QString("BREAK: włączony"));
+    form->logPane().flush();
+    QVERIFY(ui().Memo1->toPlainText().endsWith("Przerwa (break) 250 ms"));
+    QTRY_VERIFY_WITH_TIMEOUT(!form->ComSignalBreak->isLit(), 3000);
+    QVERIFY(!form->ComPort().breakActive());
+    QCOMPARE(ui().PanelBreakLed->accessibleName(), QString("BREAK: wyłączony"));
+    QCOMPARE(pty->readUntilQuiet(50, 200), QByteArray());
+    QVERIFY(prompts.shown.isEmpty());
+
+    QTest::mouseClick(ui().SpeedButtonOpenClose, Qt::LeftButton);
+    QVERIFY(!ui().SpeedButtonBreak->isEnabled());
+}
+
+void TestDemoTerminal::typedKeysEchoAsChosen_data() {
+    QTest::addColumn<bool>("echo");
+    QTest::newRow("echo on (as always)") << true;
+    QTest::newRow("echo off") << false;
+}
+
+// Typed keys go to the line either way; the pane shows them only while echo is on.
+void TestDemoTerminal::typedKeysEchoAsChosen() {
+    QFETCH(bool, echo);
+    QVERIFY(ui().cbEcho->isChecked()); // as the terminal always did
+    ui().cbEcho->setChecked(echo);
+    pane().setFocus();
+    QTest::keyClicks(&pane(), "xy");
+    QCOMPARE(pty->read(2, 3000), QByteArray("xy"));
+    pane().flush();
+    QCOMPARE(pane().toPlainText().contains("xy"), echo);
+}
+
+// The line end chosen goes after a text line; a hex line goes as typed, the choice put aside.
+void TestDemoTerminal::textLinesEndAsChosen() {
+    QCOMPARE(ui().cbLineEnd->currentText(), QString("nic")); // as the terminal always did
+    QVERIFY(!ui().cbLineEnd->isEnabled());                   // hex is the start mode
+    QTest::mouseClick(ui().rbText, Qt::LeftButton);
+    QVERIFY(ui().cbLineEnd->isEnabled());
+    ui().cbLineEnd->setCurrentText("CR LF");
+    ui().sendLine->setText("AT");
+    QTest::keyClick(ui().sendLine, Qt::Key_Return);
+    QCOMPARE(pty->read(4, 3000), QByteArray("AT\r\n"));
+
+    ui().cbLineEnd->setCurrentText("LF");
+    QTest::keyClick(ui().sendLine, Qt::Key_Return); // an empty line: its end alone
+    QCOMPARE(pty->read(1, 3000), QByteArray("\n"));
+
+    QTest::mouseClick(ui().rbHex, Qt::LeftButton);
+    QVERIFY(!ui().cbLineEnd->isEnabled());
+    ui().sendLine->setText("41 54");
+    QTest::keyClick(ui().sendLine, Qt::Key_Return);
+    QCOMPARE(pty->readUntilQuiet(100, 3000), QByteArray("AT"));
 }
 
 QTEST_MAIN(TestDemoTerminal)

@@ -11,10 +11,12 @@
 #include "WindowFixture.h"
 #include "ui_MainForm.h"
 
+#include <QCheckBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+#include <unistd.h>
 
 using namespace vantrel;
 
@@ -35,6 +37,8 @@ private slots:
     void init();
     void cleanup();
     void portBoxFollowsPlugAndPull();
+    void deviceBackIsOpenedAgain_data();
+    void deviceBackIsOpenedAgain();
     void logPaneSavesWhatItShowsAndWhatWaits();
 
 private:
@@ -105,6 +109,49 @@ void TestFlasherPortsLog::portBoxFollowsPlugAndPull() {
     QCOMPARE(form->ComPort1().portName(), simName);
     QVERIFY(!form->ComPort1().isOpen());
     QVERIFY(prompts.shown.isEmpty());
+}
+
+void TestFlasherPortsLog::deviceBackIsOpenedAgain_data() {
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("asked, yes") << false;
+    QTest::newRow("ticked: at once") << true;
+}
+
+// An adapter pulled and plugged in again under the same link: the port box's port is offered
+// again, or opened at once when ticked, at the speed it had.
+void TestFlasherPortsLog::deviceBackIsOpenedAgain() {
+    QFETCH(bool, ticked);
+    QTemporaryDir dir;
+    const QString link = dir.filePath("ttyUSB7");
+    auto first = std::make_unique<test::PtyPair>();
+    QCOMPARE(
+        ::symlink(first->slavePath().toLocal8Bit().constData(), link.toLocal8Bit().constData()), 0);
+    ports.plug(link);
+    ui().cbComName->setCurrentText(link);
+    ui().cbComSpeed->setCurrentText("115200");
+    ui().cbReopen->setChecked(ticked);
+    click(ui().btnOpenClose);
+    QVERIFY(form->ComPort1().isOpen());
+
+    first->closeMaster();
+    QTRY_VERIFY(!form->ComPort1().isOpen());
+    QCOMPARE(::unlink(link.toLocal8Bit().constData()), 0);
+    ports.pull(link);
+    QCOMPARE(entries(), QStringList{simName});
+    QVERIFY(prompts.texts("confirm").isEmpty());
+
+    test::PtyPair second;
+    QCOMPARE(
+        ::symlink(second.slavePath().toLocal8Bit().constData(), link.toLocal8Bit().constData()), 0);
+    prompts.confirmAnswers.enqueue(true);
+    ports.plug(link);
+    QCOMPARE(prompts.texts("confirm").size(), ticked ? 0 : 1);
+    QVERIFY(form->ComPort1().isOpen());
+    QCOMPARE(ui().cbComName->currentText(), link);
+    QCOMPARE(ui().btnOpenClose->text(), QString("Close"));
+    QCOMPARE(second.slaveBaudRate(), 115200);
+    form->ComPort1().write("ok");
+    QCOMPARE(second.read(2, 3000), QByteArray("ok"));
 }
 
 void TestFlasherPortsLog::logPaneSavesWhatItShowsAndWhatWaits() {

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -145,7 +146,8 @@ void TestMainForm::namedControls() {
         shown = e->text();
     else if (auto* tabs = qobject_cast<QTabWidget*>(widget->parentWidget()->parentWidget()))
         shown = tabs->tabText(tabs->indexOf(widget));
-    QCOMPARE(shown, caption);
+    // The words as written; an underlined letter (its mark) is no part of them.
+    QCOMPARE(shown.remove(QRegularExpression(QStringLiteral("&(?!&)"))), caption);
 }
 
 void TestMainForm::unitDataStartsZeroed() {

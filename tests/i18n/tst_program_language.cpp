@@ -199,7 +199,8 @@ void TestProgramLanguage::flasherTexts() {
     QVERIFY(installLanguage(*qApp, language));
     flasher_.openWindow();
     Ui::MainForm& ui = flasher_.form->ui();
-    QCOMPARE(ui.PageControl->tabText(0), tab);
+    // The words; the underlined letter's mark is no part of them.
+    QCOMPARE(ui.PageControl->tabText(0).remove(QLatin1Char('&')), tab);
 
     ui.cbComSpeed->setCurrentText(QStringLiteral("9600"));
     ui.btnAutoRun->click(); // suggests the higher speed, then asks for a file: cancelled

@@ -1,6 +1,7 @@
 // How a port list follows the ports present: the decision, then the watcher of the system's list.
 #include "PortListRule.h"
 #include "PortListSource.h"
+#include "PortReturn.h"
 #include "SerialPort.h"
 
 #include <QDir>
@@ -39,6 +40,8 @@ private slots:
     void follow();
     void followingTwiceChangesNothing();
     void systemSourceReportsDeviceNodes();
+    void lostPortComingBack_data();
+    void lostPortComingBack();
 };
 
 void TestPortListRule::follow_data() {
@@ -148,6 +151,51 @@ void TestPortListRule::systemSourceReportsDeviceNodes() {
     touch(byId + "/usb-FTDI-if00");
     QVERIFY(changed.wait(settle * 10));
     QCOMPARE(changed.count(), 2);
+}
+
+void TestPortListRule::lostPortComingBack_data() {
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<bool>("atOnce");
+    QTest::addColumn<QString>("steps");
+    // Events: "lost NAME", "opened", "scan NAMES..."; one step a scan: Nothing, Offer, Reopen.
+    QTest::newRow("back after a scan without it: offered once")
+        << "lost ttyUSB0; scan ttyS0 ttyUSB0; scan ttyS0; scan ttyS0 ttyUSB0; scan ttyS0 ttyUSB0"
+        << false << "N N O N";
+    QTest::newRow("ticked: reopened at once, once")
+        << "lost ttyUSB0; scan ttyS0; scan ttyS0 ttyUSB0; scan ttyUSB0" << true << "N R N";
+    QTest::newRow("still listed as the line goes: no return yet")
+        << "lost ttyUSB0; scan ttyUSB0; scan ttyUSB0" << false << "N N";
+    QTest::newRow("another adapter plugged in is no return")
+        << "lost ttyUSB0; scan ttyS0; scan ttyS0 ttyUSB1" << true << "N N";
+    QTest::newRow("a port opened meanwhile ends the wait")
+        << "lost ttyUSB0; scan; opened; scan ttyUSB0" << true << "N N";
+    QTest::newRow("nothing lost: nothing to do")
+        << "scan ttyUSB0; scan; scan ttyUSB0" << true << "N N N";
+    QTest::newRow("lost again after a return: awaited anew")
+        << "lost ttyACM0; scan; scan ttyACM0; lost ttyACM0; scan ttyACM0; scan; scan ttyACM0"
+        << false << "N O N N O";
+}
+
+void TestPortListRule::lostPortComingBack() {
+    QFETCH(QString, events);
+    QFETCH(bool, atOnce);
+    QFETCH(QString, steps);
+    vantrel::serial::PortReturn rule;
+    QStringList taken;
+    for (const QString& event : events.split(QLatin1Char(';'))) {
+        QStringList words = event.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString verb = words.takeFirst();
+        if (verb == "lost") {
+            rule.lost(words.first());
+        } else if (verb == "opened") {
+            rule.forget();
+        } else {
+            using Step = vantrel::serial::PortReturnStep;
+            const Step step = rule.listNow(words, atOnce);
+            taken << (step == Step::Offer ? "O" : step == Step::Reopen ? "R" : "N");
+        }
+    }
+    QCOMPARE(taken.join(QLatin1Char(' ')), steps);
 }
 
 QTEST_GUILESS_MAIN(TestPortListRule)

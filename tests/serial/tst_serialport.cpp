@@ -6,6 +6,7 @@
 #include "PtyPair.h"
 #include "SerialPort.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSerialPort>
 #include <QSignalSpy>
@@ -72,6 +73,8 @@ private slots:
     void speedTakesEffectOnTheLine_data();
     void speedTakesEffectOnTheLine();
     void openAndCloseAreIdempotent();
+    void breakHoldsItsTimeThenLetsGo_data();
+    void breakHoldsItsTimeThenLetsGo();
     void lowLatencyRefusalIsToldOnce();
     void controlLinesMissingOnTheDeviceAreNoFailure();
     void framingReachesTheDevice();
@@ -225,6 +228,48 @@ void TestSerialPort::openAndCloseAreIdempotent() {
     // The device is free again for the next open.
     port.open();
     QVERIFY(port.isOpen());
+}
+
+void TestSerialPort::breakHoldsItsTimeThenLetsGo_data() {
+    QTest::addColumn<bool>("simulator");
+    QTest::newRow("device on a pseudo-terminal") << false;
+    QTest::newRow("SIM") << true;
+}
+
+// A break holds the line for its time and lets it go, told at both ends; one asked for meanwhile
+// is left to the one running; closing the port ends it at once. A pseudo-terminal takes the
+// break request (TIOCSBRK) and has no line to hold: its master sees nothing of it, not even in
+// packet mode, so what is checked here is the port's side and the line after it.
+void TestSerialPort::breakHoldsItsTimeThenLetsGo() {
+    QFETCH(bool, simulator);
+    PtyPair pty;
+    SerialPort port;
+    port.setPortName(simulator ? simPortName : pty.slavePath());
+    QVERIFY_THROWS_EXCEPTION(PortError, port.sendBreak());
+    port.open();
+    QSignalSpy changed(&port, &SerialPort::breakChanged);
+    QElapsedTimer held;
+    held.start();
+    port.sendBreak(std::chrono::milliseconds(120));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.at(0).at(0).toBool(), true);
+    QVERIFY(port.breakActive());
+    port.sendBreak(std::chrono::milliseconds(120));
+    QCOMPARE(changed.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 2, waitMs);
+    QVERIFY(held.elapsed() >= 120);
+    QCOMPARE(changed.at(1).at(0).toBool(), false);
+    QVERIFY(!port.breakActive());
+    if (!simulator) { // the line is free again
+        port.write(testFrame);
+        QCOMPARE(pty.read(testFrame.size(), waitMs), testFrame);
+    }
+
+    port.sendBreak(std::chrono::seconds(30));
+    port.close();
+    QCOMPARE(changed.size(), 4);
+    QCOMPARE(changed.at(3).at(0).toBool(), false);
+    QVERIFY(!port.breakActive());
 }
 
 // A pseudo-terminal has no latency timer to ask for: the port opens all the same, and the log

@@ -1,7 +1,12 @@
 // Where the simulated display's window goes: beside the main window where the screen has room,
-// else over the main window's log only, and always wholly on the screen that shows it.
+// else over the main window's log only, and always wholly on the screen that shows it; and what
+// it tells a screen reader of what it shows.
+#include "Build.h"
+#include "SerialPort.h"
 #include "SimulatorDisplay.h"
 
+#include <QAccessible>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using vantrel::serial::keepClearAround;
@@ -24,6 +29,7 @@ private slots:
     void placedBesideOrOverTheLog_data();
     void placedBesideOrOverTheLog();
     void keepsClearAllButThePane();
+    void describesWhatItShows();
 };
 
 void TestSimulatorDisplay::placedBesideOrOverTheLog_data() {
@@ -87,5 +93,41 @@ void TestSimulatorDisplay::keepsClearAllButThePane() {
     }
 }
 
-QTEST_APPLESS_MAIN(TestSimulatorDisplay)
+// The description follows every change of the display, read as a screen reader reads it.
+void TestSimulatorDisplay::describesWhatItShows() {
+    QWidget owner;
+    auto* pane = new QPlainTextEdit(&owner);
+    owner.show();
+    vantrel::serial::SerialPort port;
+    port.setPortName(vantrel::serial::simPortName);
+    vantrel::serial::followSimulatorDisplay(&port, &owner, pane);
+    port.open();
+    auto* view = owner.findChild<QWidget*>(QStringLiteral("simulatorDisplay"));
+    QVERIFY(view);
+    const auto told = [view](QAccessible::Text what) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(view);
+        return face ? face->text(what) : QString();
+    };
+    const auto send = [&port](const vantrel::Bytes& frame) {
+        const vantrel::Bytes whole = vantrel::withChecksum(frame);
+        port.write(
+            QByteArray(reinterpret_cast<const char*>(whole.data()), qsizetype(whole.size())));
+    };
+    QCOMPARE(told(QAccessible::Name), QString("Wyświetlacz symulatora 128 x 32"));
+    QCOMPARE(told(QAccessible::Description), QString("wyświetlacz pusty; jasność automatyczna"));
+    send(vantrel::staticTextFrame({}, u"Dzień dobry"));
+    QTRY_COMPARE(told(QAccessible::Description),
+                 QString("tekst statyczny „Dzień dobry”; jasność automatyczna"));
+    send(vantrel::brightnessFrame(7));
+    QTRY_COMPARE(told(QAccessible::Description),
+                 QString("tekst statyczny „Dzień dobry”; jasność 7 z 15"));
+    send(vantrel::graphicFrame(3));
+    send(vantrel::textWindowFrame({.frame = 1, .width = 64, .height = 16}, u"Okno"));
+    QTRY_COMPARE(told(QAccessible::Description),
+                 QString("grafika nr 3; okno tekstu 2: „Okno”; jasność 7 z 15"));
+    send(vantrel::clearScreenFrame());
+    QTRY_COMPARE(told(QAccessible::Description), QString("wyświetlacz pusty; jasność 7 z 15"));
+}
+
+QTEST_MAIN(TestSimulatorDisplay)
 #include "tst_simulatordisplay.moc"
