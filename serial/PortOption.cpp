@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QSignalBlocker>
 
 #include <cstdio>
 
@@ -111,6 +112,13 @@ void choosePort(QComboBox* box, const QString& argument) {
     const QString name = portNameForArgument(argument);
     if (box->findText(name) < 0)
         box->addItem(name);
+    // Before the system's ports are read the box already shows its fixed entries with the first
+    // one chosen, but the port has taken no name yet: a choice of that entry must still reach
+    // the port, or the start choice made after the scan would take its place.
+    if (box->currentText() == name) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(-1);
+    }
     box->setCurrentText(name);
 }
 
