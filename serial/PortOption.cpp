@@ -1,5 +1,6 @@
 #include "PortOption.h"
 
+#include "Console.h"
 #include "ProgramLanguage.h"
 
 #include <QComboBox>
@@ -97,6 +98,8 @@ QByteArrayList systemArguments(int argc, const char* const* argv) {
 }
 
 std::optional<int> answerArguments(const PortArguments& arguments) {
+    if (!arguments.error.isEmpty() || arguments.help)
+        attachParentConsole();
     if (!arguments.error.isEmpty()) {
         std::fprintf(stderr, "%s\n\n%s", qPrintable(arguments.error), qPrintable(arguments.usage));
         return 2;

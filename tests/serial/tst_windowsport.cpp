@@ -4,6 +4,7 @@
 #include "DeviceTransportPlatform.h"
 #include "PortName.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTest>
 
@@ -20,6 +21,8 @@ private slots:
     void portInUse();
     void lostLineInTheSystemsWords();
     void lineErrorsCounted();
+    void windowProgramsHelpReachesTheConsole_data();
+    void windowProgramsHelpReachesTheConsole();
 };
 
 void TestWindowsPort::namesOfOnePort_data() {
@@ -99,6 +102,66 @@ void TestWindowsPort::lineErrorsCounted() {
     QCOMPARE(counts.overrun, 1u);
     QCOMPARE(counts.brk, 1u);
     QCOMPARE(counts.bufferOverrun, 1u);
+}
+
+void TestWindowsPort::windowProgramsHelpReachesTheConsole_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Flasher --help") << QStringLiteral(VANTREL_FLASHER_PATH) << "--help"
+                                    << "--port <NAZWA>";
+    QTest::newRow("Demo --help") << QStringLiteral(VANTREL_DEMO_PATH) << "--help"
+                                 << "--port <NAZWA>";
+    QTest::newRow("Flasher, refused") << QStringLiteral(VANTREL_FLASHER_PATH) << "--bogus"
+                                      << "--bogus";
+}
+
+// A window program started from a command prompt has no output of its own: its help and its
+// refusals go to the console of the prompt that started it. Played here by this test's own
+// console, whose screen is read back.
+void TestWindowsPort::windowProgramsHelpReachesTheConsole() {
+    QFETCH(QString, program);
+    QFETCH(QString, arguments);
+    QFETCH(QString, shown);
+    if (!::AllocConsole() && ::GetLastError() != ERROR_ACCESS_DENIED) // denied: one is there
+        QSKIP("this test cannot have a console of its own");
+    const HANDLE screen =
+        ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      nullptr, OPEN_EXISTING, 0, nullptr);
+    QVERIFY(screen != INVALID_HANDLE_VALUE);
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    QVERIFY(::GetConsoleScreenBufferInfo(screen, &info));
+    const DWORD cells = DWORD(info.dwSize.X) * DWORD(info.dwSize.Y);
+    DWORD written = 0;
+    QVERIFY(::FillConsoleOutputCharacterW(screen, L' ', cells, {0, 0}, &written));
+    QVERIFY(::SetConsoleCursorPosition(screen, {0, 0}));
+
+    // Nothing handed over: no standard handles, none inherited, as a prompt starts a window
+    // program.
+    std::wstring commandLine =
+        (QLatin1Char('"') + QDir::toNativeSeparators(program) + QStringLiteral("\" ") + arguments)
+            .toStdWString();
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    QVERIFY(::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             nullptr, &startup, &started));
+    const DWORD waited = ::WaitForSingleObject(started.hProcess, 60000);
+    DWORD exitCode = 0;
+    ::GetExitCodeProcess(started.hProcess, &exitCode);
+    if (waited != WAIT_OBJECT_0)
+        ::TerminateProcess(started.hProcess, 1);
+    ::CloseHandle(started.hThread);
+    ::CloseHandle(started.hProcess);
+    QCOMPARE(waited, DWORD(WAIT_OBJECT_0));
+    QCOMPARE(exitCode, DWORD(arguments == "--help" ? 0 : 2));
+
+    std::wstring text(cells, L' ');
+    DWORD read = 0;
+    QVERIFY(::ReadConsoleOutputCharacterW(screen, text.data(), cells, {0, 0}, &read));
+    ::CloseHandle(screen);
+    const QString onScreen = QString::fromStdWString(text.substr(0, read)).simplified();
+    QVERIFY2(onScreen.contains(shown), qPrintable(onScreen));
 }
 
 QTEST_GUILESS_MAIN(TestWindowsPort)
