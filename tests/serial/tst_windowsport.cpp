@@ -5,7 +5,9 @@
 #include "PortName.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <qt_windows.h>
@@ -21,6 +23,8 @@ private slots:
     void portInUse();
     void lostLineInTheSystemsWords();
     void lineErrorsCounted();
+    void updateFileNamedInAnyLetters_data();
+    void updateFileNamedInAnyLetters();
     void windowProgramsHelpReachesTheConsole_data();
     void windowProgramsHelpReachesTheConsole();
 };
@@ -102,6 +106,42 @@ void TestWindowsPort::lineErrorsCounted() {
     QCOMPARE(counts.overrun, 1u);
     QCOMPARE(counts.brk, 1u);
     QCOMPARE(counts.bufferOverrun, 1u);
+}
+
+void TestWindowsPort::updateFileNamedInAnyLetters_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Polish letters") << QString::fromUtf8("grafika_żółw.pks");
+    // Letters that no single ANSI code page holds with the Polish ones.
+    QTest::newRow("Polish and Greek letters") << QString::fromUtf8("żółw_χελώνα.pks");
+}
+
+// vantrel-flash takes its file's name from the wide command line: the file opens and the update
+// reaches the simulator; a name that leads nowhere is told back as it was given.
+void TestWindowsPort::updateFileNamedInAnyLetters() {
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(QByteArray(300, '\x5a')), 300);
+    file.close();
+
+    QProcess flash;
+    flash.start(QStringLiteral(VANTREL_FLASH_PATH),
+                {"--lang", "pl", "--port", "SIM", "graphics", path});
+    QVERIFY(flash.waitForFinished(60000));
+    const QString said =
+        QString::fromUtf8(flash.readAllStandardOutput() + flash.readAllStandardError());
+    QVERIFY2(flash.exitCode() == 0, qPrintable(said));
+
+    const QString missing = dir.filePath(QStringLiteral("brak_") + name);
+    flash.start(QStringLiteral(VANTREL_FLASH_PATH),
+                {"--lang", "pl", "--port", "SIM", "graphics", missing});
+    QVERIFY(flash.waitForFinished(60000));
+    const QString refused = QString::fromUtf8(flash.readAllStandardError());
+    QCOMPARE(flash.exitCode(), 3);
+    QVERIFY2(refused.contains("Nie można odczytać pliku " + missing + ": "), qPrintable(refused));
 }
 
 void TestWindowsPort::windowProgramsHelpReachesTheConsole_data() {
