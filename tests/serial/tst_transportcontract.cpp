@@ -1,23 +1,33 @@
 // What every Transport must do, written once and run over each of them: the device on a
-// pseudo-terminal and the in-process SIM. Both face the same simulated controller at the far end
-// of their line, so a case reads alike for either: what the controller heard, at which speed, and
-// what came back.
+// pseudo-terminal and the in-process SIM; on Windows (under Wine) the COM port's transport with
+// vantrel-sim at the far end. All face the same simulated controller at the far end of their
+// line, so a case reads alike for each: what the controller heard, at which speed, and what came
+// back.
 #include "Build.h"
 #include "ControllerModel.h"
 #include "DeviceTransport.h"
-#include "PtyPair.h"
 #include "SimTransport.h"
 
 #include <QSignalSpy>
-#include <QSocketNotifier>
 #include <QTest>
 
-#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#else
+#include "PtyPair.h"
+
+#include <QSocketNotifier>
+
+#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 using namespace vantrel;
 using serial::PortError;
@@ -82,6 +92,7 @@ private:
     serial::SimTransport transport_;
 };
 
+#ifndef Q_OS_WIN
 // The controller served on the master of a pseudo-terminal, as vantrel-sim serves it: it hears
 // the PC at the speed the PC set its end of the line to, and answers at once. Its adapter pulled,
 // it closes the master.
@@ -128,16 +139,90 @@ private:
     QSocketNotifier notifier_{pty_.masterFd(), QSocketNotifier::Read};
     serial::DeviceTransport transport_;
 };
+#endif
+
+#ifdef Q_OS_WIN
+// The controller is vantrel-sim, the Linux program, on its pseudo-terminal, which a link in the
+// Wine prefix's dosdevices folder names as a COM port: Wine starts a Unix program as it starts
+// its own. What the controller heard and what it passed over at the wrong speed are read from
+// its log.
+class SimProgramLine final : public Line {
+public:
+    static constexpr const char* portName = "COM40";
+
+    explicit SimProgramLine(const sim::FaultPlan& faults) {
+        QStringList arguments{"--lang", "pl"};
+        if (faults.closeAfter != 0)
+            arguments << "--close-after" << QString::number(faults.closeAfter);
+        sim_.setProcessChannelMode(QProcess::SeparateChannels);
+        sim_.start(qEnvironmentVariable("VANTREL_SIM_UNIX"), arguments);
+        if (!sim_.waitForStarted(waitMs) ||
+            !QTest::qWaitFor([this] { return sim_.canReadLine(); }, waitMs))
+            qFatal("vantrel-sim did not start: %s", qPrintable(sim_.errorString()));
+        const QString terminal = QString::fromLocal8Bit(sim_.readLine()).trimmed();
+        link_ = qEnvironmentVariable("WINEPREFIX") + "/dosdevices/" + QString(portName).toLower();
+        if (QProcess::execute(QStringLiteral("Z:/bin/ln"), {"-sfn", terminal, link_}) != 0)
+            qFatal("the COM port could not be linked to %s", qPrintable(terminal));
+        QObject::connect(&sim_, &QProcess::readyReadStandardOutput, [this] { readLog(); });
+        transport_.reset(serial::makeDeviceTransport(QString::fromLatin1(portName), nullptr));
+    }
+    ~SimProgramLine() override {
+        transport_.reset();
+        sim_.kill();
+        sim_.waitForFinished(waitMs);
+        QProcess::execute(QStringLiteral("Z:/bin/rm"), {"-f", link_});
+    }
+    Transport& transport() override { return *transport_; }
+
+private:
+    // "<< 1B 01 ... words" for a frame heard; "-- pominięte: N B; ..." for bytes at the wrong
+    // speed.
+    void readLog() {
+        while (sim_.canReadLine()) {
+            const QString line = QString::fromUtf8(sim_.readLine()).trimmed();
+            if (line.startsWith("<< ")) {
+                QByteArray frame;
+                for (const QString& word : line.mid(3).split(' ')) {
+                    bool isByte = false;
+                    const uint value = word.toUInt(&isByte, 16);
+                    if (!isByte || word.size() != 2)
+                        break;
+                    frame.append(char(value));
+                }
+                heard.push_back(frame);
+            } else if (line.startsWith(QString::fromUtf8("-- pominięte: "))) {
+                atWrongSpeed += line.section(' ', 2, 2).toULongLong();
+            }
+        }
+    }
+
+    QProcess sim_;
+    QString link_;
+    std::unique_ptr<Transport> transport_;
+};
+#endif
 
 using MakeLine = std::function<std::unique_ptr<Line>(const sim::FaultPlan&)>;
 
 // The transports under the contract, by row name.
 const std::vector<std::pair<const char*, MakeLine>>& transports() {
-    static const std::vector<std::pair<const char*, MakeLine>> all = {
-        {"device on a pty",
-         [](const sim::FaultPlan& faults) { return std::make_unique<PtyLine>(faults); }},
-        {"SIM", [](const sim::FaultPlan& faults) { return std::make_unique<SimLine>(faults); }},
-    };
+    static const std::vector<std::pair<const char*, MakeLine>> all = [] {
+        std::vector<std::pair<const char*, MakeLine>> rows;
+#ifdef Q_OS_WIN
+        // The Linux build's vantrel-sim, when the one who runs the tests names it.
+        if (QFile::exists(qEnvironmentVariable("VANTREL_SIM_UNIX")))
+            rows.emplace_back("COM port, vantrel-sim", [](const sim::FaultPlan& faults) {
+                return std::make_unique<SimProgramLine>(faults);
+            });
+#else
+        rows.emplace_back("device on a pty", [](const sim::FaultPlan& faults) {
+            return std::make_unique<PtyLine>(faults);
+        });
+#endif
+        rows.emplace_back(
+            "SIM", [](const sim::FaultPlan& faults) { return std::make_unique<SimLine>(faults); });
+        return rows;
+    }();
     return all;
 }
 
