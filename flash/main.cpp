@@ -118,7 +118,10 @@ int main(int argc, char** argv) {
     installLanguage(app, programLanguage(argc, argv));
     const auto parsed = parseFlashArguments(commandLineArguments(argc, argv));
     if (std::holds_alternative<HelpRequested>(parsed)) {
-        std::fputs(flashUsage().c_str(), stdout);
+        std::fputs(flashUsage({serial::portNameExamples().listed.toStdString(),
+                               serial::portNameExamples().full.toStdString()})
+                       .c_str(),
+                   stdout);
         return 0;
     }
     if (const auto* error = std::get_if<UsageError>(&parsed))

@@ -16,9 +16,9 @@ QCommandLineOption portOption() {
 #ifdef Q_OS_WIN
     return QCommandLineOption(
         QStringLiteral("port"),
-        QObject::tr(
-            "Dodaje port szeregowy NAZWA (COM3 albo \\\\.\\COM12) do listy portów i go "
-            "wybiera. Port otwiera się jak zwykle, przez \"Open\" albo pierwsze polecenie."),
+        QObject::tr("Dodaje port szeregowy NAZWA (%1 albo %2) do listy portów i go wybiera. Port "
+                    "otwiera się jak zwykle, przez \"Open\" albo pierwsze polecenie.")
+            .arg(portNameExamples().listed, portNameExamples().full),
         QObject::tr("NAZWA"));
 #else
     return QCommandLineOption(

@@ -23,6 +23,7 @@ private slots:
     void portInUse();
     void lostLineInTheSystemsWords();
     void lineErrorsCounted();
+    void flashHelpNamesWindowsPorts();
     void updateFileNamedInAnyLetters_data();
     void updateFileNamedInAnyLetters();
     void windowProgramsHelpReachesTheConsole_data();
@@ -106,6 +107,19 @@ void TestWindowsPort::lineErrorsCounted() {
     QCOMPARE(counts.overrun, 1u);
     QCOMPARE(counts.brk, 1u);
     QCOMPARE(counts.bufferOverrun, 1u);
+}
+
+// The help's examples are the names a Windows port goes by, not Linux's device paths.
+void TestWindowsPort::flashHelpNamesWindowsPorts() {
+    QProcess flash;
+    flash.start(QStringLiteral(VANTREL_FLASH_PATH), {"--lang", "pl", "--help"});
+    QVERIFY(flash.waitForFinished(60000));
+    QCOMPARE(flash.exitCode(), 0);
+    const QString said = QString::fromUtf8(flash.readAllStandardOutput());
+    QVERIFY2(said.contains(QString::fromUtf8(
+                 R"(port z listy systemu (COM3), ścieżka urządzenia (\\.\COM12))")),
+             qPrintable(said));
+    QVERIFY2(!said.contains("ttyUSB") && !said.contains("/dev/"), qPrintable(said));
 }
 
 void TestWindowsPort::updateFileNamedInAnyLetters_data() {
