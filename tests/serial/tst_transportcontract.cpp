@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTimer>
 #else
 #include "PtyPair.h"
 
@@ -142,44 +143,69 @@ private:
 #endif
 
 #ifdef Q_OS_WIN
-// The controller is vantrel-sim, the Linux program, on its pseudo-terminal, which a link in the
-// Wine prefix's dosdevices folder names as a COM port: Wine starts a Unix program as it starts
-// its own. What the controller heard and what it passed over at the wrong speed are read from
-// its log.
+// The controller is vantrel-sim, the Linux program, on its pseudo-terminal, which it links into
+// the Wine prefix's dosdevices folder as a COM port (--link): Wine starts a Unix program as it
+// starts its own. Its output does not come back through a pipe, so a shell puts it in a file,
+// from which what the controller heard and what it passed over at the wrong speed are read.
 class SimProgramLine final : public Line {
 public:
     static constexpr const char* portName = "COM40";
 
     explicit SimProgramLine(const sim::FaultPlan& faults) {
-        QStringList arguments{"--lang", "pl"};
+        static int count = 0;
+        const QString stem = QStringLiteral("/tmp/vantrel-contract-%1-%2")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(++count);
+        log_.setFileName("Z:" + stem + ".log");
+        pidFile_ = "Z:" + stem + ".pid";
+        const QString program =
+            QDir::fromNativeSeparators(qEnvironmentVariable("VANTREL_SIM_UNIX"));
+        const QString link =
+            qEnvironmentVariable("WINEPREFIX") + "/dosdevices/" + QString(portName).toLower();
+        QString options = "--lang pl --link '" + link + "'";
         if (faults.closeAfter != 0)
-            arguments << "--close-after" << QString::number(faults.closeAfter);
-        sim_.setProcessChannelMode(QProcess::SeparateChannels);
-        sim_.start(qEnvironmentVariable("VANTREL_SIM_UNIX"), arguments);
-        if (!sim_.waitForStarted(waitMs) ||
-            !QTest::qWaitFor([this] { return sim_.canReadLine(); }, waitMs))
-            qFatal("vantrel-sim did not start: %s", qPrintable(sim_.errorString()));
-        const QString terminal = QString::fromLocal8Bit(sim_.readLine()).trimmed();
-        link_ = qEnvironmentVariable("WINEPREFIX") + "/dosdevices/" + QString(portName).toLower();
-        if (QProcess::execute(QStringLiteral("Z:/bin/ln"), {"-sfn", terminal, link_}) != 0)
-            qFatal("the COM port could not be linked to %s", qPrintable(terminal));
-        QObject::connect(&sim_, &QProcess::readyReadStandardOutput, [this] { readLog(); });
+            options += " --close-after " + QString::number(faults.closeAfter);
+        QProcess::startDetached(QStringLiteral("Z:/bin/sh"),
+                                {"-c", QStringLiteral("echo $$ > '%1.pid'; exec '%2' %3 > '%1.log'")
+                                           .arg(stem, program.mid(2), options)});
+        if (!QTest::qWaitFor([this] { return log_.size() > 0; }, waitMs) ||
+            !log_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            qFatal("vantrel-sim did not start");
+        readLog();
+        heard.clear(); // nothing yet: the first line is its terminal
+        QObject::connect(&poll_, &QTimer::timeout, [this] { readLog(); });
+        poll_.start(20);
         transport_.reset(serial::makeDeviceTransport(QString::fromLatin1(portName), nullptr));
     }
     ~SimProgramLine() override {
         transport_.reset();
-        sim_.kill();
-        sim_.waitForFinished(waitMs);
-        QProcess::execute(QStringLiteral("Z:/bin/rm"), {"-f", link_});
+        QFile pid(pidFile_);
+        if (pid.open(QIODevice::ReadOnly))
+            QProcess::execute(QStringLiteral("Z:/bin/kill"), {QString(pid.readAll()).trimmed()});
+        pid.close();
+        QTest::qWait(200); // its link goes as it ends
+        log_.close();
+        QFile::remove(log_.fileName());
+        QFile::remove(pidFile_);
     }
-    Transport& transport() override { return *transport_; }
+    Transport& transport() override {
+        readLog();
+        return *transport_;
+    }
 
 private:
     // "<< 1B 01 ... words" for a frame heard; "-- pominięte: N B; ..." for bytes at the wrong
     // speed.
     void readLog() {
-        while (sim_.canReadLine()) {
-            const QString line = QString::fromUtf8(sim_.readLine()).trimmed();
+        if (!log_.isOpen())
+            return;
+        // The file grows under a reader that met its end: read on from where it stopped.
+        log_.seek(read_);
+        pending_ += log_.readAll();
+        read_ = log_.pos();
+        for (qsizetype end = pending_.indexOf('\n'); end >= 0; end = pending_.indexOf('\n')) {
+            const QString line = QString::fromUtf8(pending_.left(end)).trimmed();
+            pending_.remove(0, end + 1);
             if (line.startsWith("<< ")) {
                 QByteArray frame;
                 for (const QString& word : line.mid(3).split(' ')) {
@@ -196,8 +222,11 @@ private:
         }
     }
 
-    QProcess sim_;
-    QString link_;
+    QFile log_;
+    qint64 read_ = 0;
+    QByteArray pending_;
+    QString pidFile_;
+    QTimer poll_;
     std::unique_ptr<Transport> transport_;
 };
 #endif
