@@ -1,5 +1,6 @@
 // vantrel-decode: reads hex lines (a saved Flasher or Demo log, vantrel-sim's log, a terminal's
 // dump) and prints each frame found in them in words, one a line.
+#include "Arguments.h"
 #include "Console.h"
 #include "Language.h"
 #include "LogDecoder.h"
@@ -153,19 +154,20 @@ int main(int argc, char** argv) {
     // The language comes first: the help, the refusals and the frames' words speak it.
     QCoreApplication app(argc, argv);
     installLanguage(app, programLanguage(argc, argv));
+    const std::vector<std::string> arguments = commandLineArguments(argc, argv);
     std::vector<std::string> files;
     bool optionsOver = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
         if (!optionsOver && (arg == "--help" || arg == "-h")) {
             std::fputs(usage().c_str(), stdout);
             return Done;
         }
         if (!optionsOver && (arg == "--lang" || arg.starts_with("--lang="))) {
             // Installed above; here the value is checked, and is no file name.
-            if (arg == "--lang" && i + 1 == argc)
+            if (arg == "--lang" && i + 1 == arguments.size())
                 return usageError(translate("vantrel::decode", "--lang potrzebuje wartości"));
-            const std::string value = arg == "--lang" ? argv[++i] : arg.substr(7);
+            const std::string value = arg == "--lang" ? arguments[++i] : arg.substr(7);
             if (!languageNamed(value))
                 return usageError(
                     withValues(translate("vantrel::Language",
@@ -192,7 +194,7 @@ int main(int argc, char** argv) {
         if (output.failed())
             break;
         const bool standardInput = name == "-";
-        std::FILE* file = standardInput ? stdin : std::fopen(name.c_str(), "rb");
+        std::FILE* file = standardInput ? stdin : openArgumentFile(name, "rb");
         if (!file) {
             const int error = errno;
             output.flush();

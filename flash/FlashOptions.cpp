@@ -82,7 +82,7 @@ ParsedArguments parseFlashArguments(const std::vector<std::string>& args) {
 
 // The help in parts, each a text of its own for the translation; its columns line up in every
 // language.
-std::string flashUsage() {
+std::string flashUsage(const PortExamples& ports) {
     return translate("vantrel::flash", "Użycie: vantrel-flash [opcje] graphics PLIK.PKS\n"
                                        "       vantrel-flash [opcje] firmware PLIK.BIN\n"
                                        "       vantrel-flash [opcje] test\n"
@@ -93,26 +93,28 @@ std::string flashUsage() {
                      "Plik jest sprawdzany (jak we Flasherze) zanim zostanie otwarty jakikolwiek "
                      "port.\n") +
            "\n" +
-           translate(
-               "vantrel::flash",
-               "Opcje (wartość jako \"--opcja wartość\" albo \"--opcja=wartość\"):\n"
-               "  --port NAZWA|ŚCIEŻKA|SIM  port z listy systemu (ttyUSB0), ścieżka urządzenia "
-               "(/dev/pts/4)\n"
-               "                            albo symulator w programie; kilka opcji --port "
-               "aktualizuje kilka\n"
-               "                            sterowników naraz, każdy ze swoją linią postępu\n"
-               "  --speed 9600|115200       prędkość, na której sterownik pracuje teraz "
-               "(domyślnie 9600)\n"
-               "  --fast                    na czas przesyłania przełącza sterownik na 115200 "
-               "bit/s, a na\n"
-               "                            końcu z powrotem na 9600, także po błędzie\n"
-               "  --retries N               ile razy wysłać ponownie stronę albo polecenie bez "
-               "potwierdzenia\n"
-               "                            lub odrzucone, zanim program się podda (0 do 100, "
-               "domyślnie 3)\n"
-               "  --lang pl|en              język komunikatów: pl albo en (domyślnie język "
-               "systemu)\n"
-               "  --help                    ten tekst\n") +
+           withValues(
+               translate(
+                   "vantrel::flash",
+                   "Opcje (wartość jako \"--opcja wartość\" albo \"--opcja=wartość\"):\n"
+                   "  --port NAZWA|ŚCIEŻKA|SIM  port z listy systemu (%1), ścieżka urządzenia "
+                   "(%2)\n"
+                   "                            albo symulator w programie; kilka opcji --port "
+                   "aktualizuje kilka\n"
+                   "                            sterowników naraz, każdy ze swoją linią postępu\n"
+                   "  --speed 9600|115200       prędkość, na której sterownik pracuje teraz "
+                   "(domyślnie 9600)\n"
+                   "  --fast                    na czas przesyłania przełącza sterownik na 115200 "
+                   "bit/s, a na\n"
+                   "                            końcu z powrotem na 9600, także po błędzie\n"
+                   "  --retries N               ile razy wysłać ponownie stronę albo polecenie bez "
+                   "potwierdzenia\n"
+                   "                            lub odrzucone, zanim program się podda (0 do 100, "
+                   "domyślnie 3)\n"
+                   "  --lang pl|en              język komunikatów: pl albo en (domyślnie język "
+                   "systemu)\n"
+                   "  --help                    ten tekst\n"),
+               {ports.listed, ports.full}) +
            "\n" +
            translate("vantrel::flash",
                      "Ctrl-C kończy po stronie, która jest w drodze; sterownik ma wtedy niepełny "

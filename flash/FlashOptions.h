@@ -30,7 +30,13 @@ using ParsedArguments = std::variant<FlashOptions, UsageError, HelpRequested>;
 // The arguments after the program's name.
 ParsedArguments parseFlashArguments(const std::vector<std::string>& args);
 
-std::string flashUsage();
+// The help; a port is shown by the example names of the system it runs on: one from the system's
+// list ("ttyUSB0", "COM3") and one written out in full.
+struct PortExamples {
+    std::string listed;
+    std::string full;
+};
+std::string flashUsage(const PortExamples& ports);
 
 // A few words for the line each port gets at the end.
 std::string exitText(ExitCode code);

@@ -1,4 +1,5 @@
 // vantrel-flash: updates one or more Vantrel controllers from a script, without a window.
+#include "Arguments.h"
 #include "Console.h"
 #include "FlashOptions.h"
 #include "PortName.h"
@@ -33,8 +34,9 @@ int run(const FlashOptions& options) {
     if (options.command == ToolCommand::Graphics || options.command == ToolCommand::Firmware) {
         const UpdateKind kind =
             options.command == ToolCommand::Graphics ? UpdateKind::Graphics : UpdateKind::Firmware;
-        // The name's bytes as given: the system's names need not be UTF-8.
-        auto prepared = prepareUpdate(kind, options.file, options.file);
+        // The name as given: the system's bytes on Unix (they need not be UTF-8), UTF-8 read from
+        // the wide command line on Windows.
+        auto prepared = prepareUpdate(kind, argumentPath(options.file), options.file);
         if (const auto* refused = std::get_if<Refusal>(&prepared)) {
             std::fprintf(stderr, "vantrel-flash: %s\n", refused->text.c_str());
             return int(ExitCode::FileRefused);
@@ -72,9 +74,12 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     // The language comes first: the help and the refusals of the command line speak it too.
     installLanguage(app, programLanguage(argc, argv));
-    const auto parsed = parseFlashArguments(std::vector<std::string>(argv + 1, argv + argc));
+    const auto parsed = parseFlashArguments(commandLineArguments(argc, argv));
     if (std::holds_alternative<HelpRequested>(parsed)) {
-        std::fputs(flashUsage().c_str(), stdout);
+        std::fputs(flashUsage({serial::portNameExamples().listed.toStdString(),
+                               serial::portNameExamples().full.toStdString()})
+                       .c_str(),
+                   stdout);
         return 0;
     }
     if (const auto* error = std::get_if<UsageError>(&parsed))

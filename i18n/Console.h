@@ -12,4 +12,10 @@ void prepareConsole();
 // opposed to a file or a pipe.
 bool outputIsTerminal();
 
+// A window program has no console of its own: before it writes its help or a refusal of its
+// command line, it takes the console of the program that started it (a command prompt), for
+// whichever of its standard output and error goes nowhere. Output sent to a file or a pipe stays
+// there. Nothing to do on Unix, where a program writes to what it was started with.
+void attachParentConsole();
+
 } // namespace vantrel

@@ -7,6 +7,8 @@ namespace vantrel {
 
 void prepareConsole() {}
 
+void attachParentConsole() {}
+
 bool outputIsTerminal() {
     return ::isatty(STDOUT_FILENO) == 1;
 }

@@ -1,7 +1,10 @@
 // The console on Windows: it shows the bytes written in its code page, so the tools' UTF-8 needs
-// the UTF-8 code page; the progress lines need its terminal mode.
+// the UTF-8 code page; the progress lines need its terminal mode. A window program has no console
+// and borrows the one it was started from.
 #include "Console.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <windows.h>
 
 namespace vantrel {
@@ -9,6 +12,15 @@ namespace vantrel {
 namespace {
 
 bool virtualTerminal = false;
+
+UINT parentCodePage = 0;
+
+// A handle the program may write to: a console, a file or a pipe handed over at its start.
+bool goesSomewhere(DWORD which) {
+    const HANDLE handle = ::GetStdHandle(which);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+           ::GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
 
 } // namespace
 
@@ -23,6 +35,22 @@ void prepareConsole() {
 bool outputIsTerminal() {
     // A console that cannot follow the control sequences gets plain lines, as a file does.
     return virtualTerminal;
+}
+
+void attachParentConsole() {
+    const bool output = goesSomewhere(STD_OUTPUT_HANDLE);
+    const bool error = goesSomewhere(STD_ERROR_HANDLE);
+    if ((output && error) || !::AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (!output)
+        std::freopen("CONOUT$", "w", stdout);
+    if (!error)
+        std::freopen("CONOUT$", "w", stderr);
+    // The window programs write their texts in the system's ANSI code page (what Qt calls the
+    // local 8-bit one); the console shows them in that page until the program ends.
+    parentCodePage = ::GetConsoleOutputCP();
+    if (parentCodePage != ::GetACP() && ::SetConsoleOutputCP(::GetACP()))
+        std::atexit([] { ::SetConsoleOutputCP(parentCodePage); });
 }
 
 } // namespace vantrel

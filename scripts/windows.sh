@@ -41,7 +41,7 @@ step() {
 
 step "packages"
 packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis zstd ninja-build
-          qt6-translations-l10n)
+          qt6-translations-l10n locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -53,6 +53,15 @@ if ((${#missing[@]})); then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
     "${missing[@]}" >/dev/null
+fi
+
+# The tests run Wine in a Polish UTF-8 locale; without it on the Unix side Wine names files in
+# ASCII only, and a file named with Polish letters cannot be made.
+if ! locale -a 2>/dev/null | grep -qix 'pl_PL.utf8'; then
+  echo "windows.sh: making the pl_PL.UTF-8 locale"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
 fi
 
 if [ -z "$qt" ]; then

@@ -116,6 +116,7 @@ void ComTransport::open(qint32 baud) {
     {
         std::lock_guard locker(lock_);
         stop_ = announced_ = gone_ = writeWaited_ = false;
+        announcements_ = handled_ = 0;
         received_.clear();
         outgoing_.clear();
         writing_ = driverQueue_ = 0;
@@ -165,11 +166,14 @@ void ComTransport::applySettings(qint32 baud) {
         throw failure(
             deviceText("Port %1 nie przyjmuje prędkości %2 bit/s: %3").arg(name_).arg(baud),
             ::GetLastError());
-    // A read returns at once with what is there, else with the first byte to come, else after
-    // cReadWaitMs; a write may take twice its line time and some seconds more.
+    // A read ends when it has the count it asked for, or after cReadWaitMs: the thread asks for
+    // one byte, then for what the driver holds beside it (run()). The documented "return at once
+    // with the first byte" (ReadIntervalTimeout and ReadTotalTimeoutMultiplier MAXDWORD) is not
+    // kept by every driver: Wine's waits out the whole constant with the byte in hand. A write
+    // may take twice its line time and some seconds more.
     COMMTIMEOUTS timeouts{};
-    timeouts.ReadIntervalTimeout = MAXDWORD;
-    timeouts.ReadTotalTimeoutMultiplier = MAXDWORD;
+    timeouts.ReadIntervalTimeout = 0;
+    timeouts.ReadTotalTimeoutMultiplier = 0;
     timeouts.ReadTotalTimeoutConstant = cReadWaitMs;
     timeouts.WriteTotalTimeoutMultiplier = DWORD(20000 / qMax(baud, 1) + 1);
     timeouts.WriteTotalTimeoutConstant = 3000;
@@ -194,10 +198,13 @@ void ComTransport::setFraming(const Framing& framing) {
 }
 
 void ComTransport::send(const QByteArray& data) {
-    std::lock_guard locker(lock_);
-    if (!handle_ || gone_)
-        throw PortError(notOpenText(name_));
-    outgoing_ += data;
+    {
+        std::lock_guard locker(lock_);
+        if (!handle_ || gone_)
+            throw PortError(notOpenText(name_));
+        outgoing_ += data;
+    }
+    written_.notify_all(); // the thread may be waiting for an answer to what came
 }
 
 void ComTransport::write(const QByteArray& data) {
@@ -205,6 +212,7 @@ void ComTransport::write(const QByteArray& data) {
     if (!handle_ || gone_)
         throw PortError(notOpenText(name_));
     outgoing_ += data;
+    written_.notify_all();
     writeWaited_ = true;
     writeError_ = 0;
     const auto done = qScopeGuard([this] { writeWaited_ = false; });
@@ -328,13 +336,24 @@ void ComTransport::run() {
             }
         }
 
+        // The first byte, then every byte the driver holds beside it, which are there to take.
         DWORD got = 0;
-        const bool read = ::ReadFile(handle, buffer.data(), DWORD(buffer.size()), &got, nullptr);
-        const DWORD readError = read ? 0 : ::GetLastError();
-        // The line's state between reads: its errors, its output queue, its modem lines.
+        bool read = ::ReadFile(handle, buffer.data(), 1, &got, nullptr);
+        // The line's state between reads: its errors, its queues, its modem lines.
         DWORD errors = 0;
         COMSTAT status{};
-        const bool answers = ::ClearCommError(handle, &errors, &status) != FALSE;
+        bool answers = ::ClearCommError(handle, &errors, &status) != FALSE;
+        if (read && got > 0 && answers && status.cbInQue > 0) {
+            DWORD more = 0;
+            const DWORD room = DWORD(buffer.size()) - got;
+            read = ::ReadFile(handle, buffer.data() + got, qMin(DWORD(status.cbInQue), room), &more,
+                              nullptr);
+            got += more;
+            DWORD laterErrors = 0;
+            answers = ::ClearCommError(handle, &laterErrors, &status) != FALSE;
+            errors |= laterErrors;
+        }
+        const DWORD readError = read ? 0 : ::GetLastError();
         // A line that keeps no error flags (Wine's pseudo-terminals) may still answer.
         const int probe = answers ? 0 : platform::probeLine(qintptr(handle));
         const bool lineGone = !read || probe != 0;
@@ -346,6 +365,7 @@ void ComTransport::run() {
                                .carrierDetect = hasLines && (modem & MS_RLSD_ON)};
         bool announce = false;
         bool linesMoved = false;
+        quint64 announcement = 0;
         {
             std::lock_guard locker(lock_);
             if (stop_)
@@ -354,6 +374,8 @@ void ComTransport::run() {
                 received_.append(buffer.data(), qsizetype(got));
                 announce = !announced_;
                 announced_ = true;
+                if (announce)
+                    announcement = ++announcements_;
             }
             if (answers) {
                 platform::addCommErrors(errors_, errors);
@@ -365,13 +387,18 @@ void ComTransport::run() {
                 gone_ = true;
         }
         if (announce)
-            post([this] {
+            post([this, announcement] {
                 {
                     std::lock_guard locker(lock_);
                     announced_ = false;
                 }
                 if (handle_)
                     emit dataArrived();
+                {
+                    std::lock_guard locker(lock_);
+                    handled_ = qMax(handled_, announcement);
+                }
+                written_.notify_all();
             });
         if (linesMoved)
             post([this] {
@@ -388,6 +415,14 @@ void ComTransport::run() {
                     emit lost(reason);
             });
             return;
+        }
+        if (announce) {
+            // What came is most often an answer, and the answer a request's cue: the request is
+            // written as soon as the program sends it, not after the next read's wait.
+            std::unique_lock locker(lock_);
+            written_.wait_for(locker, std::chrono::milliseconds(cReadWaitMs), [&] {
+                return stop_ || !outgoing_.isEmpty() || handled_ >= announcement;
+            });
         }
     }
 }

@@ -1,7 +1,10 @@
 // A serial device on Windows, driven by the system's own calls. One thread of the transport does
-// every read and write on the port, synchronously: a read returns as soon as bytes are there (or
-// after a short wait with none), and between reads the thread hands the driver what was sent and
-// reads the line's errors, queue and modem lines. The event loop only takes what it gathered.
+// every read and write on the port, synchronously: a read returns as soon as a byte is there,
+// with every byte the driver holds by then (or after a short wait with none), and between reads
+// the thread hands the driver what was sent and reads the line's errors, queue and modem lines.
+// After bytes came it gives the program the time to answer them before it waits on the line
+// again, so a request that follows an answer goes out at once. The event loop only takes what
+// it gathered.
 // QSerialPort's overlapped reads wait on the driver's event notifications, which not every driver
 // gives (Wine's mapping of a COM port to a Unix device is one): its reads never arrive there.
 #pragma once
@@ -19,7 +22,9 @@ class ComTransport final : public Transport {
     Q_OBJECT
 public:
     // How long a read waits when no byte comes: the longest a control request (speed, RTS, DTR)
-    // may wait for the thread's read to return, on a system that handles one request at a time.
+    // or a write may wait for the thread's read to return, on a system that handles one request
+    // on a port at a time. Also the longest the thread waits for the program to take bytes that
+    // came before it reads again.
     static constexpr unsigned long cReadWaitMs = 20;
 
     ComTransport(const QString& name, QObject* parent);
@@ -61,6 +66,8 @@ private:
     // Under lock_:
     bool stop_ = false;
     bool announced_ = false;       // a dataArrived is on its way to the event loop
+    quint64 announcements_ = 0;    // dataArrived posted to the event loop
+    quint64 handled_ = 0;          // of those, the ones whose receivers have returned
     QByteArray received_;          // read from the line, not yet taken
     QByteArray outgoing_;          // taken by send or write, not yet handed to the driver
     qint64 writing_ = 0;           // handed to the driver, its write not yet returned

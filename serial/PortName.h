@@ -35,4 +35,12 @@ struct DeviceIdentity {
 };
 std::optional<DeviceIdentity> deviceIdentity(const QByteArray& name);
 
+// The port names that help texts give as examples on this system: one from the system's list and
+// one written out in full (on Linux ttyUSB0 and /dev/pts/4, on Windows COM3 and \\.\COM12).
+struct PortNameExamples {
+    QString listed;
+    QString full;
+};
+PortNameExamples portNameExamples();
+
 } // namespace vantrel::serial

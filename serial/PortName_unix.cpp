@@ -36,4 +36,8 @@ std::optional<DeviceIdentity> deviceIdentity(const QByteArray& name) {
     return DeviceIdentity{quint64(info.st_dev), quint64(info.st_ino), {}};
 }
 
+PortNameExamples portNameExamples() {
+    return {QStringLiteral("ttyUSB0"), QStringLiteral("/dev/pts/4")};
+}
+
 } // namespace vantrel::serial

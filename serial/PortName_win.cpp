@@ -21,4 +21,8 @@ std::optional<DeviceIdentity> deviceIdentity(const QByteArray& name) {
     return DeviceIdentity{0, 0, port.toUpper().toStdString()};
 }
 
+PortNameExamples portNameExamples() {
+    return {QStringLiteral("COM3"), QStringLiteral("\\\\.\\COM12")};
+}
+
 } // namespace vantrel::serial

@@ -1,10 +1,12 @@
 #include "PortOption.h"
 
+#include "Console.h"
 #include "ProgramLanguage.h"
 
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QSignalBlocker>
 
 #include <cstdio>
 
@@ -14,9 +16,9 @@ QCommandLineOption portOption() {
 #ifdef Q_OS_WIN
     return QCommandLineOption(
         QStringLiteral("port"),
-        QObject::tr(
-            "Dodaje port szeregowy NAZWA (COM3 albo \\\\.\\COM12) do listy portów i go "
-            "wybiera. Port otwiera się jak zwykle, przez \"Open\" albo pierwsze polecenie."),
+        QObject::tr("Dodaje port szeregowy NAZWA (%1 albo %2) do listy portów i go wybiera. Port "
+                    "otwiera się jak zwykle, przez \"Open\" albo pierwsze polecenie.")
+            .arg(portNameExamples().listed, portNameExamples().full),
         QObject::tr("NAZWA"));
 #else
     return QCommandLineOption(
@@ -96,6 +98,8 @@ QByteArrayList systemArguments(int argc, const char* const* argv) {
 }
 
 std::optional<int> answerArguments(const PortArguments& arguments) {
+    if (!arguments.error.isEmpty() || arguments.help)
+        attachParentConsole();
     if (!arguments.error.isEmpty()) {
         std::fprintf(stderr, "%s\n\n%s", qPrintable(arguments.error), qPrintable(arguments.usage));
         return 2;
@@ -111,6 +115,13 @@ void choosePort(QComboBox* box, const QString& argument) {
     const QString name = portNameForArgument(argument);
     if (box->findText(name) < 0)
         box->addItem(name);
+    // Before the system's ports are read the box already shows its fixed entries with the first
+    // one chosen, but the port has taken no name yet: a choice of that entry must still reach
+    // the port, or the start choice made after the scan would take its place.
+    if (box->currentText() == name) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(-1);
+    }
     box->setCurrentText(name);
 }
 

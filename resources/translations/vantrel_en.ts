@@ -370,12 +370,12 @@
         <translation>Displays this description of the options.</translation>
     </message>
     <message>
-        <source>Dodaje port szeregowy NAZWA (COM3 albo \\.\COM12) do listy portów i go wybiera. Port otwiera się jak zwykle, przez &quot;Open&quot; albo pierwsze polecenie.</source>
-        <translation>Adds the serial port NAME (COM3, or \\.\COM12) to the port list and chooses it. The port is opened as usual, by &quot;Open&quot; or the first command.</translation>
-    </message>
-    <message>
         <source>NAZWA</source>
         <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Dodaje port szeregowy NAZWA (%1 albo %2) do listy portów i go wybiera. Port otwiera się jak zwykle, przez &quot;Open&quot; albo pierwsze polecenie.</source>
+        <translation>Adds the serial port NAME (%1, or %2) to the port list and chooses it. The port is opened as usual, by &quot;Open&quot; or the first command.</translation>
     </message>
 </context>
 <context>
@@ -1519,32 +1519,6 @@ The file is checked (as in the Flasher) before any port is opened.
 </translation>
     </message>
     <message>
-        <source>Opcje (wartość jako &quot;--opcja wartość&quot; albo &quot;--opcja=wartość&quot;):
-  --port NAZWA|ŚCIEŻKA|SIM  port z listy systemu (ttyUSB0), ścieżka urządzenia (/dev/pts/4)
-                            albo symulator w programie; kilka opcji --port aktualizuje kilka
-                            sterowników naraz, każdy ze swoją linią postępu
-  --speed 9600|115200       prędkość, na której sterownik pracuje teraz (domyślnie 9600)
-  --fast                    na czas przesyłania przełącza sterownik na 115200 bit/s, a na
-                            końcu z powrotem na 9600, także po błędzie
-  --retries N               ile razy wysłać ponownie stronę albo polecenie bez potwierdzenia
-                            lub odrzucone, zanim program się podda (0 do 100, domyślnie 3)
-  --lang pl|en              język komunikatów: pl albo en (domyślnie język systemu)
-  --help                    ten tekst
-</source>
-        <translation>Options (a value as &quot;--option value&quot; or &quot;--option=value&quot;):
-  --port NAME|PATH|SIM      a port from the system&apos;s list (ttyUSB0), a device path (/dev/pts/4)
-                            or the simulator inside the program; several --port options update
-                            several controllers at once, each on its own progress line
-  --speed 9600|115200       the speed the controller runs at now (default 9600)
-  --fast                    switches the controller to 115200 bit/s for the transfer, and back
-                            to 9600 at the end, also after an error
-  --retries N               how many times a page or command that was not confirmed or was
-                            refused is sent again before the program gives up (0 to 100, default 3)
-  --lang pl|en              language of the messages: pl or en (default: the system&apos;s language)
-  --help                    this text
-</translation>
-    </message>
-    <message>
         <source>Ctrl-C kończy po stronie, która jest w drodze; sterownik ma wtedy niepełny obraz.
 Drugie Ctrl-C kończy od razu.
 </source>
@@ -1697,6 +1671,32 @@ A second Ctrl-C ends at once.
     <message>
         <source>sterownik może nadal pracować na 115200 bit/s: bez portu nie da się go przełączyć z powrotem na 9600 bit/s</source>
         <translation>the controller may still run at 115200 bit/s: without the port it cannot be switched back to 9600 bit/s</translation>
+    </message>
+    <message>
+        <source>Opcje (wartość jako &quot;--opcja wartość&quot; albo &quot;--opcja=wartość&quot;):
+  --port NAZWA|ŚCIEŻKA|SIM  port z listy systemu (%1), ścieżka urządzenia (%2)
+                            albo symulator w programie; kilka opcji --port aktualizuje kilka
+                            sterowników naraz, każdy ze swoją linią postępu
+  --speed 9600|115200       prędkość, na której sterownik pracuje teraz (domyślnie 9600)
+  --fast                    na czas przesyłania przełącza sterownik na 115200 bit/s, a na
+                            końcu z powrotem na 9600, także po błędzie
+  --retries N               ile razy wysłać ponownie stronę albo polecenie bez potwierdzenia
+                            lub odrzucone, zanim program się podda (0 do 100, domyślnie 3)
+  --lang pl|en              język komunikatów: pl albo en (domyślnie język systemu)
+  --help                    ten tekst
+</source>
+        <translation>Options (a value as &quot;--option value&quot; or &quot;--option=value&quot;):
+  --port NAME|PATH|SIM      a port from the system&apos;s list (%1), a device path (%2)
+                            or the simulator inside the program; several --port options update
+                            several controllers at once, each on its own progress line
+  --speed 9600|115200       the speed the controller runs at now (default 9600)
+  --fast                    switches the controller to 115200 bit/s for the transfer, and back
+                            to 9600 at the end, also after an error
+  --retries N               how many times a page or command that was not confirmed or was
+                            refused is sent again before the program gives up (0 to 100, default 3)
+  --lang pl|en              language of the messages: pl or en (default: the system&apos;s language)
+  --help                    this text
+</translation>
     </message>
 </context>
 <context>

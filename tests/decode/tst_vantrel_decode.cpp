@@ -123,6 +123,8 @@ private slots:
     void badChecksumExitsOne();
     void helpAndUsage();
     void unreadableFileIsToldAndPassedOver();
+    void fileNamedInAnyLetters_data();
+    void fileNamedInAnyLetters();
     void overlongLineIsPassedOverOnce_data();
     void overlongLineIsPassedOverOnce();
     void hugeInputInBoundedMemory();
@@ -308,6 +310,33 @@ void TestVantrelDecode::unreadableFileIsToldAndPassedOver() {
     QCOMPARE(folder.err, QStringList({"vantrel-decode: błąd odczytu '" + dir.path() +
                                       "': " + QString::fromLocal8Bit(std::strerror(EISDIR))}));
 #endif
+}
+
+void TestVantrelDecode::fileNamedInAnyLetters_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Polish letters") << QString::fromUtf8("grafika_żółw.log");
+    // Letters no single Windows code page holds with the Polish ones.
+    QTest::newRow("Polish and Greek letters") << QString::fromUtf8("żółw_χελώνα.log");
+}
+
+// The name reaches the program whole (on Windows from the wide command line), the file opens,
+// and a name that leads nowhere is told back as it was given.
+void TestVantrelDecode::fileNamedInAnyLetters() {
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, name, sentLine(test).toUtf8());
+    QVERIFY(!path.isEmpty());
+    const Run run = runDecode({path});
+    QCOMPARE(run.err, QStringList());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringList({"PC→sterownik: cmd_TestConnect; Size 10; CRC OK"}));
+
+    const QString missing = dir.filePath(QStringLiteral("brak_") + name);
+    const Run refused = runDecode({missing});
+    QCOMPARE(refused.exitCode, 3);
+    QCOMPARE(refused.err.size(), 1);
+    QVERIFY2(refused.err.front().startsWith("vantrel-decode: nie można czytać '" + missing + "'"),
+             qPrintable(refused.err.front()));
 }
 
 void TestVantrelDecode::overlongLineIsPassedOverOnce_data() {

@@ -184,7 +184,9 @@ void TestFlashTool::worstExitCode() {
     // --help promises every code the program can end with.
     for (const ExitCode code : {ExitCode::Done, ExitCode::Usage, ExitCode::FileRefused,
                                 ExitCode::GaveUp, ExitCode::Port, ExitCode::Interrupted})
-        QVERIFY(flashUsage().find("\n  " + std::to_string(int(code)) + "  ") != std::string::npos);
+        QVERIFY(
+            flashUsage({"ttyUSB0", "/dev/pts/4"}).find("\n  " + std::to_string(int(code)) + "  ") !=
+            std::string::npos);
 }
 
 void TestFlashTool::progressBoard_data() {

@@ -1,8 +1,11 @@
 #include "CommandLine.h"
+#include "ControlledPortList.h"
 #include "GuardedApplication.h"
 #include "LogPane.h"
 #include "MainUnit.h"
+#include "PortComboFollower.h"
 #include "ProgramStart.h"
+#include "SerialPort.h"
 #include "WindowFixture.h"
 #include "ui_MainForm.h"
 
@@ -47,6 +50,8 @@ private slots:
     void arguments();
     void refusedArgumentsGiveUsageAndNoWindow_data();
     void refusedArgumentsGiveUsageAndNoWindow();
+    void portArgumentOutlastsTheFirstScan_data();
+    void portArgumentOutlastsTheFirstScan();
 
 private:
 };
@@ -315,6 +320,43 @@ void TestMainForm::refusedArgumentsGiveUsageAndNoWindow() {
     const QString err = QString::fromLocal8Bit(flasher.readAllStandardError());
     // The default language is Polish, and Qt's own part of the usage follows it.
     QVERIFY2(err.contains("Sposób użycia:") && err.contains(portUsage), qPrintable(err));
+}
+
+void TestMainForm::portArgumentOutlastsTheFirstScan_data() {
+    QTest::addColumn<QStringList>("present"); // the system's ports, read after the first paint
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("SIM over COM1") << QStringList{"COM1"} << QStringList{"--port", "SIM"} << "SIM";
+    QTest::newRow("COM2 over COM1")
+        << QStringList{"COM1", "COM2"} << QStringList{"--port", "COM2"} << "COM2";
+    QTest::newRow("no port: COM1") << QStringList{"COM1"} << QStringList{} << "COM1";
+    QTest::newRow("no port, no COM1: SIM") << QStringList{} << QStringList{} << "SIM";
+}
+
+// As the program starts: the box shows its fixed entries, the port named on the command line is
+// chosen, the window paints, and only then are the system's ports read. The port given stays
+// chosen, in the box and on the port, where the start choice would be COM1.
+void TestMainForm::portArgumentOutlastsTheFirstScan() {
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, chosen);
+    test::ControlledPortList ports;
+    ports.present = present;
+    const serial::PortListSourceScope source(ports);
+    std::unique_ptr<TMainForm> window;
+    {
+        const serial::PortScanAfterFirstPaint afterPaint;
+        window = std::make_unique<TMainForm>();
+    }
+    const FlasherArguments parsed = parseFlasherArguments(QStringList{"Flasher"} + arguments);
+    QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+    applyArguments(*window, parsed);
+    QCOMPARE(ports.scans, 0);
+    window->show();
+    QTRY_VERIFY(ports.scans > 0);
+    QCOMPARE(window->ui().cbComName->currentText(), chosen);
+    QCOMPARE(window->ComPort1().portName(), chosen);
+    QVERIFY(!window->ComPort1().isOpen());
 }
 
 int main(int argc, char** argv) {

@@ -1,23 +1,34 @@
 // What every Transport must do, written once and run over each of them: the device on a
-// pseudo-terminal and the in-process SIM. Both face the same simulated controller at the far end
-// of their line, so a case reads alike for either: what the controller heard, at which speed, and
-// what came back.
+// pseudo-terminal and the in-process SIM; on Windows (under Wine) the COM port's transport with
+// vantrel-sim at the far end. All face the same simulated controller at the far end of their
+// line, so a case reads alike for each: what the controller heard, at which speed, and what came
+// back.
 #include "Build.h"
 #include "ControllerModel.h"
 #include "DeviceTransport.h"
-#include "PtyPair.h"
 #include "SimTransport.h"
 
 #include <QSignalSpy>
-#include <QSocketNotifier>
 #include <QTest>
 
-#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTimer>
+#else
+#include "PtyPair.h"
+
+#include <QSocketNotifier>
+
+#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 using namespace vantrel;
 using serial::PortError;
@@ -82,6 +93,7 @@ private:
     serial::SimTransport transport_;
 };
 
+#ifndef Q_OS_WIN
 // The controller served on the master of a pseudo-terminal, as vantrel-sim serves it: it hears
 // the PC at the speed the PC set its end of the line to, and answers at once. Its adapter pulled,
 // it closes the master.
@@ -128,16 +140,118 @@ private:
     QSocketNotifier notifier_{pty_.masterFd(), QSocketNotifier::Read};
     serial::DeviceTransport transport_;
 };
+#endif
+
+#ifdef Q_OS_WIN
+// The controller is vantrel-sim, the Linux program, on its pseudo-terminal, which it links into
+// the Wine prefix's dosdevices folder as a COM port (--link): Wine starts a Unix program as it
+// starts its own. Its output does not come back through a pipe, so a shell puts it in a file,
+// from which what the controller heard and what it passed over at the wrong speed are read.
+class SimProgramLine final : public Line {
+public:
+    static constexpr const char* portName = "COM40";
+
+    explicit SimProgramLine(const sim::FaultPlan& faults) {
+        static int count = 0;
+        const QString stem = QStringLiteral("/tmp/vantrel-contract-%1-%2")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(++count);
+        log_.setFileName("Z:" + stem + ".log");
+        pidFile_ = "Z:" + stem + ".pid";
+        const QString program =
+            QDir::fromNativeSeparators(qEnvironmentVariable("VANTREL_SIM_UNIX"));
+        const QString link =
+            qEnvironmentVariable("WINEPREFIX") + "/dosdevices/" + QString(portName).toLower();
+        QString options = "--lang pl --link '" + link + "'";
+        if (faults.closeAfter != 0)
+            options += " --close-after " + QString::number(faults.closeAfter);
+        QProcess::startDetached(QStringLiteral("Z:/bin/sh"),
+                                {"-c", QStringLiteral("echo $$ > '%1.pid'; exec '%2' %3 > '%1.log'")
+                                           .arg(stem, program.mid(2), options)});
+        if (!QTest::qWaitFor([this] { return log_.size() > 0; }, waitMs) ||
+            !log_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            qFatal("vantrel-sim did not start");
+        readLog();
+        heard.clear(); // nothing yet: the first line is its terminal
+        QObject::connect(&poll_, &QTimer::timeout, [this] { readLog(); });
+        poll_.start(20);
+        transport_.reset(serial::makeDeviceTransport(QString::fromLatin1(portName), nullptr));
+    }
+    ~SimProgramLine() override {
+        transport_.reset();
+        QFile pid(pidFile_);
+        if (pid.open(QIODevice::ReadOnly))
+            QProcess::execute(QStringLiteral("Z:/bin/kill"), {QString(pid.readAll()).trimmed()});
+        pid.close();
+        QTest::qWait(200); // its link goes as it ends
+        log_.close();
+        QFile::remove(log_.fileName());
+        QFile::remove(pidFile_);
+    }
+    Transport& transport() override {
+        readLog();
+        return *transport_;
+    }
+
+private:
+    // "<< 1B 01 ... words" for a frame heard; "-- pominięte: N B; ..." for bytes at the wrong
+    // speed.
+    void readLog() {
+        if (!log_.isOpen())
+            return;
+        // The file grows under a reader that met its end: read on from where it stopped.
+        log_.seek(read_);
+        pending_ += log_.readAll();
+        read_ = log_.pos();
+        for (qsizetype end = pending_.indexOf('\n'); end >= 0; end = pending_.indexOf('\n')) {
+            const QString line = QString::fromUtf8(pending_.left(end)).trimmed();
+            pending_.remove(0, end + 1);
+            if (line.startsWith("<< ")) {
+                QByteArray frame;
+                for (const QString& word : line.mid(3).split(' ')) {
+                    bool isByte = false;
+                    const uint value = word.toUInt(&isByte, 16);
+                    if (!isByte || word.size() != 2)
+                        break;
+                    frame.append(char(value));
+                }
+                heard.push_back(frame);
+            } else if (line.startsWith(QString::fromUtf8("-- pominięte: "))) {
+                atWrongSpeed += line.section(' ', 2, 2).toULongLong();
+            }
+        }
+    }
+
+    QFile log_;
+    qint64 read_ = 0;
+    QByteArray pending_;
+    QString pidFile_;
+    QTimer poll_;
+    std::unique_ptr<Transport> transport_;
+};
+#endif
 
 using MakeLine = std::function<std::unique_ptr<Line>(const sim::FaultPlan&)>;
 
 // The transports under the contract, by row name.
 const std::vector<std::pair<const char*, MakeLine>>& transports() {
-    static const std::vector<std::pair<const char*, MakeLine>> all = {
-        {"device on a pty",
-         [](const sim::FaultPlan& faults) { return std::make_unique<PtyLine>(faults); }},
-        {"SIM", [](const sim::FaultPlan& faults) { return std::make_unique<SimLine>(faults); }},
-    };
+    static const std::vector<std::pair<const char*, MakeLine>> all = [] {
+        std::vector<std::pair<const char*, MakeLine>> rows;
+#ifdef Q_OS_WIN
+        // The Linux build's vantrel-sim, when the one who runs the tests names it.
+        if (QFile::exists(qEnvironmentVariable("VANTREL_SIM_UNIX")))
+            rows.emplace_back("COM port, vantrel-sim", [](const sim::FaultPlan& faults) {
+                return std::make_unique<SimProgramLine>(faults);
+            });
+#else
+        rows.emplace_back("device on a pty", [](const sim::FaultPlan& faults) {
+            return std::make_unique<PtyLine>(faults);
+        });
+#endif
+        rows.emplace_back(
+            "SIM", [](const sim::FaultPlan& faults) { return std::make_unique<SimLine>(faults); });
+        return rows;
+    }();
     return all;
 }
 
