@@ -1,4 +1,5 @@
 // vantrel: one controller command from the command line, on one or more ports at once.
+#include "Arguments.h"
 #include "CliOptions.h"
 #include "CommandRunner.h"
 #include "Console.h"
@@ -43,29 +44,18 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// The arguments as UTF-8: on Windows from the system's wide command line, elsewhere as the bytes
-// given (a port's path need not be UTF-8).
-std::vector<std::string> arguments(int argc, char** argv) {
-#ifdef _WIN32
-    std::vector<std::string> args;
-    const QStringList list = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < list.size(); ++i)
-        args.push_back(list[i].toStdString());
-    (void)argc;
-    (void)argv;
-    return args;
-#else
-    return std::vector<std::string>(argv + 1, argv + argc);
-#endif
-}
-
 int run(const CliOptions& options) {
     if (const auto twice = runner::deviceNamedTwice(options.ports))
         return usageError(*twice);
     if (!options.preview.empty()) {
         const QImage picture = previewPicture(options.textFields, options.text);
-        // The name's bytes as given: the system's names need not be UTF-8.
-        if (!picture.save(QFile::decodeName(QByteArray::fromStdString(options.preview)), "PNG")) {
+        // Opened as the command line named it, in whatever letters (or, on Unix, bytes).
+        QFile file;
+        std::FILE* handle = openArgumentFile(options.preview, "wb");
+        if (!handle || !file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) ||
+            !picture.save(&file, "PNG") || !file.flush()) {
+            if (handle && !file.isOpen())
+                std::fclose(handle);
             std::fprintf(stderr, "vantrel: %s\n",
                          withValues(translate("vantrel::cli", "nie można zapisać podglądu %1"),
                                     {options.preview})
@@ -105,7 +95,7 @@ int main(int argc, char** argv) {
     const auto app = makeApplication(argc, argv);
     // The language comes first: the help and the refusals of the command line speak it too.
     installLanguage(*app, programLanguage(argc, argv));
-    const auto parsed = parseCliArguments(arguments(argc, argv));
+    const auto parsed = parseCliArguments(commandLineArguments(argc, argv));
     if (std::holds_alternative<HelpRequested>(parsed)) {
         std::fputs(cliUsage().c_str(), stdout);
         return 0;
