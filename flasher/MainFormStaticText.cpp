@@ -8,9 +8,9 @@
 #include "StaticText.h"
 #include "ui_MainForm.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QStyle>
 #include <QTimer>
 
 #include <utility>
@@ -34,17 +34,14 @@ QStringList fontNames() {
 
 } // namespace
 
-// The name reads white on the box's colour. The open list keeps the window's colours: text on
-// white, the chosen entry on the selection colour (else the entry not chosen would read white on
-// white).
+// The box shows the colour chosen: the style sheet gives a box with the property "shownColour"
+// that colour as its ground and its name in white; the open list keeps the window's colours. A
+// property read by the application's sheet, rather than a sheet of the box's own, spares the box
+// and its list a style of their own, worked through again when the application's sheet is set.
 void showColour(QComboBox* box, const QColor& colour) {
-    const QPalette window = QApplication::palette();
-    box->setStyleSheet(
-        QStringLiteral("QComboBox { background-color: %1; color: white; }"
-                       "QComboBox::item { color: %2; }"
-                       "QComboBox::item:selected { color: %3; background-color: %4; }")
-            .arg(colour.name(), window.text().color().name(),
-                 window.highlightedText().color().name(), window.highlight().color().name()));
+    box->setProperty("shownColour", colour.name());
+    box->style()->unpolish(box);
+    box->style()->polish(box);
 }
 
 int chosenEntry(const QComboBox* box) {

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <utility>
@@ -13,6 +14,10 @@ namespace vantrel {
 
 LogPane::LogPane(QPlainTextEdit* pane, QObject* parent) : QObject(parent), pane_(pane) {
     pane_->document()->setUndoRedoEnabled(false);
+    // Every batch moves the scroll bars. The style paints each of their pixels, so the pane's
+    // frame, the group box and the window behind them need not be painted again each time.
+    for (QScrollBar* bar : {pane_->verticalScrollBar(), pane_->horizontalScrollBar()})
+        bar->setAttribute(Qt::WA_OpaquePaintEvent);
     batch_.setSingleShot(true);
     connect(&batch_, &QTimer::timeout, this, &LogPane::flush);
     stamps_.setCheckable(true);
