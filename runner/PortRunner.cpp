@@ -46,8 +46,12 @@ PortRunner::PortRunner(const QString& port, std::size_t row, std::uint32_t speed
     wake_.setTimerType(Qt::PreciseTimer);
     connect(&wake_, &QTimer::timeout, this, &PortRunner::wake);
     connect(&port_, &serial::SerialPort::rxChar, this, &PortRunner::readAnswers);
-    connect(&port_, &serial::SerialPort::portLost, this,
-            [this](const QString& reason) { apply(job_->portFailed(reason.toStdString())); });
+    // The system says only what the last read met ("Input/output error"); the user is told
+    // what it means.
+    connect(&port_, &serial::SerialPort::portLost, this, [this](const QString& reason) {
+        apply(job_->portFailed(withValues(translate("vantrel::runner", "urządzenie zniknęło (%1)"),
+                                          {reason.toStdString()})));
+    });
 }
 
 void PortRunner::begin() {

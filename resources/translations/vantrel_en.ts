@@ -1784,6 +1784,10 @@ A second Ctrl-C ends at once.
         <source>Użyj --help, aby zobaczyć opcje.</source>
         <translation>Use --help to see the options.</translation>
     </message>
+    <message>
+        <source>urządzenie zniknęło (%1)</source>
+        <translation>the device went away (%1)</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::serial::DeviceTransport</name>

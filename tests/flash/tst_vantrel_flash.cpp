@@ -583,6 +583,13 @@ void TestVantrelFlash::farEndGoneMidUpdate() {
     const Run run = finish(process);
     QCOMPARE(run.code, 5);
     QVERIFY2(run.out.endsWith(controller.link() + ": błąd portu (5)\n"), qPrintable(run.out));
+    // What happened, in words: the line read went away, or the write that met it failed.
+    QVERIFY2(QRegularExpression(QRegularExpression::escape(controller.link()) +
+                                ": port: (urządzenie zniknęło \\(|Zapis do portu .* nie powiódł "
+                                "się: )")
+                 .match(run.err)
+                 .hasMatch(),
+             qPrintable(run.err));
     const QRegularExpressionMatch partial =
         QRegularExpression("UWAGA: sterownik ma niepełny obraz graficzny \\(potwierdzono (\\d+) z "
                            "4096 stron\\)")
