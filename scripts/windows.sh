@@ -129,17 +129,19 @@ done
 
 step "installed programs start"
 unset QT_PLUGIN_PATH WINEPATH
-check_said() { # program, what it said, text expected
-  if ! grep -qF -- "$3" <<<"$2"; then
-    echo "windows.sh: $1 did not say \"$3\":" >&2
-    echo "$2" >&2
+# Runs a program, and stops the script with what it said when it fails or does not say the text.
+check_said() { # name, text expected, command...
+  local name=$1 expected=$2 said rc=0
+  shift 2
+  said="$("$@" 2>&1)" || rc=$?
+  if [ "$rc" -ne 0 ] || ! grep -qF -- "$expected" <<<"$said"; then
+    echo "windows.sh: $name ended with $rc, expected to say \"$expected\":" >&2
+    echo "$said" >&2
     exit 1
   fi
 }
-said="$(wine "C:\\Vantrel\\bin\\vantrel-flash.exe" --lang en --port SIM version 2>&1)"
-check_said vantrel-flash "$said" "1.02"
-said="$(wine "C:\\Vantrel\\bin\\vantrel.exe" --lang en --port SIM version 2>&1)"
-check_said vantrel "$said" "1.02"
+check_said vantrel-flash "1.02" wine "C:\\Vantrel\\bin\\vantrel-flash.exe" --lang en --port SIM version
+check_said vantrel "1.02" wine "C:\\Vantrel\\bin\\vantrel.exe" --lang en --port SIM version
 # The preview draws with the installed Qt's fonts and PNG writer.
 preview="$(mktemp --suffix=.png)"
 rm -f "$preview"
@@ -148,9 +150,9 @@ wine "C:\\Vantrel\\bin\\vantrel.exe" text Hello --preview "Z:$preview" >/dev/nul
 rm -f "$preview"
 hex="$(mktemp)"
 printf '1B 01 0A 00 00 00 6E 02\n' >"$hex"
-said="$(wine "C:\\Vantrel\\bin\\vantrel-decode.exe" --lang en "Z:$hex" 2>&1 || true)"
+# vantrel-decode's exit code tells whether every frame was sound; only its words are checked here.
+check_said vantrel-decode "cmd_" sh -c 'wine "$1" --lang en "$2"; true' - "C:\\Vantrel\\bin\\vantrel-decode.exe" "Z:$hex"
 rm -f "$hex"
-check_said vantrel-decode "$said" "cmd_"
 # The serial path: COM5 mapped to the pseudo-terminal of the Linux build's vantrel-sim, through
 # which the installed vantrel-flash.exe asks the controller for its versions.
 sim=build/sim/tool/vantrel-sim
@@ -159,14 +161,30 @@ if [ -x "$sim" ]; then
   "$sim" --quiet >"$simlog" 2>&1 &
   simpid=$!
   for _ in $(seq 50); do [ -s "$simlog" ] && break; sleep 0.1; done
-  wine reg add 'HKLM\Software\Wine\Ports' /v COM5 /d "$(head -n1 "$simlog")" /f >/dev/null
+  pty="$(head -n1 "$simlog")"
+  [ -n "$pty" ] || { echo "windows.sh: vantrel-sim gave no pseudo-terminal:" >&2; cat "$simlog" >&2; exit 1; }
+  wine reg add 'HKLM\Software\Wine\Ports' /v COM5 /d "$pty" /f >/dev/null
   wineserver -k || true # the port mapping is read when Wine starts
   wineserver -p10 </dev/null >/dev/null 2>&1 || true
-  said="$(wine "C:\\Vantrel\\bin\\vantrel-flash.exe" --lang en --port COM5 version 2>&1)"
+  # Wine's mount manager links com5 to the pty once the prefix has started again; wait for it
+  # rather than race it.
+  wine cmd /c exit >/dev/null 2>&1 || true
+  for _ in $(seq 100); do
+    [ "$(readlink "$WINEPREFIX/dosdevices/com5" 2>/dev/null)" = "$pty" ] && break
+    sleep 0.2
+  done
+  rc=0
+  said="$(wine "C:\\Vantrel\\bin\\vantrel-flash.exe" --lang en --port COM5 version 2>&1)" || rc=$?
   kill "$simpid" 2>/dev/null || true
   wait "$simpid" 2>/dev/null || true
+  if [ "$rc" -ne 0 ] || ! grep -qF "1.02" <<<"$said"; then
+    echo "windows.sh: vantrel-flash on COM5 ($pty, linked as $(readlink "$WINEPREFIX/dosdevices/com5" 2>&1)) ended with $rc:" >&2
+    echo "$said" >&2
+    echo "vantrel-sim said:" >&2
+    cat "$simlog" >&2
+    exit 1
+  fi
   rm -f "$simlog"
-  check_said "vantrel-flash on COM5" "$said" "1.02"
   echo "windows.sh: installed vantrel-flash.exe reads the versions through COM5"
 else
   echo "windows.sh: $sim not built: the serial path through COM5 is not tried"
