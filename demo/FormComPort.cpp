@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPalette>
 #include <QTimer>
 
 namespace vantrel {
@@ -31,7 +32,16 @@ TFormComPort::TFormComPort(QWidget* parent)
     linePanel_ = new QLabel(this);
     ui_->StatusBar->addWidget(linePanel_);
     speedHint_ = new QLabel(this);
-    speedHint_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    // Warnings in red, from the palette: a style sheet of a label's own would cost it a style
+    // object of its own at start.
+    const auto red = [](QLabel* label, const QColor& colour) {
+        QPalette warning = label->palette();
+        warning.setColor(QPalette::WindowText, colour);
+        label->setPalette(warning);
+    };
+    red(speedHint_, QColor(0xb0, 0x00, 0x00));
+    red(ui_->lFormatProblem, QColor(192, 0, 0));
+    red(ui_->lSendProblem, QColor(192, 0, 0));
     speedHint_->hide();
     ui_->StatusBar->addWidget(speedHint_, 1);
     ui_->Memo->installEventFilter(this);

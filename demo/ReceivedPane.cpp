@@ -228,7 +228,6 @@ ReceivedPane::ReceivedPane(QWidget* parent)
     connect(&copy_, &QAction::triggered, this, &ReceivedPane::copy);
     connect(&find_, &QAction::triggered, this, &ReceivedPane::findRequested);
     connect(&clear_, &QAction::triggered, this, &ReceivedPane::clear);
-    changeEvent(nullptr);
 }
 
 void ReceivedPane::received(std::span<const std::uint8_t> bytes, bool newLine) {
@@ -311,7 +310,7 @@ void ReceivedPane::flush() {
 }
 
 int ReceivedPane::rowsInView() const {
-    return std::max(1, viewport()->height() / rowHeight_);
+    return std::max(1, viewport()->height() / metrics().rowHeight);
 }
 
 void ReceivedPane::updateScrollBars() {
@@ -325,43 +324,44 @@ void ReceivedPane::updateScrollBars() {
         (showsStamps() ? cStampChars : 0) +
         int(demo::viewText(std::vector<std::uint8_t>(demo::ReceivedLines::cBytesPerLine), view_)
                 .size());
-    const int widest = std::max(widestChars_, byteLineChars) * charWidth_ + 2 * charWidth_;
+    const int charWidth = metrics().charWidth;
+    const int widest = std::max(widestChars_, byteLineChars) * charWidth + 2 * charWidth;
     setRangeQuietly(horizontalScrollBar(), std::max(0, widest - viewport()->width()));
     horizontalScrollBar()->setPageStep(viewport()->width());
 }
 
 void ReceivedPane::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
-    painter.setFont(textFont_);
+    const TextMetrics& m = metrics();
+    painter.setFont(m.font);
     const QColor meaningColour = palette().color(QPalette::Link);
     const QColor textColour =
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
-    const int ascent = QFontMetrics(textFont_).ascent();
     const std::size_t first = std::size_t(verticalScrollBar()->value());
     const std::size_t last = std::min(rowCount(), first + std::size_t(rowsInView()) + 1);
-    const int x = charWidth_ / 2 - horizontalScrollBar()->value();
+    const int x = m.charWidth / 2 - horizontalScrollBar()->value();
     const auto selected = selection();
     int widest = widestChars_;
     for (std::size_t r = first; r < last; ++r) {
         const QString text = rowText(r);
         widest = std::max(widest, int(text.size()));
-        const int top = int(r - first) * rowHeight_;
+        const int top = int(r - first) * m.rowHeight;
         painter.setPen(lines_.row(r, showsMeanings()).meaning > 0 ? meaningColour : textColour);
-        painter.drawText(x, top + ascent, text);
+        painter.drawText(x, top + m.ascent, text);
         if (selected && r >= selected->first.row && r <= selected->second.row) {
             const auto [from, to] = selectedColumns(*selected, r, int(text.size()));
             // measured on the row itself: a face's advance is seldom a whole pixel
-            const QFontMetricsF metrics(textFont_);
+            const QFontMetricsF rowMetrics(m.font);
             const auto at = [&](int column) {
-                return x + metrics.horizontalAdvance(text.left(column)) +
-                       std::max(0, column - int(text.size())) * advance_;
+                return x + rowMetrics.horizontalAdvance(text.left(column)) +
+                       std::max(0, column - int(text.size())) * m.advance;
             };
-            const QRectF band(QPointF(at(from), top), QPointF(at(to), top + rowHeight_));
+            const QRectF band(QPointF(at(from), top), QPointF(at(to), top + m.rowHeight));
             painter.save();
             painter.setClipRect(band);
             painter.fillRect(band, palette().color(QPalette::Highlight));
             painter.setPen(palette().color(QPalette::HighlightedText));
-            painter.drawText(x, top + ascent, text);
+            painter.drawText(x, top + m.ascent, text);
             painter.restore();
         }
     }
@@ -407,20 +407,29 @@ void ReceivedPane::keyPressEvent(QKeyEvent* event) {
 }
 
 void ReceivedPane::changeEvent(QEvent* event) {
-    if (event)
-        QAbstractScrollArea::changeEvent(event);
-    if (event && event->type() != QEvent::FontChange)
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() != QEvent::FontChange)
         return;
+    metrics_.reset();
+    if (isVisible())
+        updateScrollBars();
+}
+
+const ReceivedPane::TextMetrics& ReceivedPane::metrics() const {
+    if (metrics_)
+        return *metrics_;
     // A fixed-pitch face, drawn without shaping: every row is plain characters in columns, and
     // shaping cost most of the time a stream took.
-    textFont_ = font();
-    textFont_.setStyleHint(QFont::TypeWriter, QFont::PreferNoShaping);
-    textFont_.setFixedPitch(true);
-    const QFontMetrics metrics(textFont_);
-    charWidth_ = std::max(1, metrics.horizontalAdvance(QLatin1Char('0')));
-    advance_ = std::max(1.0, QFontMetricsF(textFont_).horizontalAdvance(QLatin1Char('0')));
-    rowHeight_ = std::max(1, metrics.lineSpacing());
-    updateScrollBars();
+    TextMetrics m;
+    m.font = font();
+    m.font.setStyleHint(QFont::TypeWriter, QFont::PreferNoShaping);
+    m.font.setFixedPitch(true);
+    const QFontMetrics whole(m.font);
+    m.charWidth = std::max(1, whole.horizontalAdvance(QLatin1Char('0')));
+    m.advance = std::max(1.0, QFontMetricsF(m.font).horizontalAdvance(QLatin1Char('0')));
+    m.rowHeight = std::max(1, whole.lineSpacing());
+    m.ascent = whole.ascent();
+    return metrics_.emplace(std::move(m));
 }
 
 bool ReceivedPane::eventFilter(QObject* watched, QEvent* event) {
@@ -678,19 +687,21 @@ ReceivedPane::Place ReceivedPane::placeAt(const QPoint& point) const {
     if (rows == 0)
         return {};
     const int y = point.y();
+    const int rowHeight = metrics().rowHeight;
     const long long row = (long long)verticalScrollBar()->value() +
-                          (y >= 0 ? y / rowHeight_ : -1 - (-y - 1) / rowHeight_);
+                          (y >= 0 ? y / rowHeight : -1 - (-y - 1) / rowHeight);
     const std::size_t r = std::size_t(std::clamp(row, 0LL, (long long)rows - 1));
-    const qreal x = point.x() + horizontalScrollBar()->value() - charWidth_ / 2;
-    const int column = int(std::floor(x / advance_ + 0.5));
+    const qreal x = point.x() + horizontalScrollBar()->value() - metrics().charWidth / 2;
+    const int column = int(std::floor(x / metrics().advance + 0.5));
     return {r, std::clamp(column, 0, rowLength(r))};
 }
 
 QRect ReceivedPane::characterRect(Place place) const {
-    const int x =
-        charWidth_ / 2 - horizontalScrollBar()->value() + int(std::lround(place.column * advance_));
-    const int y = (int(place.row) - verticalScrollBar()->value()) * rowHeight_;
-    return {x, y, charWidth_, rowHeight_};
+    const TextMetrics& m = metrics();
+    const int x = m.charWidth / 2 - horizontalScrollBar()->value() +
+                  int(std::lround(place.column * m.advance));
+    const int y = (int(place.row) - verticalScrollBar()->value()) * m.rowHeight;
+    return {x, y, m.charWidth, m.rowHeight};
 }
 
 void ReceivedPane::scrollToRow(std::size_t row) {
@@ -745,9 +756,10 @@ bool ReceivedPane::find(const QString& query, bool forward) {
         select(first, last);
         scrollToRow(first.row);
         QScrollBar* bar = horizontalScrollBar();
-        const int x = first.column * charWidth_;
-        if (x < bar->value() || x > bar->value() + viewport()->width() - 4 * charWidth_)
-            bar->setValue(std::max(0, x - 4 * charWidth_));
+        const int charWidth = metrics().charWidth;
+        const int x = first.column * charWidth;
+        if (x < bar->value() || x > bar->value() + viewport()->width() - 4 * charWidth)
+            bar->setValue(std::max(0, x - 4 * charWidth));
         return true;
     };
 

@@ -137,10 +137,18 @@ private:
     demo::DrawPacing pacing_;
     demo::ByteView view_ = demo::ByteView::Hex;
     QTimer drawTimer_;
-    QFont textFont_;
-    int charWidth_ = 8;
-    qreal advance_ = 8; // a character's advance, seldom a whole pixel
-    int rowHeight_ = 14;
+    // How the rows are set, measured from the face the first time they are needed after the font
+    // changed: loading a face is most of what the pane costs at start, and the window sets the
+    // pane's font again before it is shown.
+    struct TextMetrics {
+        QFont font;
+        int charWidth = 8;
+        qreal advance = 8; // a character's advance, seldom a whole pixel
+        int rowHeight = 14;
+        int ascent = 11;
+    };
+    const TextMetrics& metrics() const;
+    mutable std::optional<TextMetrics> metrics_;
     int widestChars_ = 0;
     QActionGroup views_{this};
     QAction hex_, text_, both_, meanings_, stamps_, save_;

@@ -458,6 +458,15 @@ void TestDemoWindow::simulatorAtAnotherSpeedIsExplained() {
     QVERIFY(form->ComPort().isOpen());
     QVERIFY(form->speedHint()->isVisible());
     QVERIFY2(form->speedHint()->text().contains("9600"), qPrintable(form->speedHint()->text()));
+    // drawn in a warning's red
+    const QImage hint = form->speedHint()->grab().toImage();
+    bool red = false;
+    for (int y = 0; y < hint.height() && !red; ++y)
+        for (int x = 0; x < hint.width() && !red; ++x) {
+            const QColor c = hint.pixelColor(x, y);
+            red = c.red() > 120 && c.green() < 60 && c.blue() < 60;
+        }
+    QVERIFY(red);
     configure("9600");
     QVERIFY(form->speedHint()->isHidden());
     configure("115200");
