@@ -77,6 +77,8 @@ void TFormComPort::setupSending() {
     connect(ui_->cbEcho, &QCheckBox::toggled, ui_->Memo, &ReceivedPane::setEchoTyped);
     connect(ui_->sendLine, &QLineEdit::returnPressed, this, &TFormComPort::sendLineEntered);
     connect(ui_->sendLine, &QLineEdit::textEdited, ui_->lSendProblem, &QLabel::clear);
+    // what was wrong with a line of one kind does not hold for the other
+    connect(ui_->rbText, &QRadioButton::toggled, ui_->lSendProblem, &QLabel::clear);
     ui_->sendLine->installEventFilter(new HistoryKeys(this));
 
     fileSendTimer_ = new QTimer(this);

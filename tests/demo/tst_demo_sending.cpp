@@ -167,6 +167,13 @@ void TestDemoSending::badLineSendsNothingAndSaysWhy() {
 
     key(Qt::Key_Backspace); // mending it takes the word away
     QCOMPARE(ui().lSendProblem->text(), QString());
+
+    ui().sendLine
+        ->clear(); // and so does choosing the other kind of line, for which it does not hold
+    enterLine(line);
+    QCOMPARE(ui().lSendProblem->text(), problem);
+    ui().rbText->setChecked(true);
+    QCOMPARE(ui().lSendProblem->text(), QString());
 }
 
 void TestDemoSending::historyUpAndDown() {
