@@ -262,9 +262,7 @@ QString ReceivedPane::rowText(std::size_t index) const {
         return text;
     }
     if (showsStamps()) {
-        const auto previous = lines_.previousStampMs(row.line);
-        text = lineStamp(QDateTime::fromMSecsSinceEpoch(lines_.lineStampMs(row.line)),
-                         previous ? QDateTime::fromMSecsSinceEpoch(*previous) : QDateTime()) +
+        text = lineStamp(lines_.lineStampMs(row.line), lines_.previousStampMs(row.line)) +
                QLatin1Char(' ');
     }
     if (const std::string* typed = lines_.typedText(row.line))

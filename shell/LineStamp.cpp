@@ -5,10 +5,10 @@
 
 namespace vantrel {
 
-QString lineStamp(const QDateTime& at, const QDateTime& previous) {
-    const qint64 gap = previous.isValid() ? previous.msecsTo(at) : 0;
+QString lineStamp(qint64 atMs, std::optional<qint64> previousMs) {
+    const qint64 gap = previousMs ? atMs - *previousMs : 0;
     const long long size = std::llabs(gap);
-    const QTime time = at.time();
+    const QTime time = QDateTime::fromMSecsSinceEpoch(atMs).time();
     // Written out by hand: a stamp is made for every line of a busy log.
     char text[48];
     const int length = std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d %c%lld.%03lld",

@@ -6,12 +6,15 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace vantrel {
 
-// The stamp for a line logged at `at` (shown in local time) after a line logged at `previous`:
-// "12:04:31.207 +0.012". Without a previous line (`previous` invalid) the gap is "+0.000"; a
-// clock set back between the two gives a gap with "-".
-QString lineStamp(const QDateTime& at, const QDateTime& previous);
+// The stamp for a line logged at `atMs` (shown in local time) after a line logged at `previousMs`,
+// both in milliseconds since the epoch: "12:04:31.207 +0.012". Without a previous line the gap is
+// "+0.000"; a clock set back between the two gives a gap with "-". The gap is taken from the two
+// numbers as they are: only the time of day asks for the local time.
+QString lineStamp(qint64 atMs, std::optional<qint64> previousMs);
 
 // The line as a stamped pane shows it: the stamp, a space, the line (an empty line is the stamp
 // alone).

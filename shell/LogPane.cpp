@@ -43,9 +43,7 @@ QString LogPane::stampNow() {
     const qint64 previousMs = std::exchange(previousLineMs_, nowMs);
     if (!stamps_.isChecked())
         return {};
-    const QDateTime previous =
-        previousMs < 0 ? QDateTime() : QDateTime::fromMSecsSinceEpoch(previousMs, Qt::UTC);
-    return lineStamp(QDateTime::fromMSecsSinceEpoch(nowMs), previous);
+    return lineStamp(nowMs, previousMs < 0 ? std::nullopt : std::optional(previousMs));
 }
 
 void LogPane::append(const QString& line) {

@@ -225,7 +225,10 @@ void TestLogPane::stampTellsTimeOfDayAndGap() {
     QFETCH(QDateTime, previous);
     QFETCH(QDateTime, at);
     QFETCH(QString, stamp);
-    QCOMPARE(lineStamp(at, previous), stamp);
+    QCOMPARE(lineStamp(at.toMSecsSinceEpoch(), previous.isValid()
+                                                   ? std::optional(previous.toMSecsSinceEpoch())
+                                                   : std::nullopt),
+             stamp);
 }
 
 void TestLogPane::stampedLineKeepsTheLine() {
