@@ -173,8 +173,14 @@ if [ -x "$sim" ]; then
     [ "$(readlink "$WINEPREFIX/dosdevices/com5" 2>/dev/null)" = "$pty" ] && break
     sleep 0.2
   done
-  rc=0
-  said="$(wine "C:\\Vantrel\\bin\\vantrel-flash.exe" --lang en --port COM5 version 2>&1)" || rc=$?
+  # Wine's serial emulation over a pty is not a driver: a first attempt that fails is shown and
+  # tried once more, so that the log says how often it happens.
+  for attempt in 1 2; do
+    rc=0
+    said="$(wine "C:\\Vantrel\\bin\\vantrel-flash.exe" --lang en --port COM5 version 2>&1)" || rc=$?
+    if [ "$rc" -eq 0 ] && grep -qF "1.02" <<<"$said"; then break; fi
+    [ "$attempt" -eq 2 ] || { echo "windows.sh: vantrel-flash on COM5, attempt $attempt, ended with $rc:"; echo "$said"; }
+  done
   kill "$simpid" 2>/dev/null || true
   wait "$simpid" 2>/dev/null || true
   if [ "$rc" -ne 0 ] || ! grep -qF "1.02" <<<"$said"; then
