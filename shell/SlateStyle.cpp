@@ -519,7 +519,10 @@ void SlateStyle::polish(QWidget* widget) {
     if (qobject_cast<QPushButton*>(widget) || qobject_cast<QTabBar*>(widget))
         widget->setAttribute(Qt::WA_Hover);
     const Kind kind = kindOf(widget);
-    if (kind != Kind::Other)
+    // The ground shows through the palette where others draw on it: a combo box's text field, open
+    // list and arrow button, a text pane's viewport and scroll bars. The other controls draw
+    // their own.
+    if (kind == Kind::Combo || kind == Kind::Text)
         giveGround(widget, groundOf(widget, kind, State_Enabled), textOf(widget, kind));
     if (kind == Kind::Text)
         widget->setAttribute(Qt::WA_StyledBackground);
