@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -221,6 +222,16 @@ void TestMainForm::slateBoxesKeepTheirRoom() {
     // The pane of a tab row reaches one pixel up under its tabs.
     QCOMPARE(ui.PageControl->currentWidget()->parentWidget()->geometry().top(),
              ui.PageControl->tabBar()->geometry().bottom() + 1);
+    // Combo boxes laid out (and polished) with their pages before the window filled them give the
+    // sizes of what they hold, and an editable box's text field shows the ground of its page.
+    for (QComboBox* box : styled.findChildren<QComboBox*>()) {
+        const QSize least = box->minimumSizeHint();
+        QEvent change(QEvent::StyleChange);
+        QCoreApplication::sendEvent(box, &change);
+        QCOMPARE(box->minimumSizeHint(), least);
+    }
+    QVERIFY(ui.cbst->isEditable());
+    QCOMPARE(ui.cbst->lineEdit()->palette().color(QPalette::Base).name(), QString("#f2f4f7"));
 }
 
 // The look as the programs apply it: the colours of the surfaces a user sees most, read from the
