@@ -36,7 +36,6 @@ int runDemo(int& argc, char** argv) {
     const serial::PortScanAfterFirstPaint scanAfterPaint;
     fonts.wait();
     TFormComPort window;
-    applyStyleSheet(app);
     nameAfterCaption(window);
     if (!arguments.port.isEmpty())
         window.choosePort(arguments.port);

@@ -34,10 +34,9 @@ QStringList fontNames() {
 
 } // namespace
 
-// The box shows the colour chosen: the style sheet gives a box with the property "shownColour"
-// that colour as its ground and its name in white; the open list keeps the window's colours. A
-// property read by the application's sheet, rather than a sheet of the box's own, spares the box
-// and its list a style of their own, worked through again when the application's sheet is set.
+// The box shows the colour chosen: the programs' style (SlateStyle) gives a box with the property
+// "shownColour" that colour as its ground and its name in white; the open list keeps the window's
+// colours. Polished again, the box takes the palette of its new ground.
 void showColour(QComboBox* box, const QColor& colour) {
     box->setProperty("shownColour", colour.name());
     box->style()->unpolish(box);

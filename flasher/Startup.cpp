@@ -32,7 +32,6 @@ int runFlasher(int& argc, char** argv) {
     const serial::PortScanAfterFirstPaint scanAfterPaint;
     fonts.wait();
     TMainForm window;
-    applyStyleSheet(app);
     nameAfterCaption(window);
     applyArguments(window, arguments);
     centreOnScreen(window);

@@ -4,7 +4,6 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
-#include <QString>
 
 class QApplication;
 class QWidget;
@@ -14,18 +13,9 @@ namespace vantrel {
 // The font the windows are laid out for, or the closest face the system has.
 void applyFont(QApplication& app);
 
-// The slate look comes in two parts. The colours (the application's palette and style) go first,
-// before any window is built; the style sheet at path (borders, gradients, the tab row) goes once
-// the main window is built. Set earlier, the sheet is worked through again for a whole page each
-// time the window's construction moves the page into its place (a tab added, a widget put in a
-// layout); set afterwards, each widget meets it once, when it is first shown. Windows made later
-// (dialogs, the SIM display) take both as usual. applyStyleSheet is false, and the sheet's part of
-// the look is left out, when the file cannot be read.
+// The slate look (shell/SlateStyle.h): the slate palette and the programs' own style, set before
+// any window is built, so that each widget is polished once, as it is first shown.
 void applyColours(QApplication& app);
-bool applyStyleSheet(QApplication& app, const QString& path = QStringLiteral(":/style/slate.qss"));
-
-// Both parts at once, for windows built after them.
-bool applyStyle(QApplication& app, const QString& path = QStringLiteral(":/style/slate.qss"));
 
 // Moves a top-level window so that its frame is centred on its screen, first shrinking it (no
 // further than its minimum) where the screen is smaller than the window's size.

@@ -255,8 +255,7 @@ void TestContent::colourListsShowEveryLabel_data() {
 // (highlighted) and the other's alike.
 void TestContent::colourListsShowEveryLabel() {
     QFETCH(QString, box);
-    QVERIFY(applyStyle(*qApp));
-    const auto unstyle = qScopeGuard([] { qApp->setStyleSheet({}); });
+    applyColours(*qApp);
     form->show();
     auto* list = form->findChild<QComboBox*>(box);
     QVERIFY(list);

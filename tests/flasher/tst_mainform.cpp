@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -42,7 +43,7 @@ private slots:
     void clearLogEmptiesAndRestartsAtTop();
     void longLineIsNotWrapped();
     void windowIsCentred();
-    void styleLoadsOrFallsBack();
+    void slateBoxesKeepTheirRoom();
     void slateColoursShow();
     void handlerExceptionShowsErrorAndGoesOn();
     void captionShownAsItIs();
@@ -202,24 +203,42 @@ void TestMainForm::windowIsCentred() {
              qPrintable(QString("off by %1,%2").arg(delta.x()).arg(delta.y())));
 }
 
-void TestMainForm::styleLoadsOrFallsBack() {
-    qApp->setStyleSheet(QString());
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("style .* not loaded"));
-    QVERIFY(!applyStyle(*qApp, ":/style/missing.qss"));
+// The windows are laid out for the room the look gives its boxes (border and padding around a
+// button's text, the title's margin above a group box's contents, the least height of a progress
+// bar), and the look comes from the programs' own style alone, not from a style sheet.
+void TestMainForm::slateBoxesKeepTheirRoom() {
+    applyColours(*qApp);
     QVERIFY(qApp->styleSheet().isEmpty());
-    QVERIFY(applyStyle(*qApp));
-    QVERIFY(qApp->styleSheet().contains("QPushButton"));
-    qApp->setStyleSheet(QString());
+    TMainForm styled;
+    styled.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&styled));
+    const Ui::MainForm& ui = styled.ui();
+    const QFontMetrics fm = ui.btnFlash->fontMetrics();
+    QCOMPARE(ui.btnFlash->sizeHint(),
+             fm.size(Qt::TextShowMnemonic, ui.btnFlash->text()) + QSize(2 * (1 + 10), 2 * (1 + 3)));
+    for (const QGroupBox* group : styled.findChildren<QGroupBox*>())
+        QCOMPARE(group->contentsMargins(), QMargins(1, 8 + 1 + 4, 1, 1));
+    QCOMPARE(ui.pBar->minimumHeight(), 16 + 2);
+    // The pane of a tab row reaches one pixel up under its tabs.
+    QCOMPARE(ui.PageControl->currentWidget()->parentWidget()->geometry().top(),
+             ui.PageControl->tabBar()->geometry().bottom() + 1);
+    // Combo boxes laid out (and polished) with their pages before the window filled them give the
+    // sizes of what they hold, and an editable box's text field shows the ground of its page.
+    for (QComboBox* box : styled.findChildren<QComboBox*>()) {
+        const QSize least = box->minimumSizeHint();
+        QEvent change(QEvent::StyleChange);
+        QCoreApplication::sendEvent(box, &change);
+        QCOMPARE(box->minimumSizeHint(), least);
+    }
+    QVERIFY(ui.cbst->isEditable());
+    QCOMPARE(ui.cbst->lineEdit()->palette().color(QPalette::Base).name(), QString("#f2f4f7"));
 }
 
 // The look as the programs apply it: the colours of the surfaces a user sees most, read from the
 // rendered window.
 void TestMainForm::slateColoursShow() {
-    // In the order the program takes at start: the colours, the window, then the style sheet.
     applyColours(*qApp);
-    const auto unstyle = qScopeGuard([] { qApp->setStyleSheet({}); });
     TMainForm styled;
-    QVERIFY(applyStyleSheet(*qApp));
     styled.show();
     QVERIFY(QTest::qWaitForWindowExposed(&styled));
     const QImage shown = styled.grab().toImage();

@@ -133,8 +133,7 @@ void TestPaneSaving::menuKeepsTheStandardEntriesAndComesOnADisabledPane() {
 // so, or the disabled editing entries of a disabled pane look usable.
 void TestPaneSaving::disabledEntriesLookDisabledUnderTheStyle() {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    QVERIFY(applyStyle(*app));
-    const auto unstyle = qScopeGuard([app] { app->setStyleSheet({}); });
+    applyColours(*app);
     QMenu menu;
     QAction* usable = menu.addAction(QStringLiteral("WWWW"));
     QAction* unusable = menu.addAction(QStringLiteral("WWWW"));
