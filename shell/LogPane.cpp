@@ -14,12 +14,6 @@ namespace vantrel {
 
 LogPane::LogPane(QPlainTextEdit* pane, QObject* parent) : QObject(parent), pane_(pane) {
     pane_->document()->setUndoRedoEnabled(false);
-    // Log lines are hex, digits and plain words: laid out without shaping and kerning they look
-    // the same, and a busy log spent about a tenth of its time shaping them.
-    QFont face = pane_->font();
-    face.setKerning(false);
-    face.setStyleStrategy(QFont::PreferNoShaping);
-    pane_->setFont(face);
     // Every batch moves the scroll bars. The style paints each of their pixels, so the pane's
     // frame, the group box and the window behind them need not be painted again each time.
     for (QScrollBar* bar : {pane_->verticalScrollBar(), pane_->horizontalScrollBar()})

@@ -542,6 +542,10 @@ void SlateStyle::polish(QWidget* widget) {
         QFont font = widget->font();
         font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
                           QStringLiteral("monospace")});
+        // Log lines are hex, digits and plain words: in a mono face they look the same laid out
+        // without shaping and kerning, and a busy log spent about a tenth of its time shaping.
+        font.setKerning(false);
+        font.setStyleStrategy(QFont::PreferNoShaping);
         widget->setFont(font);
     }
 }

@@ -16,6 +16,7 @@
 #include "GuardedApplication.h"
 #include "LogPane.h"
 #include "MainUnit.h"
+#include "ProgramStart.h"
 #include "PtyPair.h"
 #include "SerialPort.h"
 #include "WidgetProbe.h"
@@ -165,6 +166,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     vantrel::GuardedApplication app(argc, argv);
+    // The window as Flasher shows it: its font, colours and style (the log in the mono face).
+    vantrel::applyFont(app);
+    vantrel::applyColours(app);
     vantrel::TMainForm form;
     form.ComPort1().setPortName(pty.slavePath());
     form.ComPort1().setBaudRate(115200);
