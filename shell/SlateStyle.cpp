@@ -170,6 +170,13 @@ bool hovered(QStyle::State state) {
     return (state & QStyle::State_Enabled) && (state & QStyle::State_MouseOver);
 }
 
+// A tab's ground: the panel's for the chosen one, lighter under the mouse.
+QColor tabGround(QStyle::State state) {
+    return QColor(state & QStyle::State_Selected ? cSlate.panel
+                  : hovered(state)               ? cSlate.tabHovered
+                                                 : cSlate.tab);
+}
+
 QBrush buttonGradient() {
     QLinearGradient gradient(0, 0, 0, 1);
     gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
@@ -840,10 +847,7 @@ void SlateStyle::drawControl(ControlElement element, const QStyleOption* option,
         break;
     case CE_TabBarTabShape:
         if (tabRow) {
-            const QRgb ground = option->state & State_Selected ? cSlate.panel
-                                : hovered(option->state)       ? cSlate.tabHovered
-                                                               : cSlate.tab;
-            drawBox(painter, option->rect, cTabBox, QColor(ground), QColor(cSlate.line));
+            drawBox(painter, option->rect, cTabBox, tabGround(option->state), QColor(cSlate.line));
             return;
         }
         break;
@@ -851,10 +855,8 @@ void SlateStyle::drawControl(ControlElement element, const QStyleOption* option,
         if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option); tab && tabRow) {
             QStyleOptionTab label(*tab);
             const bool chosen = tab->state & State_Selected;
-            const QRgb ground = chosen                   ? cSlate.panel
-                                : hovered(option->state) ? cSlate.tabHovered
-                                                         : cSlate.tab;
-            paintOnGround(label.palette, QPalette::WindowText, QPalette::Window, QColor(ground),
+            paintOnGround(label.palette, QPalette::WindowText, QPalette::Window,
+                          tabGround(option->state),
                           chosen ? QColor(cSlate.tabChosenText) : QColor());
             label.rect = contentsRect(tab->rect, cTabBox);
             QCommonStyle::drawControl(element, &label, painter, widget);
