@@ -18,8 +18,8 @@ void applyFont(QApplication& app) {
 }
 
 void applyColours(QApplication&) {
-    // A palette set on a tab widget, group box or frame reaches the widgets inside it.
-    QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
+    // Tab widgets, group boxes and frames (labels too) take the panel colour, and the widgets
+    // inside them take it from them.
     QApplication::setPalette(slatePalette(QColor(cSlate.surface)));
     for (const char* panel : {"QTabWidget", "QGroupBox", "QFrame"})
         QApplication::setPalette(slatePalette(QColor(cSlate.panel)), panel);

@@ -168,8 +168,8 @@ void TestDemoSending::badLineSendsNothingAndSaysWhy() {
     key(Qt::Key_Backspace); // mending it takes the word away
     QCOMPARE(ui().lSendProblem->text(), QString());
 
-    ui().sendLine
-        ->clear(); // and so does choosing the other kind of line, for which it does not hold
+    // and so does choosing the other kind of line, for which it does not hold
+    ui().sendLine->clear();
     enterLine(line);
     QCOMPARE(ui().lSendProblem->text(), problem);
     ui().rbText->setChecked(true);
