@@ -859,7 +859,16 @@ void SlateStyle::drawControl(ControlElement element, const QStyleOption* option,
                           tabGround(option->state),
                           chosen ? QColor(cSlate.tabChosenText) : QColor());
             label.rect = contentsRect(tab->rect, cTabBox);
+            // The focus frame goes round the tab's padding: drawn with the label, it would lie
+            // round the contents, across the text.
+            label.state &= ~State_HasFocus;
             QCommonStyle::drawControl(element, &label, painter, widget);
+            if (tab->state & State_HasFocus) {
+                QStyleOptionFocusRect focus;
+                focus.QStyleOption::operator=(*tab);
+                focus.rect = paddingRect(tab->rect, cTabBox).adjusted(2, 2, -2, -2);
+                drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+            }
             return;
         }
         break;
