@@ -5,6 +5,7 @@
 #include "LogPane.h"
 #include "PaneFind.h"
 #include "PaneSaving.h"
+#include "SteadyScrollBar.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -16,7 +17,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <climits>
@@ -34,59 +34,6 @@ constexpr int cStampChars = 20;
 QString fromStd(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
-
-// A scroll bar that repaints only when what it shows changes. A stream grows the range with every
-// draw, but once the handle is at its smallest and at the bottom it stays where it is, and
-// repainting the bar each time cost more than drawing the rows.
-class SteadyScrollBar : public QScrollBar {
-public:
-    using QScrollBar::QScrollBar;
-
-protected:
-    // Looked at once the range and the value are both set (following the end moves the value
-    // after the range), and only a bar that would look different is repainted.
-    void sliderChange(SliderChange change) override {
-        if (change == SliderOrientationChange) {
-            QScrollBar::sliderChange(change);
-            return;
-        }
-        if (lookPending_)
-            return;
-        lookPending_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                lookPending_ = false;
-                if (look() != shown_)
-                    update();
-            },
-            Qt::QueuedConnection);
-    }
-    void paintEvent(QPaintEvent* event) override {
-        shown_ = look();
-        QScrollBar::paintEvent(event);
-    }
-
-private:
-    // What the bar draws that the range and value decide: the handle, and the arrows that are
-    // greyed at either end.
-    struct Look {
-        QRect handle;
-        bool atMinimum = false;
-        bool atMaximum = false;
-        bool operator==(const Look&) const = default;
-    };
-    Look look() const {
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
-                                        this),
-                value() == minimum(), value() == maximum()};
-    }
-
-    Look shown_;
-    bool lookPending_ = false;
-};
 
 // Sets a bar's range without telling the scroll area, unless the bar comes or goes with it: on
 // each change of a range the area lays its bars out again and repaints both, which a stream

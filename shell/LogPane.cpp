@@ -2,6 +2,7 @@
 
 #include "LineStamp.h"
 #include "PaneSaving.h"
+#include "SteadyScrollBar.h"
 
 #include <QDateTime>
 #include <QPlainTextEdit>
@@ -14,6 +15,8 @@ namespace vantrel {
 
 LogPane::LogPane(QPlainTextEdit* pane, QObject* parent) : QObject(parent), pane_(pane) {
     pane_->document()->setUndoRedoEnabled(false);
+    // A stream grows the range with every batch; the bar is repainted only when its handle moves.
+    useSteadyScrollBar(pane_);
     // Every batch moves the scroll bars. The style paints each of their pixels, so the pane's
     // frame, the group box and the window behind them need not be painted again each time.
     for (QScrollBar* bar : {pane_->verticalScrollBar(), pane_->horizontalScrollBar()})

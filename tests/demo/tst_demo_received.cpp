@@ -20,29 +20,13 @@
 #include <QtTest>
 
 using namespace vantrel;
+using test::EventCount;
 
 namespace {
 
 QByteArray bytesOf(const Bytes& bytes) {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
-
-// Counts the events of one type that reach the watched objects.
-class EventCount : public QObject {
-public:
-    explicit EventCount(QEvent::Type type) : type_(type) {}
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == type_)
-            ++count;
-        return false;
-    }
-
-private:
-    QEvent::Type type_;
-};
 
 QByteArray counting(int count) {
     QByteArray bytes;

@@ -60,6 +60,7 @@ private slots:
     void manyLinesFewInserts();
     void clearDropsWaitingLines();
     void viewFollowsTheEndOnlyFromTheEnd();
+    void aGrowingLogRepaintsTheTextAlone();
     void stampTellsTimeOfDayAndGap_data();
     void stampTellsTimeOfDayAndGap();
     void stampedLineKeepsTheLine();
@@ -193,6 +194,46 @@ void TestLogPane::viewFollowsTheEndOnlyFromTheEnd() {
         pane.append(line);
     pane.flush();
     QCOMPARE(bar->value(), 10);
+}
+
+// While batches come, the pane redraws its text and nothing else: its scroll bars (always shown,
+// as in the programs), whose handle stays at the bottom at its smallest, are not repainted. A bar
+// whose handle moves is.
+void TestLogPane::aGrowingLogRepaintsTheTextAlone() {
+    QPlainTextEdit edit;
+    edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit.resize(300, 200);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    LogPane pane(&edit);
+    QScrollBar* bar = edit.verticalScrollBar();
+    for (const QString& line : numbered(2000))
+        pane.append(line);
+    pane.flush();
+    QTRY_COMPARE(bar->value(), bar->maximum());
+    QTest::qWait(100); // what the first lines set off is done
+
+    test::EventCount barPaints(QEvent::Paint);
+    bar->installEventFilter(&barPaints);
+    edit.horizontalScrollBar()->installEventFilter(&barPaints);
+    test::EventCount textPaints(QEvent::Paint);
+    edit.viewport()->installEventFilter(&textPaints);
+    const int before = bar->maximum();
+    for (int batch = 0; batch < 5; ++batch) {
+        for (const QString& line : numbered(20, QStringLiteral("batch %1 ").arg(batch)))
+            pane.append(line);
+        pane.flush();
+        QTRY_VERIFY(textPaints.count > batch);
+    }
+    QTest::qWait(100);
+    QCOMPARE(bar->maximum(), before + 5 * 20);
+    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(barPaints.count, 0);
+
+    bar->setValue(0);
+    QTRY_VERIFY(barPaints.count > 0);
 }
 
 void TestLogPane::stampTellsTimeOfDayAndGap_data() {

@@ -1,5 +1,5 @@
 // What window tests read from and do to widgets the way a user would: the entries of a list, the
-// lines of a log pane, a pane's context menu.
+// lines of a log pane, a pane's context menu; and how often a widget is painted.
 #pragma once
 
 #include "LogPane.h"
@@ -53,5 +53,22 @@ inline bool chooseInContextMenu(QAbstractScrollArea& pane, const QString& text) 
     action->trigger();
     return true;
 }
+
+// Counts the events of one type that reach the watched objects (paints, layout requests).
+class EventCount : public QObject {
+public:
+    explicit EventCount(QEvent::Type type) : type_(type) {}
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_)
+            ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+};
 
 } // namespace vantrel::test
