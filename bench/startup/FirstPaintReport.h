@@ -1,6 +1,8 @@
 // The report a start-up child gives the bench: "painted" and the processor time the process has
 // used so far (all its threads, in milliseconds) on standard output, once its first window has been
-// painted and the picture handed to the window system, after which it quits.
+// painted and the picture handed to the window system, after which it ends at once: what the
+// program would do next (Flasher and Demo read the system's ports right after their first paint)
+// and its exit stay out of a profile of the start-up, as they stay out of the time reported.
 #pragma once
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace startup_bench {
@@ -26,7 +29,7 @@ public:
                 clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
                 std::printf("painted %.3f\n", used.tv_sec * 1e3 + used.tv_nsec / 1e6);
                 std::fflush(stdout);
-                QApplication::quit();
+                std::_Exit(0);
             });
         }
         return false;
