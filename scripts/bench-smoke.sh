@@ -14,7 +14,7 @@ limit="${BENCH_SECONDS_LIMIT:-120}" # for any one benchmark, so a hang cannot st
 benches=(
   "bench_receive|receive_accumulator|link|"
   "bench_roundtrip|test_connection_roundtrip|roundtrip|20"
-  "bench_log|log_pane|log|1"
+  "bench_log|log_pane|log|1 720 2"
   "bench_sim_pacing|sim_pacing|sim|"
   "bench_update|update_transfer|update|sim graphics 63"
   "bench_update|update_turnaround|update|turnaround 63"

@@ -7,11 +7,15 @@
 // the first answer until the pane holds the lines the answers give (a hex line and the handler's
 // line each, and a meaning line when meanings are on), and the lines it holds against those.
 // The clock stops at the last line, not at a timer: a timer may end early and cut the stream; the
-// seconds each view took are printed beside it (more than the stream's own where the machine held
-// the window up). A view whose lines do not all come in, or a controller's side that could not
-// keep its schedule, fails the run with no figure printed.
+// seconds each view took (the longest of its repeats) are printed beside it (more than the
+// stream's own where the machine held the window up). A view whose lines do not all come in, in
+// any repeat, or a controller's side that could not keep its schedule, fails the run with no
+// figure printed.
+// On a shared machine one view in several may take twice its processor time for the same work
+// (the same paints, inserts and wake-ups: only the time differs); with `repeats` the four views
+// are played that many times and each share printed is the median of its repeats.
 //
-//   bench_log [seconds=4] [answers_per_second=720]
+//   bench_log [seconds=4] [answers_per_second=720] [repeats=1]
 #include "Build.h"
 #include "GuardedApplication.h"
 #include "LogPane.h"
@@ -26,6 +30,8 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +40,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -51,11 +58,11 @@ constexpr View cViews[] = {{"plain", false, false},
                            {"both", true, true}};
 constexpr int cViewCount = int(std::size(cViews));
 
-// The controller's side: for each view, waits for the go byte on the pipe, then keeps to the
-// schedule.
-[[noreturn]] void playController(int masterFd, int goFd, int answers, int perSecond) {
+// The controller's side: for each stream (a view of a repeat), waits for the go byte on the pipe,
+// then keeps to the schedule.
+[[noreturn]] void playController(int masterFd, int goFd, int answers, int perSecond, int streams) {
     const vantrel::Bytes answer = vantrel::responseFrame(vantrel::cmd_TestConnect);
-    for (int view = 0; view < cViewCount; ++view) {
+    for (int stream = 0; stream < streams; ++stream) {
         char go = 0;
         if (::read(goFd, &go, 1) != 1)
             ::_exit(1);
@@ -118,7 +125,19 @@ struct Measured {
     double wall = 0;
     int lines = 0;
     int expected = 0;
+    double share() const { return cpu / wall; }
 };
+using Repeat = std::array<Measured, cViewCount>;
+
+// The median of one view's shares over the repeats.
+double medianShare(const std::vector<Repeat>& repeats, int view) {
+    std::vector<double> shares;
+    for (const Repeat& repeat : repeats)
+        shares.push_back(repeat[std::size_t(view)].share());
+    std::sort(shares.begin(), shares.end());
+    const std::size_t middle = shares.size() / 2;
+    return shares.size() % 2 ? shares[middle] : (shares[middle - 1] + shares[middle]) / 2;
+}
 
 // One view: the pane emptied and set, the stream played, the cost until its last line is in.
 Measured measure(vantrel::TMainForm& form, const View& view, int goFd, int answers, int seconds) {
@@ -150,6 +169,7 @@ Measured measure(vantrel::TMainForm& form, const View& view, int goFd, int answe
 int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 4;
     const int perSecond = argc > 2 ? std::max(1, std::atoi(argv[2])) : 720;
+    const int repeatCount = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
     const int answers = seconds * perSecond;
 
     // The peer is forked before Qt starts any thread, and its CPU time stays out of ours.
@@ -161,7 +181,7 @@ int main(int argc, char** argv) {
     if (peer < 0)
         return 1;
     if (peer == 0)
-        playController(pty.masterFd(), goPipe[0], answers, perSecond);
+        playController(pty.masterFd(), goPipe[0], answers, perSecond, cViewCount * repeatCount);
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -180,15 +200,16 @@ int main(int argc, char** argv) {
     form.show();
     runEventsFor(300); // the window is laid out and painted before the clock starts
 
-    // The memory the plain pane grows by, measured over its run alone.
+    // The memory the plain pane grows by, measured over its first run alone.
     const long rssBefore = maxRssKb();
-    Measured measured[cViewCount];
+    std::vector<Repeat> repeats(static_cast<std::size_t>(repeatCount));
     long rssGrowth = 0;
-    for (int v = 0; v < cViewCount; ++v) {
-        measured[v] = measure(form, cViews[v], goPipe[1], answers, seconds);
-        if (v == 0)
-            rssGrowth = maxRssKb() - rssBefore;
-    }
+    for (Repeat& repeat : repeats)
+        for (int v = 0; v < cViewCount; ++v) {
+            repeat[std::size_t(v)] = measure(form, cViews[v], goPipe[1], answers, seconds);
+            if (&repeat == &repeats.front() && v == 0)
+                rssGrowth = maxRssKb() - rssBefore;
+        }
 
     int status = 0;
     ::waitpid(peer, &status, 0);
@@ -197,24 +218,32 @@ int main(int argc, char** argv) {
     bool whole = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!whole)
         std::fprintf(stderr, "bench_log: the controller's side ended with status %d\n", status);
-    for (int v = 0; v < cViewCount; ++v) {
-        if (measured[v].lines == measured[v].expected)
-            continue;
-        std::fprintf(stderr, "bench_log: %s: the pane holds %d lines of %d after %.1f s\n",
-                     cViews[v].name, measured[v].lines, measured[v].expected, measured[v].wall);
-        whole = false;
-    }
+    for (const Repeat& repeat : repeats)
+        for (int v = 0; v < cViewCount; ++v) {
+            const Measured& m = repeat[std::size_t(v)];
+            if (m.lines == m.expected)
+                continue;
+            std::fprintf(stderr, "bench_log: %s: the pane holds %d lines of %d after %.1f s\n",
+                         cViews[v].name, m.lines, m.expected, m.wall);
+            whole = false;
+        }
     if (!whole)
         return 1;
 
-    std::printf("log_pane answers_per_s=%d seconds=%d", perSecond, seconds);
+    std::printf("log_pane answers_per_s=%d seconds=%d repeats=%d", perSecond, seconds,
+                repeatCount);
     for (int v = 0; v < cViewCount; ++v)
-        std::printf(" %s_cpu_share=%.3f", cViews[v].name, measured[v].cpu / measured[v].wall);
-    std::printf(" meanings_over_plain=%.2f",
-                (measured[1].cpu / measured[1].wall) / (measured[0].cpu / measured[0].wall));
-    for (int v = 0; v < cViewCount; ++v)
-        std::printf(" %s_lines=%d/%d %s_s=%.2f", cViews[v].name, measured[v].lines,
-                    measured[v].expected, cViews[v].name, measured[v].wall);
-    std::printf(" plain_rss_growth_kb_per_s=%.0f\n", double(rssGrowth) / measured[0].wall);
+        std::printf(" %s_cpu_share=%.3f", cViews[v].name, medianShare(repeats, v));
+    std::printf(" meanings_over_plain=%.2f", medianShare(repeats, 1) / medianShare(repeats, 0));
+    for (int v = 0; v < cViewCount; ++v) {
+        double longest = 0;
+        for (const Repeat& repeat : repeats)
+            longest = std::max(longest, repeat[std::size_t(v)].wall);
+        const Measured& last = repeats.back()[std::size_t(v)];
+        std::printf(" %s_lines=%d/%d %s_s=%.2f", cViews[v].name, last.lines, last.expected,
+                    cViews[v].name, longest);
+    }
+    std::printf(" plain_rss_growth_kb_per_s=%.0f\n",
+                double(rssGrowth) / repeats.front()[0].wall);
     return 0;
 }
