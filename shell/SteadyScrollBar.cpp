@@ -33,9 +33,9 @@ void SteadyScrollBar::paintEvent(QPaintEvent* event) {
 SteadyScrollBar::Look SteadyScrollBar::look() const {
     QStyleOptionSlider option;
     initStyleOption(&option);
-    return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
-                                    this),
-            value() == minimum(), value() == maximum()};
+    return {
+        style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+        value() == minimum(), value() == maximum()};
 }
 
 void useSteadyScrollBar(QPlainTextEdit* pane) {
@@ -51,18 +51,17 @@ void useSteadyScrollBar(QPlainTextEdit* pane) {
     // both, which repaints both each time. A growing log changes the range with every batch; the
     // bars are laid out only when the vertical one comes or goes.
     if (pager->indexOfSlot("_q_showOrHideScrollBars()") < 0 ||
-        !QObject::disconnect(bar, SIGNAL(rangeChanged(int,int)), pane,
+        !QObject::disconnect(bar, SIGNAL(rangeChanged(int, int)), pane,
                              SLOT(_q_showOrHideScrollBars())))
         return;
-    QObject::connect(bar, &QScrollBar::rangeChanged, pane,
-                     [pane, needed = bar->maximum() > bar->minimum()](int minimum,
-                                                                      int maximum) mutable {
-                         if ((maximum > minimum) == needed)
-                             return;
-                         needed = maximum > minimum;
-                         QMetaObject::invokeMethod(pane, "_q_showOrHideScrollBars",
-                                                   Qt::QueuedConnection);
-                     });
+    QObject::connect(
+        bar, &QScrollBar::rangeChanged, pane,
+        [pane, needed = bar->maximum() > bar->minimum()](int minimum, int maximum) mutable {
+            if ((maximum > minimum) == needed)
+                return;
+            needed = maximum > minimum;
+            QMetaObject::invokeMethod(pane, "_q_showOrHideScrollBars", Qt::QueuedConnection);
+        });
 }
 
 } // namespace vantrel

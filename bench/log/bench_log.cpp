@@ -230,8 +230,7 @@ int main(int argc, char** argv) {
     if (!whole)
         return 1;
 
-    std::printf("log_pane answers_per_s=%d seconds=%d repeats=%d", perSecond, seconds,
-                repeatCount);
+    std::printf("log_pane answers_per_s=%d seconds=%d repeats=%d", perSecond, seconds, repeatCount);
     for (int v = 0; v < cViewCount; ++v)
         std::printf(" %s_cpu_share=%.3f", cViews[v].name, medianShare(repeats, v));
     std::printf(" meanings_over_plain=%.2f", medianShare(repeats, 1) / medianShare(repeats, 0));
@@ -243,7 +242,6 @@ int main(int argc, char** argv) {
         std::printf(" %s_lines=%d/%d %s_s=%.2f", cViews[v].name, last.lines, last.expected,
                     cViews[v].name, longest);
     }
-    std::printf(" plain_rss_growth_kb_per_s=%.0f\n",
-                double(rssGrowth) / repeats.front()[0].wall);
+    std::printf(" plain_rss_growth_kb_per_s=%.0f\n", double(rssGrowth) / repeats.front()[0].wall);
     return 0;
 }
