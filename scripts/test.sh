@@ -6,30 +6,41 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
+# Each step says how long it took, so a slow run shows where its time went.
+timed() {
+  local name=$1 start=$SECONDS
+  shift
+  "$@"
+  echo "== $name: $((SECONDS - start)) s"
+}
+
+timed setup scripts/setup.sh
 jobs="$(nproc)"
 
 echo "== format"
-scripts/format-check.sh
+timed format scripts/format-check.sh
 
+build() {
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j"$jobs"
+}
 suite() {
   local preset=$1
   echo "== $preset build"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j"$jobs"
+  timed "$preset build" build "$preset"
   echo "== $preset tests"
-  ctest --preset "$preset" -j"$jobs"
+  timed "$preset tests" ctest --preset "$preset" -j"$jobs"
 }
 
 suite default
 
 if [ -x scripts/fuzz.sh ]; then
   echo "== fuzzing"
-  scripts/fuzz.sh
+  timed fuzzing scripts/fuzz.sh
 fi
-scripts/bench-smoke.sh
+timed benchmarks scripts/bench-smoke.sh
 
 suite sanitize
 
 # The Windows build under Wine (skipped in one line where no Qt for Windows is at hand).
-scripts/windows.sh
+timed windows scripts/windows.sh

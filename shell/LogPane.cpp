@@ -15,7 +15,8 @@ namespace vantrel {
 
 LogPane::LogPane(QPlainTextEdit* pane, QObject* parent) : QObject(parent), pane_(pane) {
     pane_->document()->setUndoRedoEnabled(false);
-    // A stream grows the range with every batch; the bar is repainted only when its handle moves.
+    // A stream grows the range with every batch: the bars are repainted only when they look
+    // different, and laid out again only when the vertical one comes or goes.
     useSteadyScrollBar(pane_);
     // Every batch moves the scroll bars. The style paints each of their pixels, so the pane's
     // frame, the group box and the window behind them need not be painted again each time.
