@@ -9,10 +9,17 @@ if [ "${1:-}" = "--fix" ]; then
   clang-format -i "${files[@]}"
   exit 0
 fi
-bad=()
-for f in "${files[@]}"; do
-  clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || bad+=("$f")
-done
+# One clang-format for every file (a process per file took half a minute): it names each file
+# that differs in its complaints.
+status=0
+report="$(clang-format --dry-run --Werror "${files[@]}" 2>&1 >/dev/null)" || status=$?
+mapfile -t bad < <(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' \
+  <<<"$report" | sort -u)
+if ((status != 0)) && ((${#bad[@]} == 0)); then
+  echo "format: clang-format failed:" >&2
+  echo "$report" >&2
+  exit 1
+fi
 if ((${#bad[@]})); then
   echo "format: these files differ from clang-format (scripts/format-check.sh --fix):"
   printf '  %s\n' "${bad[@]}"

@@ -16,6 +16,11 @@ timed() {
 
 timed setup scripts/setup.sh
 jobs="$(nproc)"
+# Both builds compile through ccache where it is installed, as the Windows build does.
+if command -v ccache >/dev/null; then
+  export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
+  export CMAKE_C_COMPILER_LAUNCHER="${CMAKE_C_COMPILER_LAUNCHER:-ccache}"
+fi
 
 echo "== format"
 timed format scripts/format-check.sh
