@@ -47,5 +47,6 @@ timed benchmarks scripts/bench-smoke.sh
 
 suite sanitize
 
-# The Windows build under Wine (skipped in one line where no Qt for Windows is at hand).
-timed windows scripts/windows.sh
+# The Windows build under Wine (skipped in one line where no Qt for Windows is at hand); it says
+# how long each of its steps and the whole took itself.
+scripts/windows.sh

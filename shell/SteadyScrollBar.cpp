@@ -41,16 +41,16 @@ SteadyScrollBar::Look SteadyScrollBar::look() const {
 void useSteadyScrollBar(QPlainTextEdit* pane) {
     auto* bar = new SteadyScrollBar(Qt::Vertical, pane);
     pane->setVerticalScrollBar(bar);
-    const QMetaObject* pager = pane->metaObject();
+    const QMetaObject* paneClass = pane->metaObject();
     // The pane pages its view by whole screens from its own bar's groove; the bar put in its
     // place is told to do the same, where this Qt still names the slot that does it.
-    if (pager->indexOfSlot("_q_verticalScrollbarActionTriggered(int)") >= 0)
+    if (paneClass->indexOfSlot("_q_verticalScrollbarActionTriggered(int)") >= 0)
         QObject::connect(bar, SIGNAL(actionTriggered(int)), pane,
                          SLOT(_q_verticalScrollbarActionTriggered(int)));
     // The scroll area lays its bars out again at every change of a range, and in doing so raises
     // both, which repaints both each time. A growing log changes the range with every batch; the
     // bars are laid out only when the vertical one comes or goes.
-    if (pager->indexOfSlot("_q_showOrHideScrollBars()") < 0 ||
+    if (paneClass->indexOfSlot("_q_showOrHideScrollBars()") < 0 ||
         !QObject::disconnect(bar, SIGNAL(rangeChanged(int, int)), pane,
                              SLOT(_q_showOrHideScrollBars())))
         return;
